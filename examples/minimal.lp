@@ -1,0 +1,2 @@
+Minimal input data file: header line, no blocks
+END

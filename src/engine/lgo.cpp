@@ -1,0 +1,134 @@
+// The run entry: interface check, start-of-call state, job file, run files, the run sequence and the
+// end of the run with its status lines, run-time lines and return code.
+#include "engine/lgo.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/output.h"
+#include "engine/run_files.h"
+#include "engine/state/job_texts.h"
+#include "engine/status.h"
+#include "report/report.h"
+
+namespace tavri {
+
+namespace {
+
+struct Run_Times {
+  double T0 = 0.0;  // start of the call
+};
+
+void Set_Call_Texts(int32_t decimal_selector) {
+  Job_Texts.DecimalSymbol.Assign(decimal_selector == 2 ? "COMMA" : "POINT");
+  Job_Texts.VersionText.Assign("2019-11.008");
+}
+
+void Fill_PY_Criterion_Names() {
+  static constexpr const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
+                                            "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
+                                            "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
+                                            "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+  for (long i = 1; i <= 20; ++i) PY_Criterion_Names.Name[i].Assign(names[i - 1]);
+}
+
+// Both status lines of the end of the run go first to the message file, then to the report.
+void Write_End_Line(const std::string& text) {
+  for (Output_Sink* sink : {&Runtime_Message_File, &Output_Report_File}) {
+    // Before the run files are open both go to standard error: write the line once there.
+    if (sink == &Output_Report_File && !Output_Report_File.f && !Runtime_Message_File.f) continue;
+    Sink_End_Line_If_Open_Row(*sink);
+    Sink_Write_Line(*sink, "");
+    Sink_Write_Line(*sink, text);
+    Sink_Write_Line(*sink, "");
+  }
+}
+
+// Seconds with 3 decimals, always with a decimal point, stripped of blanks.
+std::string Seconds_Text(double seconds) {
+  std::string t = fn_Format_Fixed(seconds, 15, 3, '.');
+  std::size_t first = t.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : t.substr(first);
+}
+
+int32_t End_Run(const Run_Times& times) {
+  Run_Status_Type& rs = Run_Status;
+  // E1
+  if (rs.ErrorStatus >= 100 && rs.ErrorStatus <= 199)
+    Write_End_Line("The analysis ended due to input error No. " + fn_Int_Text(rs.ErrorStatus - 100) + ".");
+  else if (rs.ErrorStatus >= 200 && rs.ErrorStatus <= 299)
+    Write_End_Line("The analysis ended due to runtime error No. " + fn_Int_Text(rs.ErrorStatus - 200) + ".");
+  // E2
+  int32_t code = 0;
+  if (Warning_Register.i_NumWarningsRaised > 0) {
+    Write_Message_Lines({"", "", "The analysis ended with one or more warning messages. See the output report file "
+                                 "for more details.", "", ""},
+                        Message_Destination::Messages_Only);
+    Write_Warning_Summary();
+    if (Warning_Register.i_NumWarningsRaised == 1) {
+      for (long n = 1; n <= Warning_Register_Capacity; ++n)
+        if (Warning_Register.WarningOccurrences[n] > 0) code = -static_cast<int32_t>(n);
+    } else if (Warning_Register.i_NumWarningsRaised > 1) {
+      code = -300;
+    }
+  }
+  // E3
+  if (rs.ErrorStatus == 0) {
+    if (rs.i_NumCasesConverged == rs.i_NumCasesToRun) {
+      Write_End_Line("The analysis ended normally. ");
+    } else if (rs.i_NumCasesAnalysed == 0) {
+      Write_End_Line("No analysis was performed. ");
+      code = -502;
+    } else if (rs.i_NumCasesAnalysed == rs.i_NumCasesConverged) {
+      Write_End_Line("The analysis ended normally. ");
+    } else {
+      Write_End_Line("The analysis ended with one or more load cases with no solution. ");
+      code = -500;
+    }
+  }
+  // E4, E5 (only into an open message file)
+  if (Runtime_Message_File.f) {
+      Sink_Write_Line(Runtime_Message_File,
+                    "Runtime in moment-curvature computations = " + Seconds_Text(Section_Phase_End_Time - times.T0) +
+                      " seconds");
+    Sink_Write_Line(Runtime_Message_File, "Total runtime for analysis               = " +
+                                            Seconds_Text(fn_Wall_Clock_Seconds() - times.T0) + " seconds");
+  }
+  // E6, E7
+  Close_Run_Files();
+  if (rs.ErrorStatus > 0) return rs.ErrorStatus;
+  return code;
+}
+
+}  // namespace
+
+int32_t Run_LGO(int32_t interface_version, int32_t decimal_selector, int32_t /*third_value*/) {
+  Run_Times times;
+  times.T0 = fn_Wall_Clock_Seconds();
+  Set_Call_Texts(decimal_selector);
+  if (interface_version != LGO_Interface_Version) return 99;
+
+  // Every call starts from the state of a freshly loaded library.
+  Close_Run_Files();
+  Reset_All_Shared_Tables();
+  Set_Call_Texts(decimal_selector);
+  Fill_PY_Criterion_Names();
+  Section_Phase_End_Time = times.T0;
+
+  try {
+    Read_Job_File();
+    if (!fn_Run_Stopped()) Open_Run_Files();
+    if (!fn_Run_Stopped()) Run_Sequence();
+  } catch (...) {
+    // Nothing may escape the C entry: any exception ends the run as an internal fault.
+    Write_Message_Lines({"", "", "**** Runtime Error No. 999 ****", "",
+                         "An unexpected internal failure stopped the analysis.",
+                         "Problem:  The engine met a condition it cannot handle.",
+                         "Solution:  Report this input to the developers."});
+    Run_Status.ErrorStatus = 999;
+  }
+  return End_Run(times);
+}
+
+}  // namespace tavri

@@ -1,0 +1,74 @@
+// Output sinks of the three written run files and the cell writers of the report.
+//
+// A sink is an open text file with the column of its pending line and its decimal symbol. The report
+// and the runtime message file carry the decimal symbol of the call; the plot file always a point.
+// A sink that is not open writes to standard error (text of a run whose files are not yet open).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tavri {
+
+struct Output_Sink {
+  std::FILE* f = nullptr;
+  int column = 0;          // characters written on the pending line
+  char decimal = '.';      // decimal symbol of real numbers in this file
+  bool error = false;      // a write or the close failed
+};
+
+inline Output_Sink Output_Report_File;
+inline Output_Sink Plot_Output_File;
+inline Output_Sink Runtime_Message_File;
+
+// Opens (creates or rewrites) a sink; false when the file cannot be created.
+bool Sink_Open(Output_Sink& sink, const char* path, char decimal);
+// Ends a pending line, closes the file (no effect when never opened); false on a write error.
+bool Sink_Close(Output_Sink& sink);
+// Rewinds an open sink to its start and truncates it.
+void Sink_Rewind(Output_Sink& sink);
+
+void Sink_Put(Output_Sink& sink, std::string_view text);
+void Sink_End_Line(Output_Sink& sink);
+void Sink_Write_Line(Output_Sink& sink, std::string_view text);
+void Sink_End_Line_If_Open_Row(Output_Sink& sink);
+void Sink_Pad_To_Column(Output_Sink& sink, int column);  // blanks until `column` characters are written
+
+// Fortran-style edit descriptors. Each returns the field text, right-justified in w characters, or w
+// asterisks when the value does not fit.
+std::string fn_Format_Fixed(double x, int w, int d, char decimal = '.');     // Fw.d
+std::string fn_Format_Exponent(double x, int w, int d, char decimal = '.');  // Ew.d  (0.dddE+xx)
+std::string fn_Format_Integer(long long v, int w);                           // Iw
+// Minimal-width integer text.
+std::string fn_Int_Text(long long v);
+// The real cell of the report: one real in a field of w characters chosen by magnitude.
+std::string fn_Format_Real_Value(double x, int w, char decimal = '.');
+// A cell of a p-y table: 12 characters.
+std::string fn_Format_PY_Cell(double x, char decimal = '.');
+
+// Cell writers of the report (Output_Report_File).
+void Write_Real_Value(double x, int32_t w);
+void Write_Integer_Value(int32_t v, int32_t& w);
+void Write_Blanks(int32_t n);
+void Write_Text_A10(std::string_view text);
+void Write_Column_Heading(std::string_view text, int32_t w);
+void Write_Blank_Line();
+void Write_Text_Line(std::string_view text);
+void Write_Text_Line_Indented(std::string_view text);
+void Write_Section_Heading(std::string_view title);
+void Set_Unit_Labels(int32_t iunits);
+
+// The same cells on any sink (the runtime message file uses them for its progress lines).
+void Sink_Real_Value(Output_Sink& sink, double x, int w);
+void Sink_Integer(Output_Sink& sink, long long v, int w);
+
+// Plot records: integers in 5 columns, reals as E15.7, then the label from column 120.
+void Plot_Integer(long long v);
+void Plot_Real(double x);
+void Plot_Text(std::string_view text);
+// Ends the record with its label: from column 120, or after two blanks when the values reach it.
+void Plot_Label(std::string_view label);
+
+}  // namespace tavri

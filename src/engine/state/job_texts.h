@@ -1,0 +1,38 @@
+// Texts of the call: decimal symbol, version, the names of the run files, the p-y criterion names
+// and the unit labels of the report.
+#pragma once
+
+#include "engine/state/shared_table.h"
+
+namespace tavri {
+
+inline constexpr int Name_Length = 256;
+
+struct Job_Texts_Type : No_Copy {
+  Fixed_Text<5> DecimalSymbol{"POINT"};
+  Fixed_Text<11> VersionText;
+  Fixed_Text<Name_Length> InputDataFileName;
+  Fixed_Text<Name_Length> OutputReportFileName;
+  Fixed_Text<Name_Length> PlotOutputFileName;
+  Fixed_Text<Name_Length> RuntimeMessageFileName;
+  Fixed_Text<Name_Length> UserName;
+  Fixed_Text<Name_Length> UserCompanyName;
+};
+TAVRI_SHARED_TABLE(Job_Texts_Type, Job_Texts);
+
+struct PY_Criterion_Names_Type : No_Copy {
+  Fixed_Table<Fixed_Text<10>, 1, 20> Name;
+};
+TAVRI_SHARED_TABLE(PY_Criterion_Names_Type, PY_Criterion_Names);
+
+struct Unit_Labels_Type : No_Copy {
+  Fixed_Text<1> ChSlash, ChDash;
+  Fixed_Text<2> UnitDepth, UnitDimension;
+  Fixed_Text<3> UnitLength, UnitForce;
+  Fixed_Text<4> UnitStress, UnitSoilStress;
+  Fixed_Text<5> UnitForcePerLength, UnitUnitWeight, UnitSubgradeModulus, UnitMoment;
+  Fixed_Text<8> UnitSectionMoment, UnitBendingStiffness;
+};
+TAVRI_SHARED_TABLE(Unit_Labels_Type, Unit_Labels);
+
+}  // namespace tavri

@@ -1,0 +1,130 @@
+// Status word, error identifiers, framed messages, the warning register and the shared-table registry.
+#include "engine/status.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/output.h"
+
+namespace tavri {
+
+namespace {
+constexpr int Max_Shared_Tables = 256;
+struct Table_Registry {
+  std::array<Table_Reset_Function, Max_Shared_Tables> reset{};
+  int count = 0;
+};
+Table_Registry& Registry() {
+  static Table_Registry registry;
+  return registry;
+}
+
+void Write_Framed(const char* heading_kind, int32_t number, std::initializer_list<std::string_view> lines) {
+  char heading[64];
+  std::snprintf(heading, sizeof heading, "**** %s No. %d ****", heading_kind, static_cast<int>(number));
+  for (Output_Sink* sink : {&Output_Report_File, &Runtime_Message_File}) {
+    Sink_End_Line_If_Open_Row(*sink);
+    Sink_Write_Line(*sink, "");
+    Sink_Write_Line(*sink, "");
+    Sink_Write_Line(*sink, heading);
+    Sink_Write_Line(*sink, "");
+    for (std::string_view line : lines) Sink_Write_Line(*sink, line);
+  }
+}
+}  // namespace
+
+bool Register_Shared_Table(Table_Reset_Function reset) {
+  Table_Registry& r = Registry();
+  if (r.count >= Max_Shared_Tables) {
+    std::fputs("tavri: too many shared tables for the reset registry\n", stderr);
+    std::abort();
+  }
+  r.reset[static_cast<std::size_t>(r.count++)] = reset;
+  return true;
+}
+
+void Reset_All_Shared_Tables() {
+  Table_Registry& r = Registry();
+  for (int i = 0; i < r.count; ++i) r.reset[static_cast<std::size_t>(i)]();
+}
+
+std::string_view fn_Error_Identifier(char kind, int32_t number, char (&buffer)[9]) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%05d", kind == 'I' ? "INP" : "RUN", static_cast<int>(number % 100000));
+  std::memcpy(buffer, text, 8);
+  buffer[8] = '\0';
+  return {buffer, 8};
+}
+
+void Set_Error_Status(std::string_view identifier, int32_t status) {
+  if (status >= 1 && status <= 199) {
+    Sink_End_Line_If_Open_Row(Output_Report_File);
+    Sink_Write_Line(Output_Report_File, "");
+    Sink_Write_Line(Output_Report_File, "");
+    std::string line = "Tavri ended prematurely due to input error number ";
+    line.append(identifier.substr(0, 8));
+    Sink_Write_Line(Output_Report_File, line);
+  }
+  if (status == 125) {
+    Sink_Write_Line(Output_Report_File, "");
+    Sink_Write_Line(Output_Report_File, "**** Input Data Error No. 25 ****");
+    Sink_Write_Line(Output_Report_File, "");
+    Sink_Write_Line(Output_Report_File, "Length of input file is 0 bytes. No analysis can be performed.");
+  }
+  Run_Status.ErrorStatus = status;
+}
+
+void Add_Warning(int32_t number) {
+  int32_t n = number < 0 ? -number : number;
+  if (n < 1 || n > Warning_Register_Capacity) return;  // outside the register: not a warning number
+  Warning_Register_Type& w = Warning_Register;
+  if (w.WarningOccurrences[n] >= Warning_Register_Capacity) {
+    w.i_NumWarningsRaised = Warning_Register_Capacity;
+    return;
+  }
+  int32_t c = ++w.WarningOccurrences[n];
+  w.i_NumWarningsRaised = c;
+  w.WarningList[c] = number;
+}
+
+void Write_Message_Lines(std::initializer_list<std::string_view> lines, Message_Destination where) {
+  if (where != Message_Destination::Messages_Only) {
+    Sink_End_Line_If_Open_Row(Output_Report_File);
+    for (std::string_view line : lines) Sink_Write_Line(Output_Report_File, line);
+  }
+  if (where != Message_Destination::Report_Only) {
+    Sink_End_Line_If_Open_Row(Runtime_Message_File);
+    for (std::string_view line : lines) Sink_Write_Line(Runtime_Message_File, line);
+  }
+}
+
+void Raise_Input_Error(int32_t number, std::initializer_list<std::string_view> lines) {
+  Write_Framed("Input Data Error", number, lines);
+  char id[9];
+  Set_Error_Status(fn_Error_Identifier('I', number, id), 100 + number);
+}
+
+void Raise_Runtime_Error(int32_t number, std::initializer_list<std::string_view> lines) {
+  Write_Framed("Runtime Error", number, lines);
+  char id[9];
+  Set_Error_Status(fn_Error_Identifier('R', number, id), 200 + number);
+}
+
+void Report_Table_Index_Fault(long index, long first, long last) {
+  if (!Run_Status.b_Table_Fault_Reported) {
+    Run_Status.b_Table_Fault_Reported = true;
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "Problem:  A table index %ld lies outside the table bounds %ld to %ld.", index,
+                  first, last);
+    Write_Framed("Runtime Error", 999,
+                 {"An internal table limit was exceeded. The analysis was stopped before any value",
+                  "outside the table could be used.", std::string_view(detail),
+                  "Solution:  Reduce the size of the model and report this input to the developers."});
+  }
+  Run_Status.ErrorStatus = 999;
+}
+
+}  // namespace tavri

@@ -1,0 +1,42 @@
+// Run status word, framed error messages and the warning register.
+//
+// A routine that detects an error writes its framed message, reports it through Set_Error_Status (or
+// stores the status directly) and returns normally; every caller tests fn_Run_Stopped() after each
+// call and returns at once, so the run unwinds to LGO.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/state/run_status.h"
+
+namespace tavri {
+
+// Stores the status; for input statuses (1..199) first writes the "ended prematurely" line to the
+// report, and for status 125 also the lines of the empty-input error.
+void Set_Error_Status(std::string_view identifier, int32_t status);
+
+// Records one occurrence of a warning (negative number, magnitude 1..10000).
+void Add_Warning(int32_t number);
+
+[[nodiscard]] inline bool fn_Run_Stopped() { return Run_Status.ErrorStatus > 0; }
+
+// "INP00071", "RUN00020": the identifier of an input ('I') or runtime ('R') error.
+[[nodiscard]] std::string_view fn_Error_Identifier(char kind, int32_t number, char (&buffer)[9]);
+
+enum class Message_Destination { Report_And_Messages, Report_Only, Messages_Only };
+
+// Writes the lines of a message ("" for an empty line) to the destinations given: the report first,
+// then the runtime message file.
+void Write_Message_Lines(std::initializer_list<std::string_view> lines,
+                         Message_Destination where = Message_Destination::Report_And_Messages);
+
+// Raises Input Data Error n: two empty lines, "**** Input Data Error No. n ****", an empty line, the
+// given lines, to the report and the message file, then Set_Error_Status("INP000nn", 100 + n).
+void Raise_Input_Error(int32_t number, std::initializer_list<std::string_view> lines);
+
+// Raises Runtime Error n in the same frame and stores 200 + n.
+void Raise_Runtime_Error(int32_t number, std::initializer_list<std::string_view> lines);
+
+}  // namespace tavri

@@ -1,0 +1,78 @@
+// The keyword level of the input data file.
+//
+// Grammar: from line 2 on, keyword lines each followed by the data lines of their block, up to the
+// line "END". A keyword line is compared whole: trailing blanks are ignored, leading blanks, inner
+// blanks and letter case count. Nothing after "END" is read.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/output.h"
+#include "engine/status.h"
+#include "input/input.h"
+#include "input/input_cursor.h"
+
+namespace tavri {
+
+namespace {
+
+struct Keyword_Entry {
+  std::string_view Text;
+  void (*Reader)();
+};
+
+constexpr std::array Keyword_Table = {
+    Keyword_Entry{"TITLE", &Read_Title_Block},
+    Keyword_Entry{"OPTIONS", &Read_Analysis_Options},
+    Keyword_Entry{"SECTIONS", &Read_Section_Data},
+    Keyword_Entry{"AXIAL THRUST LOADS", &Read_Axial_Thrust_Loads},
+    Keyword_Entry{"AXIAL THRUST LOADING", &Read_Axial_Thrust_Loading},
+    Keyword_Entry{"SOIL LAYERS", &Read_Soil_Layers},
+    Keyword_Entry{"TIP SHEAR", &Read_Tip_Shear},
+    Keyword_Entry{"TIP MOMENT", &Read_Tip_Moment},
+    Keyword_Entry{"SIDE RESISTANCE", &Read_Side_Resistance},
+    Keyword_Entry{"PILE BATTER AND SLOPE", &Read_Pile_Batter_And_Slope},
+    Keyword_Entry{"GROUPEFF", &Read_Group_Effect_Factors},
+    Keyword_Entry{"LRFD LOADS", &Read_LRFD_Loads},
+    Keyword_Entry{"LRFD FACTORS AND CASES", &Read_LRFD_Factors},
+    Keyword_Entry{"LOADING", &Read_Pile_Head_Loading},
+    Keyword_Entry{"SOIL MOVEMENTS", &Read_Soil_Movements},
+    Keyword_Entry{"GROUP EFFECT FACTORS", &Read_Group_Effect_Factors},
+    Keyword_Entry{"DEPTHS OF PRINTED P-Y CURVES", &Read_PY_Output_Depths},
+    Keyword_Entry{"FOUNDATION STIFFNESS", &Read_Foundation_Stiffness},
+    Keyword_Entry{"PILE PUSHOVER ANALYSIS  DATA", &Read_Pushover_Controls},
+    Keyword_Entry{"DATA PILE BUCKLING ANALYSIS", &Read_Buckling_Controls},
+};
+
+// Input Error 99: the line at the keyword level matches no keyword.
+void Raise_Unrecognised_Line() {
+  std::string line(fn_Current_Line_256());
+  Write_Message_Lines({"", "", "***** Input Error No. 99 *****", "",
+                       "The following line is unrecognized or is out-of-order", "", line, "", ""});
+  Set_Error_Status("INP00099", 199);
+}
+
+}  // namespace
+
+void Read_Input_Data() {
+  Sink_Write_Line(Runtime_Message_File, "Input of data begun");
+  for (;;) {
+    if (!Read_Line_Whole("the next keyword line or END")) return;
+    if (fn_Line_Equals("END")) break;
+    const Keyword_Entry* match = nullptr;
+    for (const Keyword_Entry& k : Keyword_Table)
+      if (fn_Line_Equals(k.Text)) {
+        match = &k;
+        break;
+      }
+    if (!match) {
+      Raise_Unrecognised_Line();
+      return;
+    }
+    match->Reader();
+    if (fn_Run_Stopped()) return;
+  }
+  Build_Axial_Thrust_List();
+}
+
+}  // namespace tavri

@@ -1,0 +1,130 @@
+// The run entry: interface check, job file, run files, end-of-run lines and return codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_support.h"
+
+using namespace tavri_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(LGO, Wrong_Interface_Version_Returns_99_And_Touches_No_File) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "NAMES.DAT", "run.in\nrun.out\nrun.plot\nrun.msg\n\n\n");
+  Write_File(d.Path() / "run.in", "header\nEND\n");
+  EXPECT_EQ(Call_LGO_In(d.Path(), 11007), 99);
+  EXPECT_FALSE(fs::exists(d.Path() / "run.out"));
+  EXPECT_FALSE(fs::exists(d.Path() / "run.msg"));
+}
+
+struct Job_File_Case {
+  const char* name;
+  const char* names_dat;  // nullptr: no NAMES.DAT at all
+  int32_t expected;
+};
+
+const Job_File_Case Job_File_Cases[] = {
+    {"missing job file", nullptr, 202},
+    {"blank input name", "   \nrun.out\nrun.plot\nrun.msg\nu\nc\n", 217},
+    {"blank report and plot names", "run.in\n\n\nrun.msg\nu\nc\n", 217},
+    {"blank message name", "run.in\nrun.out\nrun.plot\n \nu\nc\n", 217},
+    {"file ends after record 2", "run.in\nrun.out\n", 217},
+    {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 0},
+    {"NUL byte in record 3", "run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 205},
+    {"missing input data file", "absent.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218},
+};
+
+TEST(LGO, Job_File_Errors) {
+  for (const Job_File_Case& c : Job_File_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Write_File(d.Path() / "run.in", "header\nEND\n");
+    if (c.names_dat) {
+      std::string text(c.names_dat);
+      if (std::string(c.name) == "NUL byte in record 3") text = std::string(c.names_dat, 41);
+      Write_File(d.Path() / "NAMES.DAT", text);
+    }
+    EXPECT_EQ(Call_LGO_In(d.Path()), c.expected);
+  }
+}
+
+TEST(LGO, Blank_Name_Reports_Error_17_On_Standard_Error) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "NAMES.DAT", "run.in\n\n\nrun.msg\nu\nc\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Call_LGO_In(d.Path()), 217);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind("**** Runtime Error No. 17 ****\n\nOutput filename information is corrupted. No analysis was "
+                      "performed.\n",
+                      0),
+            0u);
+}
+
+TEST(LGO, Empty_Input_File_Is_Input_Error_25) {
+  Scratch_Dir d;
+  Run_Result r = Run_Input(d.Path(), "");
+  EXPECT_EQ(r.code, 125);
+  EXPECT_TRUE(Contains(r.messages, "\n**** Input Data Error No. 25 ****\n"
+                                   "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"));
+  EXPECT_TRUE(Contains(r.report, "Tavri ended prematurely due to input error number INP00025\n\n"
+                                 "**** Input Data Error No. 25 ****\n\n"
+                                 "Length of input file is 0 bytes. No analysis can be performed.\n"));
+  const std::string end_line = "\nThe analysis ended due to input error No. 25.\n\n";
+  EXPECT_TRUE(Contains(r.report, end_line));
+  EXPECT_TRUE(Contains(r.messages, end_line));
+  EXPECT_TRUE(Contains(r.messages, "Runtime in moment-curvature computations = 0.000 seconds\n"
+                                   "Total runtime for analysis               = 0.000 seconds\n"));
+}
+
+TEST(LGO, Unrecognised_Keyword_Line_Is_Input_Error_99) {
+  for (const char* line : {" TITLE", "Title", "", "PILE PUSHOVER ANALYSIS DATA"}) {
+    SCOPED_TRACE(line);
+    Scratch_Dir d;
+    Run_Result r = Run_Input(d.Path(), std::string("header\n") + line + "\nEND\n");
+    EXPECT_EQ(r.code, 199);
+    std::string shown = std::string(line) + std::string(256 - std::string(line).size(), ' ');
+    std::string block = "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
+                        shown + "\n\n\n";
+    EXPECT_TRUE(Contains(r.report, block));
+    EXPECT_TRUE(Contains(r.messages, block));
+    EXPECT_TRUE(Contains(r.report, "Tavri ended prematurely due to input error number INP00099"));
+    EXPECT_TRUE(Contains(r.report, "The analysis ended due to input error No. 99."));
+  }
+}
+
+TEST(LGO, Missing_END_Is_A_Framed_Input_Error) {
+  Scratch_Dir d;
+  Run_Result r = Run_Input(d.Path(), "header only\n");
+  EXPECT_EQ(r.code, 190);
+  EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 90 ****"));
+}
+
+TEST(LGO, Lines_After_END_Are_Not_Read) {
+  Scratch_Dir d;
+  Run_Result r = Run_Input(d.Path(), "header\r\nEND   \r\nrubbish \x01\x02 that is never read\n");
+  EXPECT_LT(r.code, 100);
+  EXPECT_TRUE(Contains(r.messages, "Input of data begun\n"));
+}
+
+TEST(LGO, Two_Calls_Give_Identical_Files) {
+  Scratch_Dir d1, d2;
+  const std::string input = "header\nPILE PUSHOVER ANALYSIS DATA\nEND\n";
+  Run_Result a = Run_Input(d1.Path(), input);
+  Run_Result b = Run_Input(d2.Path(), input);
+  EXPECT_EQ(a.code, b.code);
+  EXPECT_EQ(a.report, b.report);
+  EXPECT_EQ(a.plot, b.plot);
+  EXPECT_EQ(a.messages, b.messages);
+}
+
+TEST(LGO, Decimal_Comma_Keeps_A_Point_In_The_Run_Time_Lines) {
+  Scratch_Dir d;
+  Run_Result r = Run_Input(d.Path(), "", 2);
+  EXPECT_TRUE(Contains(r.messages, "Total runtime for analysis               = 0.000 seconds"));
+}
+
+}  // namespace

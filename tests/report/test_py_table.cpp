@@ -1,0 +1,43 @@
+// Heading and rows of the printed p-y tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/output.h"
+#include "report/report.h"
+#include "test_support.h"
+
+using namespace tavri;
+using tavri_test::Capture_Report;
+
+namespace {
+
+TEST(PY_Table, Heading_By_Unit_System) {
+  EXPECT_EQ(Capture_Report([] { Write_PY_Table_Heading(1); }),
+            "\n   y, inches         p, lbs/in   \n---------------   ---------------\n");
+  EXPECT_EQ(Capture_Report([] { Write_PY_Table_Heading(2); }),
+            "\n   y, meters          p, kN/m    \n---------------   ---------------\n");
+  EXPECT_EQ(Capture_Report([] { Write_PY_Table_Heading(3); }), "---------------   ---------------\n");
+}
+
+struct Cell_Case {
+  double v;
+  const char* expected;
+};
+
+// Cells of 12 characters: a blank and F11.5, F11.8 or F11.0, or E12.5.
+const Cell_Case Cell_Cases[] = {
+    {0.0, "     0.00000"},   {1e-13, "     0.00000"},  {0.5, "     0.50000"},    {-12.25, "   -12.25000"},
+    {99999.5, " 99999.50000"}, {1e-4, "  0.00010000"}, {123456.7, "     123457."}, {99999999.0, "   99999999."},
+    {1e9, " 0.10000E+10"}, {1e-7, " 0.10000E-06"},   {-3e-9, "-0.30000E-08"},   {std::nan(""), "Not-a-Number"},
+};
+
+TEST(PY_Table, Row_Cells_By_Magnitude) {
+  for (const Cell_Case& c : Cell_Cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(fn_Format_PY_Cell(c.v), c.expected);
+  }
+  EXPECT_EQ(Capture_Report([] { Write_PY_Table_Row(0.5, 1e-4); }), "       0.50000        0.00010000\n");
+}
+
+}  // namespace
