@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "test_support.h"
 
@@ -23,18 +24,18 @@ TEST(LGO, Wrong_Interface_Version_Returns_99_And_Touches_No_File) {
 
 struct Job_File_Case {
   const char* name;
-  const char* names_dat;  // nullptr: no NAMES.DAT at all
+  std::string_view names_dat;  // empty: no NAMES.DAT at all
   int32_t expected;
 };
 
 const Job_File_Case Job_File_Cases[] = {
-    {"missing job file", nullptr, 202},
+    {"missing job file", "", 202},
     {"blank input name", "   \nrun.out\nrun.plot\nrun.msg\nu\nc\n", 217},
     {"blank report and plot names", "run.in\n\n\nrun.msg\nu\nc\n", 217},
     {"blank message name", "run.in\nrun.out\nrun.plot\n \nu\nc\n", 217},
     {"file ends after record 2", "run.in\nrun.out\n", 217},
     {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 0},
-    {"NUL byte in record 3", "run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 205},
+    {"NUL byte in record 3", std::string_view("run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 37), 205},
     {"missing input data file", "absent.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218},
 };
 
@@ -43,11 +44,7 @@ TEST(LGO, Job_File_Errors) {
     SCOPED_TRACE(c.name);
     Scratch_Dir d;
     Write_File(d.Path() / "run.in", "header\nEND\n");
-    if (c.names_dat) {
-      std::string text(c.names_dat);
-      if (std::string(c.name) == "NUL byte in record 3") text = std::string(c.names_dat, 41);
-      Write_File(d.Path() / "NAMES.DAT", text);
-    }
+    if (!c.names_dat.empty()) Write_File(d.Path() / "NAMES.DAT", std::string(c.names_dat));
     EXPECT_EQ(Call_LGO_In(d.Path()), c.expected);
   }
 }
