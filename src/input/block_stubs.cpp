@@ -15,7 +15,6 @@ void Block_Not_Read(const char* keyword) {
 }  // namespace
 
 void Read_Title_Block() { Block_Not_Read("TITLE"); }
-void Read_Analysis_Options() { Block_Not_Read("OPTIONS"); }
 void Read_Section_Data() { Block_Not_Read("SECTIONS"); }
 void Read_Axial_Thrust_Loads() { Block_Not_Read("AXIAL THRUST LOADS"); }
 void Read_Axial_Thrust_Loading() { Block_Not_Read("AXIAL THRUST LOADING"); }

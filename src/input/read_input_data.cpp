@@ -11,6 +11,8 @@
 #include "engine/status.h"
 #include "input/input.h"
 #include "input/input_cursor.h"
+#include "input/input_errors.h"
+#include "engine/state/options.h"
 
 namespace tavri {
 
@@ -44,18 +46,16 @@ constexpr std::array Keyword_Table = {
     Keyword_Entry{"DATA PILE BUCKLING ANALYSIS", &Read_Buckling_Controls},
 };
 
-// Input Error 99: the line at the keyword level matches no keyword.
-void Raise_Unrecognised_Line() {
-  std::string line(fn_Current_Line_256());
-  Write_Message_Lines({"", "", "***** Input Error No. 99 *****", "",
-                       "The following line is unrecognized or is out-of-order", "", line, "", ""});
-  Set_Error_Status("INP00099", 199);
-}
-
 }  // namespace
 
+// Reads the input data file from its second line up to "END", block by block.
+// Reads: the option switches in force as each block is met.
+// Writes: every table of the blocks read; UseOpppositeDirectionLoadforBatterandSoilMovement (true
+//   before the first block); the axial thrust list after "END".
+// Raises: Input Error 99 for a line that is no keyword; the errors of the block readers.
 void Read_Input_Data() {
   Sink_Write_Line(Runtime_Message_File, "Input of data begun");
+  Option_Flags.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
   for (;;) {
     if (!Read_Line_Whole("the next keyword line or END")) return;
     if (fn_Line_Equals("END")) break;
@@ -66,13 +66,15 @@ void Read_Input_Data() {
         break;
       }
     if (!match) {
-      Raise_Unrecognised_Line();
+      Raise_Unrecognised_Line(fn_Current_Line_256());
       return;
     }
     match->Reader();
     if (fn_Run_Stopped()) return;
   }
-  Build_Axial_Thrust_List();
+  // With interaction diagrams the thrusts stay as the axial thrust blocks left them; an LRFD run
+  // takes its thrusts from the factored load combinations during the input echo.
+  if (!Option_Flags.ComputeInteraction && !Option_Flags.UseLRFD) Build_Axial_Thrust_List();
 }
 
 }  // namespace tavri

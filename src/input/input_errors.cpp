@@ -1,0 +1,34 @@
+// Input errors shared by the block readers.
+#include "input/input_errors.h"
+
+#include <string>
+
+#include "engine/output.h"
+#include "input/input_cursor.h"
+
+namespace tavri {
+
+void Write_Exact_Input_Error(int32_t number, Message_Destination where,
+                             std::initializer_list<std::string_view> lines) {
+  Write_Message_Lines(lines, where);
+  char id[9];
+  Set_Error_Status(fn_Error_Identifier('I', number, id), 100 + number);
+}
+
+void Raise_Unrecognised_Line(std::string_view line) {
+  std::string shown(line.substr(0, Input_Line_Length));
+  shown.resize(Input_Line_Length, ' ');
+  Write_Message_Lines({"", "", "***** Input Error No. 99 *****", "",
+                       "The following line is unrecognized or is out-of-order", "", shown, "", ""});
+  Set_Error_Status("INP00099", 199);
+}
+
+bool fn_Input_Value_Within(int32_t n, int32_t lo, int32_t hi, std::string_view what) {
+  if (n >= lo && n <= hi) return true;
+  Raise_Input_Line_Error(Input_Error_Out_Of_Range, "The " + std::string(what) + " = " + fn_Int_Text(n) +
+                                                       " lies outside the valid range of " + fn_Int_Text(lo) +
+                                                       " to " + fn_Int_Text(hi) + ".");
+  return false;
+}
+
+}  // namespace tavri

@@ -1,0 +1,28 @@
+// Input errors shared by the block readers.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/status.h"
+
+namespace tavri {
+
+// Input Data Error 88: a count or a code of the input lies outside the range that the engine's
+// tables hold or that the value may take.
+inline constexpr int32_t Input_Error_Out_Of_Range = 88;
+
+// Writes the lines of an input error message exactly as given (frame included) to the destinations,
+// then sets status 100 + n through Set_Error_Status with the identifier "INP000nn".
+void Write_Exact_Input_Error(int32_t number, Message_Destination where,
+                             std::initializer_list<std::string_view> lines);
+
+// Input Error 99: `line` (shown as 256 characters) is not recognised where it stands.
+void Raise_Unrecognised_Line(std::string_view line);
+
+// True when lo <= n <= hi. Otherwise raises Input Data Error 88 naming `what`, the value read and
+// the range, with the current line of the file, and returns false.
+[[nodiscard]] bool fn_Input_Value_Within(int32_t n, int32_t lo, int32_t hi, std::string_view what);
+
+}  // namespace tavri
