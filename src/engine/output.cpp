@@ -163,16 +163,6 @@ std::string fn_Format_Real_Value(double x, int w, char decimal) {
   return " " + field;
 }
 
-std::string fn_Format_PY_Cell(double x, char decimal) {
-  if (std::isnan(x)) return "Not-a-Number";
-  double ax = std::fabs(x);
-  if (ax < 1e-12) x = 0.0, ax = 0.0;
-  if (x == 0.0 || (ax >= 0.001 && ax <= 99999.999999)) return " " + fn_Format_Fixed(x, 11, 5, decimal);
-  if (ax >= 1e-5 && ax < 0.001) return " " + fn_Format_Fixed(x, 11, 8, decimal);
-  if (ax > 99999.99999 && ax <= 99999999.99) return " " + fn_Format_Fixed(x, 11, 0, decimal);
-  return fn_Format_Exponent(x, 12, 5, decimal);
-}
-
 // ---- report cell writers ----------------------------------------------------------------------------
 
 void Sink_Real_Value(Output_Sink& sink, double x, int w) { Sink_Put(sink, fn_Format_Real_Value(x, w, sink.decimal)); }

@@ -45,8 +45,6 @@ std::string fn_Format_Integer(long long v, int w);                           // 
 std::string fn_Int_Text(long long v);
 // The real cell of the report: one real in a field of w characters chosen by magnitude.
 std::string fn_Format_Real_Value(double x, int w, char decimal = '.');
-// A cell of a p-y table: 12 characters.
-std::string fn_Format_PY_Cell(double x, char decimal = '.');
 
 // Cell writers of the report (Output_Report_File).
 void Write_Real_Value(double x, int32_t w);

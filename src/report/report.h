@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tavri {
 
@@ -17,5 +18,7 @@ void Write_Warning_Summary();
 void Write_PY_Table_Heading(int32_t iunits);
 // One row of a printed p-y curve (y and p already multiplied by the y- and p-multipliers).
 void Write_PY_Table_Row(double y, double p);
+// A 12-character cell of a p-y table, its format chosen by the magnitude of the value.
+[[nodiscard]] std::string fn_Format_PY_Cell(double v, char decimal = '.');
 
 }  // namespace tavri

@@ -30,6 +30,10 @@ const Cell_Case Cell_Cases[] = {
     {0.0, "     0.00000"},   {1e-13, "     0.00000"},  {0.5, "     0.50000"},    {-12.25, "   -12.25000"},
     {99999.5, " 99999.50000"}, {1e-4, "  0.00010000"}, {123456.7, "     123457."}, {99999999.0, "   99999999."},
     {1e9, " 0.10000E+10"}, {1e-7, " 0.10000E-06"},   {-3e-9, "-0.30000E-08"},   {std::nan(""), "Not-a-Number"},
+    // Band edges: 0.001 belongs to the F11.8 band, 0.002 to F11.5; just above 99999.99999 is F11.0.
+    {2.5e-6, " 0.25000E-05"}, {0.0005, "  0.00050000"}, {0.001, "  0.00100000"}, {0.002, "     0.00200"},
+    {1e-5, "  0.00001000"}, {150000.0, "     150000."}, {1.5e9, " 0.15000E+10"}, {-42.25, "   -42.25000"},
+    {99999.999995, "     100000."}, {-150000.0, "    -150000."},
 };
 
 TEST(PY_Table, Row_Cells_By_Magnitude) {
@@ -38,6 +42,11 @@ TEST(PY_Table, Row_Cells_By_Magnitude) {
     EXPECT_EQ(fn_Format_PY_Cell(c.v), c.expected);
   }
   EXPECT_EQ(Capture_Report([] { Write_PY_Table_Row(0.5, 1e-4); }), "       0.50000        0.00010000\n");
+}
+
+TEST(PY_Table, Row_With_Decimal_Comma_And_Not_A_Number) {
+  EXPECT_EQ(tavri_test::Capture_Sink(Output_Report_File, ',', [] { Write_PY_Table_Row(0.5, std::nan("")); }),
+            "       0,50000      Not-a-Number\n");
 }
 
 }  // namespace
