@@ -11,6 +11,7 @@
 #include "engine/output.h"
 #include "engine/state/input_curves.h"
 #include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
 #include "engine/status.h"
 #include "input/input.h"
 #include "input/input_cursor.h"
@@ -27,7 +28,7 @@ Run_Options_Type& R() { return Run_Options; }
 void Read_Number_Pile_Increments() {
   int32_t n = 0;
   if (!Read_Values({n}, "the number of pile increments")) return;
-  R().NumberPileIncrements = n;
+  Pile_Geometry.NumberPileIncrements = n;
   if (n < 40) {
     Write_Exact_Input_Error(55, Message_Destination::Report_And_Messages,
                             {"**** Input Data Error No. 55 ****", "",
@@ -232,7 +233,7 @@ constexpr std::array Option_Table = {
 
 // Reads the OPTIONS block up to "END OPTIONS".
 // Reads: IUNITS in force (for the tolerance check).
-// Writes: Run_Options, Option_Flags, NumPYModifierPoints, PYOutputMode, ExtendPYCurvesMaximumDisp.
+// Writes: Run_Options, Option_Flags, NumberPileIncrements (Pile_Geometry), NumPYModifierPoints, PYOutputMode, ExtendPYCurvesMaximumDisp.
 // Raises: Input Data Errors 55, 56, 65-68, 75, 81, Input Error 99 (design code), 90-92 (cursor).
 void Read_Analysis_Options() {
   Sink_Write_Line(Runtime_Message_File, "Reading analysis options");

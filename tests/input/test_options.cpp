@@ -6,6 +6,7 @@
 
 #include "engine/state/input_curves.h"
 #include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
 #include "input_test_support.h"
 
 using namespace tavri;
@@ -124,7 +125,7 @@ TEST(Options_Block, Every_Option_Line_Sets_Its_Field) {
   EXPECT_TRUE(f.ComputeKmatrix);
   EXPECT_TRUE(f.ComputePushover);
   EXPECT_TRUE(f.ComputePileBuckling);
-  EXPECT_EQ(o.NumberPileIncrements, 100);
+  EXPECT_EQ(Pile_Geometry.NumberPileIncrements, 100);
   EXPECT_EQ(o.IterationsLimit, 200);
   EXPECT_EQ(o.MaxDeflectionLimit, 2.54);
   EXPECT_EQ(o.ConvergenceTolerance, 2.54e-7);

@@ -21,7 +21,6 @@ struct Run_Options_Type : No_Copy {
   int32_t i_Analysis_Type = 0;          // i_EI_Only_Code or i_Standard_Analysis_Code; 0 until set
   int32_t i_InteractionCode = 0;        // design code after "ComputeInteraction YES": 1 AASHTO, 2 ACI318, 3 Eurocode2
   int32_t i_AxialThrustOption = 0;      // first value of the "AXIAL THRUST LOADING" block
-  int32_t NumberPileIncrements = 0;     // number of pile increments (40..500)
   double NumCycles = 0.0;               // number of cycles of cyclic loading ("Loading CYCLIC")
   int32_t PrintIncrement = 0;           // nodal result tables print every PrintIncrement-th node
 };
