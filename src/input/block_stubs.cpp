@@ -14,21 +14,12 @@ void Block_Not_Read(const char* keyword) {
 }
 }  // namespace
 
-void Read_Title_Block() { Block_Not_Read("TITLE"); }
 void Read_Section_Data() { Block_Not_Read("SECTIONS"); }
-void Read_Axial_Thrust_Loads() { Block_Not_Read("AXIAL THRUST LOADS"); }
-void Read_Axial_Thrust_Loading() { Block_Not_Read("AXIAL THRUST LOADING"); }
 void Read_Soil_Layers() { Block_Not_Read("SOIL LAYERS"); }
-void Read_Tip_Shear() { Block_Not_Read("TIP SHEAR"); }
-void Read_Tip_Moment() { Block_Not_Read("TIP MOMENT"); }
-void Read_Side_Resistance() { Block_Not_Read("SIDE RESISTANCE"); }
-void Read_Pile_Batter_And_Slope() { Block_Not_Read("PILE BATTER AND SLOPE"); }
-void Read_Group_Effect_Factors() { Block_Not_Read("GROUPEFF"); }
 void Read_LRFD_Loads() { Block_Not_Read("LRFD LOADS"); }
 void Read_LRFD_Factors() { Block_Not_Read("LRFD FACTORS AND CASES"); }
 void Read_Pile_Head_Loading() { Block_Not_Read("LOADING"); }
 void Read_Soil_Movements() { Block_Not_Read("SOIL MOVEMENTS"); }
-void Read_PY_Output_Depths() { Block_Not_Read("DEPTHS OF PRINTED P-Y CURVES"); }
 void Read_Foundation_Stiffness() { Block_Not_Read("FOUNDATION STIFFNESS"); }
 void Read_Pushover_Controls() { Block_Not_Read("PILE PUSHOVER ANALYSIS  DATA"); }
 void Read_Buckling_Controls() { Block_Not_Read("DATA PILE BUCKLING ANALYSIS"); }
