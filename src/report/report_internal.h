@@ -1,0 +1,43 @@
+// Routines and helpers shared by the files of the report; not called from outside the report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavri {
+
+// ---- title page, date and options (title_page.cpp) ----
+void Write_Title_Page();
+void Write_Long_Name(std::string_view name);
+void Write_Date_And_Time();
+void Write_Program_Options();
+
+// Drive ("C:"), directory (through its last separator), name and extension (from the last point) of a path.
+struct Path_Parts {
+  std::string Drive, Directory, Name, Extension;
+};
+[[nodiscard]] Path_Parts fn_Split_Path(std::string_view path);
+
+// ---- echo sections written by other parts of the report (empty until built) ----
+void Write_Pile_Structural_Properties();
+void Write_Buckling_Control_Data();
+void Write_Distributed_Lateral_Loads();
+void Write_Pile_Head_Loading();
+void Write_Tip_Shear_Resistance_Curve();
+void Write_Tip_Moment_Resistance_Curve();
+void Write_PY_Output_Depths();
+void Write_Soil_Layer_Properties();
+
+// ---- labelled value lines ----
+// Starts a report line with the label and continues it with "= " at column 56.
+void Put_Value_Label(std::string_view label);
+// A real truncated toward zero to an integer; a non-number gives 0 and a magnitude beyond the int32
+// range its limit.
+[[nodiscard]] int32_t fn_Truncated(double x);
+// The text with its trailing blanks removed.
+[[nodiscard]] std::string_view fn_Trim_Right(std::string_view text);
+// The text with its leading and trailing blanks removed.
+[[nodiscard]] std::string_view fn_Trim(std::string_view text);
+
+}  // namespace tavri
