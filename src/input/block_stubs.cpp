@@ -15,7 +15,6 @@ void Block_Not_Read(const char* keyword) {
 }  // namespace
 
 void Read_Section_Data() { Block_Not_Read("SECTIONS"); }
-void Read_Soil_Layers() { Block_Not_Read("SOIL LAYERS"); }
 void Read_LRFD_Loads() { Block_Not_Read("LRFD LOADS"); }
 void Read_LRFD_Factors() { Block_Not_Read("LRFD FACTORS AND CASES"); }
 void Read_Pile_Head_Loading() { Block_Not_Read("LOADING"); }

@@ -1,0 +1,90 @@
+// Nodes (and p-y output points) assigned to soil layers.
+//
+// Every soil layer gets the first and last node that lie in it, for the p-y pass. A node exactly at a
+// boundary between two layers belongs to the lower layer; nodes above the ground surface belong to no
+// layer; the layer that holds the pile tip ends at the last node however deep it reaches.
+#include <string>
+
+#include "engine/output.h"
+#include "engine/state/nodes.h"
+#include "engine/state/soil.h"
+#include "soil/soil.h"
+
+namespace tavri {
+
+namespace {
+
+struct Diagnostic_Labels {
+  const char* Title;
+  const char* Count;
+  const char* Layer;
+  const char* Search;
+  const char* Last;
+};
+
+constexpr Diagnostic_Labels Node_Labels = {
+    "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", "Num_Nodes_To_Assign = ",
+    "i_layer             = ", "k_layer             = ", "JLastLayer          = "};
+constexpr Diagnostic_Labels Output_Labels = {
+    "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers",
+    "Num_Nodes_To_Assign = ", "ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
+
+// The depths of points 1..n stand in XNodeVertical (nodes, or output points during the output pass).
+void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels) {
+  Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  const Node_Real_Array& z = Node_Arrays.XNodeVertical;
+  l.i_TopNodeInLayer.Fill(0);
+  l.i_BottomNodeInLayer.Fill(0);
+  if (n < 1 || n > Node_Array_Capacity) return;
+  const int32_t num_layers = l.i_Number_of_Layers < Soil_Layer_Slots ? l.i_Number_of_Layers : Soil_Layer_Slots;
+
+  int32_t last = 0;
+  for (int32_t a = 1; a <= num_layers; ++a) {
+    int32_t t = n;
+    for (int32_t i = 1; i <= n; ++i)
+      if (z[i] >= l.XLayerTop[a]) {
+        t = i;
+        break;
+      }
+    if (z[t] <= l.XLayerBottom[a]) {
+      l.i_TopNodeInLayer[a] = t;
+      last = a;
+      if (l.XLayerBottom[a] >= z[n]) break;  // this layer holds the pile tip
+    }
+  }
+  if (last == 0) return;
+  l.i_BottomNodeInLayer[last] = n;
+
+  for (int32_t a = 1; a < last; ++a) {
+    if (l.i_TopNodeInLayer[a] == 0) continue;
+    int32_t k = a + 1;
+    int32_t next_top = 0;
+    for (; k <= last; ++k)
+      if (l.i_TopNodeInLayer[k] > 0) {
+        next_top = l.i_TopNodeInLayer[k];
+        break;
+      }
+    l.i_BottomNodeInLayer[a] = next_top - 1;
+    if (next_top - 1 == -1) {
+      for (const std::string& line :
+           {std::string(labels.Title), labels.Count + fn_Int_Text(n), labels.Layer + fn_Int_Text(a),
+            labels.Search + fn_Int_Text(k), labels.Last + fn_Int_Text(last),
+            "i_Number_of_Layers  = " + fn_Int_Text(l.i_Number_of_Layers)})
+        Sink_Write_Line(Output_Report_File, line);
+    }
+  }
+}
+
+}  // namespace
+
+// First and last node of every soil layer for the current mesh.
+// Reads: Soil_Layer_Table (i_Number_of_Layers, XLayerTop, XLayerBottom), Node_Arrays.XNodeVertical.
+// Writes: Soil_Layer_Table (i_TopNodeInLayer, i_BottomNodeInLayer; 0 = the layer holds no node).
+void Assign_Nodes_To_Layers(int32_t Num_Nodes_To_Assign) { Assign_Points_To_Layers(Num_Nodes_To_Assign, Node_Labels); }
+
+// The same for the points at which p-y curves are printed (their depths stand in XNodeVertical).
+void Assign_PY_Output_Depths_To_Layers(int32_t Num_Points_To_Assign) {
+  Assign_Points_To_Layers(Num_Points_To_Assign, Output_Labels);
+}
+
+}  // namespace tavri
