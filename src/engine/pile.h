@@ -1,0 +1,29 @@
+// Properties along the pile, node-to-section assignment, the distributed load at a node and the
+// small interpolation routines shared by the solver and the p-y criteria.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tavri {
+
+// Fills Pile_Props_At_X for the position x along the pile axis (distance from the pile head).
+void Compute_Pile_Props_at_Depth_X(double x);
+
+// Sets i_SectionAtNode and Section_Node_Range for the first num_nodes nodes.
+void Assign_Nodes_To_Sections(int32_t num_nodes);
+
+// Distributed lateral load of profile s averaged over the tributary length of the node at x.
+[[nodiscard]] double fn_Dist_Load_at_Node(double x, int32_t s);
+
+// Line through (x1, y1) and (x2, y2), evaluated by callers as slope * x + intercept.
+void Line_Slope_Intercept(double x1, double x2, double y1, double y2, double& slope, double& intercept);
+
+// (y2 - y1) / (x2 - x1); the argument order is the engine's own.
+[[nodiscard]] double fn_Slope_Two_Points(double x2, double y1, double x1, double y2);
+
+// Linear interpolation in a 10-point chart at the argument a / b.
+[[nodiscard]] double fn_Chart_Value(double a, double b, std::span<const double, 10> values,
+                                    std::span<const double, 10> abscissae);
+
+}  // namespace tavri

@@ -1,0 +1,40 @@
+// The pile solver: one finite-difference pass of the laterally loaded beam-column, the small head
+// system, nodal moments and shears, and the nonlinear EI update with its damping.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/state/fixed_table.h"
+
+namespace tavri {
+
+// One linear pass: new deflections YNode(1..n+1), the phantom deflections above the head, the tip
+// shear and tip moment for the next pass and the convergence measures of Iteration_State.
+// Raises Runtime Error 11 (status 211) through Gauss_Solver when the head system is singular.
+void Solve_FD_Deflections(int32_t iteration);
+
+using Head_System_Matrix = Fixed_Table2<double, 1, 5, 1, 5>;
+using Head_System_Vector = Fixed_Table<double, 1, 5>;
+
+// Gauss elimination without row exchange of the leading order x order block (order 4 or 5).
+// Raises Runtime Error 11 when a pivot of steps 1..order-1 is below 1e-50 in magnitude; the
+// solution is then left as it was.
+void Gauss_Solver(Head_System_Matrix& a, Head_System_Vector& b, Head_System_Vector& x, int32_t order);
+
+// Moment, slope, shear and combined stress of node i from the current deflections; nodes of one
+// sweep must be processed in increasing order.
+void Compute_Node_Moment_Shear(int32_t i);
+
+// Secant EI of node i from its curvature on the moment-curvature curve of section j at thrust level k.
+[[nodiscard]] double fn_EI_at_Node(int32_t i, int32_t j, int32_t k);
+
+// EI of every node from its bending moment, interpolated between thrust levels k and k+1 at the
+// axial load p (kips or kN).
+void Update_Nodal_EI(int32_t k, double p);
+
+void Save_Previous_EI();
+
+// Averages EI with the previous iteration's under axial tension in slowly converging cases.
+void Damp_EI_Iteration(int32_t iteration, int32_t& counter, double p);
+
+}  // namespace tavri
