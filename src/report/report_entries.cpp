@@ -5,8 +5,6 @@
 
 namespace tavri {
 
-void Write_Input_Data_Echo() {}
-
 void Write_Load_Case_Results(int32_t& /*i_LoadCase*/, int32_t& /*i_Iterations*/, bool& /*b_Converged*/,
                              bool& /*b_Analysed*/) {}
 
