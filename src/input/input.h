@@ -29,4 +29,10 @@ void Read_Pushover_Controls();
 void Read_Buckling_Controls();
 void Build_Axial_Thrust_List();
 
+// One-time conversion of the input tables into internal units, after the input echo: US customary
+// feet, psf and pcf become inches, psi and pci; SI input needs none. Both set b_InputUnitsConverted
+// and do nothing when it is already set.
+void Convert_Input_Units_USCS();
+void Convert_Input_Units_SI();
+
 }  // namespace tavri

@@ -13,6 +13,7 @@
 #include "input/input_cursor.h"
 #include "input/input_errors.h"
 #include "engine/state/options.h"
+#include "engine/state/sections.h"
 
 namespace tavri {
 
@@ -72,9 +73,10 @@ void Read_Input_Data() {
     match->Reader();
     if (fn_Run_Stopped()) return;
   }
-  // With interaction diagrams the thrusts stay as the axial thrust blocks left them; an LRFD run
-  // takes its thrusts from the factored load combinations during the input echo.
-  if (!Option_Flags.ComputeInteraction && !Option_Flags.UseLRFD) Build_Axial_Thrust_List();
+  // With interaction diagrams, or without a pile section, the thrusts stay as the axial thrust blocks
+  // left them; an LRFD run takes its thrusts from the factored load combinations during the input echo.
+  if (!Option_Flags.ComputeInteraction && !Option_Flags.UseLRFD && Section_Control.i_Number_of_Sections >= 1)
+    Build_Axial_Thrust_List();
 }
 
 }  // namespace tavri

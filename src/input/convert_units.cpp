@@ -1,0 +1,100 @@
+// One-time conversion of US customary input into the internal units of the analysis.
+//
+// The input file gives depths and lengths in feet, soil strengths in psf and unit weights in pcf;
+// the analysis works in inches, psi and pci. The conversion runs once, after the input echo has
+// printed the values as given. Distributed-load and side-resistance depths were converted while
+// they were read, the axial thrust list when it was built; SI input is read in internal units.
+#include <algorithm>
+
+#include "engine/state/input_curves.h"
+#include "engine/state/loads.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
+#include "engine/state/sections.h"
+#include "engine/state/soil.h"
+#include "input/input.h"
+
+namespace tavri {
+
+namespace {
+
+constexpr double Inches_Per_Foot = 12.0;
+constexpr double Square_Inches_Per_Square_Foot = 144.0;
+constexpr double Cubic_Inches_Per_Cubic_Foot = 1728.0;
+
+template <typename Table>
+void Scale_All(Table& t, double factor) {
+  for (double& x : t.Span(Table::first_index, Table::last_index)) x *= factor;
+}
+
+}  // namespace
+
+// Reads: IUNITS, b_InputUnitsConverted, i_Number_of_Layers, i_SoilLayer_py_Type,
+//   i_Number_of_Sections, NumPYOutputDepths.
+// Writes (US customary, whole tables): PileLength, XGroundSurface, layer depths, profile depths,
+//   Cohesion and ResidualStrength (psf to psi), EffUnitWeight (pcf to pci), soil movement depths,
+//   station positions, p-y output depths (counted records), p-y modifier depths, user p-y curve
+//   depths, section lengths and depths; NumStations = 2 x sections; i_CurrentSection = 21;
+//   b_InputUnitsConverted.
+void Convert_Input_Units_USCS() {
+  Run_Status_Type& rs = Run_Status;
+  if (rs.b_InputUnitsConverted) return;
+  if (Run_Options.IUNITS == i_Units_USCS) {
+    Pile_Geometry.PileLength *= Inches_Per_Foot;
+    Pile_Geometry.XGroundSurface *= Inches_Per_Foot;
+
+    Soil_Property_Profile_Type& p = Soil_Property_Profile;
+    Scale_All(p.XProfile, Inches_Per_Foot);
+    Scale_All(p.XUnitWeightProfile, Inches_Per_Foot);
+    Scale_All(p.Cohesion, 1.0 / Square_Inches_Per_Square_Foot);
+    Scale_All(p.ResidualStrength, 1.0 / Square_Inches_Per_Square_Foot);
+    Scale_All(p.EffUnitWeight, 1.0 / Cubic_Inches_Per_Cubic_Foot);
+    Soil_Layer_Table_Type& l = Soil_Layer_Table;
+    Scale_All(l.XLayerTop, Inches_Per_Foot);
+    Scale_All(l.XLayerBottom, Inches_Per_Foot);
+    // The uniaxial strength of weak rock and vuggy limestone is held in Cohesion and given in psi.
+    const int32_t layers = std::min(l.i_Number_of_Layers, Max_Soil_Layers);
+    for (int32_t a = 1; a <= layers; ++a) {
+      const int32_t code = l.i_SoilLayer_py_Type[a];
+      if (code == static_cast<int32_t>(PY_Criterion_Code::WeakRock) ||
+          code == static_cast<int32_t>(PY_Criterion_Code::VuggyLS)) {
+        p.Cohesion[2 * a - 1] *= Square_Inches_Per_Square_Foot;
+        p.Cohesion[2 * a] *= Square_Inches_Per_Square_Foot;
+      }
+    }
+
+    Soil_Movement_Profiles_Type& m = Soil_Movement_Profiles;
+    for (int32_t prof = 0; prof <= Load_Profile_Last; ++prof)
+      for (int32_t i = 1; i <= Soil_Movement_Point_Capacity; ++i) m.SoilMovementDepth(i, prof) *= Inches_Per_Foot;
+
+    Scale_All(Pile_Station_Table.XStation, Inches_Per_Foot);
+
+    PY_Output_Depth_Table_Type& o = PY_Output_Depth_Table;
+    const int32_t depths = std::min(o.NumPYOutputDepths, PY_Output_Depth_Capacity);
+    for (int32_t k = 1; k <= depths; ++k) o.Record[k].PYOutputDepth *= Inches_Per_Foot;
+
+    Pile_Station_Table.NumStations = 2 * Section_Control.i_Number_of_Sections;
+
+    Scale_All(PY_Modifier_Table.PYModifierDepth, Inches_Per_Foot);
+    Scale_All(User_PY_Curve_Table.UserPYCurveDepth, Inches_Per_Foot);
+
+    for (int32_t s = 1; s <= Max_Sections; ++s) {
+      Section_Record& r = Section_Records[s];
+      r.SectionLength *= Inches_Per_Foot;
+      r.SectionTopDepth *= Inches_Per_Foot;
+      r.SectionBottomDepth *= Inches_Per_Foot;
+    }
+    rs.i_CurrentSection = Max_Sections + 1;
+  }
+  rs.b_InputUnitsConverted = true;
+}
+
+// SI input is read in internal units (soil movements in millimetres were converted on reading).
+// Writes: b_InputUnitsConverted.
+void Convert_Input_Units_SI() {
+  if (Run_Status.b_InputUnitsConverted) return;
+  Run_Status.b_InputUnitsConverted = true;
+}
+
+}  // namespace tavri
