@@ -40,13 +40,15 @@ void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels) {
 
   int32_t last = 0;
   for (int32_t a = 1; a <= num_layers; ++a) {
-    int32_t t = n;
+    // A layer whose top lies below the last point holds none: the tip node is not handed to soil
+    // that starts below it.
+    int32_t t = 0;
     for (int32_t i = 1; i <= n; ++i)
       if (z[i] >= l.XLayerTop[a]) {
         t = i;
         break;
       }
-    if (z[t] <= l.XLayerBottom[a]) {
+    if (t > 0 && z[t] <= l.XLayerBottom[a]) {
       l.i_TopNodeInLayer[a] = t;
       last = a;
       if (l.XLayerBottom[a] >= z[n]) break;  // this layer holds the pile tip

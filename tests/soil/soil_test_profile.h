@@ -1,0 +1,67 @@
+// A small soil profile for the soil-model tests, written straight into the shared tables in internal
+// units (US customary: inches, pci, psi).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/output.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
+#include "engine/state/shared_table.h"
+#include "engine/state/soil.h"
+
+namespace tavri_test {
+
+struct Test_Layer {
+  int32_t code;
+  double top, bottom;
+};
+
+// Rebuilds the soil, geometry, option and status tables and lays out the given layers with their
+// two profile rows each (depths only; the test fills the property columns it needs).
+inline void Lay_Out_Layers(std::initializer_list<Test_Layer> layers, double pile_length, int32_t iunits = 1) {
+  using namespace tavri;
+  Reset_All_Shared_Tables();
+  Run_Options.IUNITS = iunits;
+  Set_Unit_Labels(iunits);
+  Pile_Geometry.PileLength = pile_length;
+  Pile_Mesh.IncrementLength = pile_length / 100.0;
+  int32_t a = 0;
+  for (const Test_Layer& l : layers) {
+    ++a;
+    Soil_Layer_Table.i_SoilLayer_py_Type[a] = l.code;
+    Soil_Layer_Table.XLayerTop[a] = l.top;
+    Soil_Layer_Table.XLayerBottom[a] = l.bottom;
+    Soil_Property_Profile.XProfile[2 * a - 1] = Soil_Property_Profile.XUnitWeightProfile[2 * a - 1] = l.top;
+    Soil_Property_Profile.XProfile[2 * a] = Soil_Property_Profile.XUnitWeightProfile[2 * a] = l.bottom;
+  }
+  Soil_Layer_Table.i_Number_of_Layers = a;
+  Soil_Property_Profile.NumProfilePoints = Soil_Property_Profile.NumUnitWeightPoints = 2 * a;
+  Pile_Geometry.XGroundSurface = a > 0 ? Soil_Layer_Table.XLayerTop[1] : 0.0;
+}
+
+// Fills a profile column with one value per row, rows 1, 2, ...
+template <typename Column>
+void Set_Column(Column& column, std::initializer_list<double> values) {
+  long j = 0;
+  for (double v : values) column[++j] = v;
+}
+
+// Three layers used by most value tests: soft clay 0-120 in, stiff clay 120-240 in, sand 240-360 in,
+// pile tip at 300 in.
+inline void Lay_Out_Three_Layer_Profile() {
+  using namespace tavri;
+  Lay_Out_Layers({{1, 0, 120}, {4, 120, 240}, {6, 240, 360}}, 300.0);
+  Soil_Property_Profile_Type& s = Soil_Property_Profile;
+  Set_Column(s.Cohesion, {5, 7, 10, 14, 0, 0});
+  Set_Column(s.EffUnitWeight, {0.03, 0.04, 0.05, 0.06, 0.035, 0.045});
+  Set_Column(s.Epsilon50, {0.02, 0.01, 0.005, 0.004, 0, 0});
+  Set_Column(s.JFactor, {0.4, 0.6, 0.2, 0.2, 0, 0});
+  Set_Column(s.FrictionAngle, {0, 0, 0, 0, 30, 36});
+}
+
+}  // namespace tavri_test
