@@ -14,6 +14,5 @@ void Block_Not_Read(const char* keyword) {
 }
 }  // namespace
 
-void Read_Section_Data() { Block_Not_Read("SECTIONS"); }
 
 }  // namespace tavri

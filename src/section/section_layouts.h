@@ -39,6 +39,10 @@ void Compute_Rebar_Positions_Rect(Bar_Coordinates& X, Bar_Coordinates& Y, double
 // diameter or area, and a strand number outside 1..300 stores no diameter or area.
 void Set_Strand_Properties(int32_t i, int32_t grade, int32_t size);
 
+// Number of sizes of a grade in the strand table (valid size indices are 0 to the count - 1); 0 for
+// a grade outside 0..6.
+[[nodiscard]] int32_t fn_Strand_Size_Count(int32_t grade);
+
 // N strands around the faces of the square of strand centres of half side a = (W - ds)/2 - c,
 // counter-clockwise from the bottom-left corner, an odd last strand at the centre. Pattern 1 puts the
 // extra pair of a count 4q+2 or 4q+3 on the bottom and top faces, pattern 2 on the vertical faces.

@@ -187,6 +187,19 @@ void Set_Strand_Properties(int32_t i, int32_t grade, int32_t size) {
   }
 }
 
+int32_t fn_Strand_Size_Count(int32_t grade) {
+  switch (grade) {
+    case 0: return static_cast<int32_t>(Sizes_PCI250.size());
+    case 1: return static_cast<int32_t>(Sizes_PCI270.size());
+    case 2: return static_cast<int32_t>(Sizes_PCI300.size());
+    case 3:
+    case 4: return static_cast<int32_t>(Sizes_Smooth.size());
+    case 5: return static_cast<int32_t>(Sizes_Deformed.size());
+    case 6: return static_cast<int32_t>(CFCC_US.size());
+    default: return 0;
+  }
+}
+
 void Autoposition_Strands_Square_1(Bar_Coordinates& X, Bar_Coordinates& Y, double W, double c, double ds,
                                    int32_t N, bool& b_Done) {
   b_Done = true;

@@ -1,0 +1,104 @@
+// Core or insert of a drilled shaft with casing and core: a steel pipe, an H-section or an AISC shape.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/state/sections.h"
+#include "engine/status.h"
+#include "input/read_sections.h"
+
+namespace tavri {
+
+namespace {
+
+using namespace section_input;
+
+constexpr std::string_view Pipe_Core_Line = "Steel Pipe Section Core";
+
+constexpr std::array<std::pair<std::string_view, Core_Type_Code>, 5> Core_Lines = {{
+    {Pipe_Core_Line, Core_Type_Code::PipeCore},
+    {"Steel H Strong Axis Section Core", Core_Type_Code::HStrongAxisCore},
+    {"Steel H Weak Axis Section Core", Core_Type_Code::HWeakAxisCore},
+    {"Steel AISC Strong Axis Section Core", Core_Type_Code::AISCStrongAxisCore},
+    {"Steel AISC Weak Axis Section Core", Core_Type_Code::AISCWeakAxisCore},
+}};
+
+bool Read_Pipe_Dimensions(Section_Record& rec) {
+  if (!fn_Read_Value_Lines({{&rec.CoreOuterDiameter, "the outside diameter of the core"},
+                            {&rec.CoreWallThickness, "the wall thickness of the core"}}))
+    return false;
+  Convert_SI({&rec.CoreOuterDiameter, &rec.CoreWallThickness}, Mm_Per_M);
+  return true;
+}
+
+bool Read_H_Dimensions(Section_Record& rec) {
+  if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the flange width of the core"},
+                            {&rec.SectionDepth, "the depth of the core"},
+                            {&rec.FlangeThickness, "the flange thickness of the core"},
+                            {&rec.WebThickness, "the web thickness of the core"}}))
+    return false;
+  Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
+  return true;
+}
+
+}  // namespace
+
+// Core: the core line ("Steel Pipe Section Core", "Steel H Strong Axis Section Core", "Steel H Weak
+// Axis Section Core", "Steel AISC Strong Axis Section Core", "Steel AISC Weak Axis Section Core"; any
+// other line is a pipe core); its dimensions (pipe: diameter, wall; H: b, d, tf, tw; AISC: two codes,
+// two text lines, pipe or H dimensions, area, inertia, plastic modulus); yield stress; modulus; for a
+// pipe one more line, "Core filled with concrete" or anything else for an empty core.
+// Writes: CoreType, the core dimensions (SI /1000, area /1e6, inertia /1e12, modulus /1e9),
+//   CoreYieldStress, CoreModulus, b_FillCoreWithConcrete, b_PipeCore.
+// Raises: only the reading errors of the input cursor.
+void Read_Core_Data() {
+  Section_Record& rec = fn_Current_Record();
+  Write_Section_Progress("Reading core property data for Section ");
+  if (!Read_Line_Whole("the core line")) return;
+  rec.CoreType = static_cast<int32_t>(Core_Type_Code::PipeCore);
+  for (const auto& [text, code] : Core_Lines)
+    if (fn_Line_Equals(text)) rec.CoreType = static_cast<int32_t>(code);
+  bool pipe = fn_Line_Equals(Pipe_Core_Line);
+
+  switch (static_cast<Core_Type_Code>(rec.CoreType)) {
+    case Core_Type_Code::PipeCore:
+      if (!Read_Pipe_Dimensions(rec)) return;
+      pipe = true;
+      break;
+    case Core_Type_Code::HStrongAxisCore:
+    case Core_Type_Code::HWeakAxisCore:
+      if (!Read_H_Dimensions(rec)) return;
+      break;
+    case Core_Type_Code::AISCStrongAxisCore:
+    case Core_Type_Code::AISCWeakAxisCore:
+      if (!fn_Read_Value(rec.AISCTypeCode, "the AISC shape type code")) return;
+      if (!fn_Read_Value(rec.AISCSecondCode, "the second AISC shape code")) return;
+      if (!fn_Read_Text_Line(rec.AISCSectionTypeText, "the AISC section type line")) return;
+      if (!fn_Read_Text_Line(rec.AISCSectionName, "the AISC section name line")) return;
+      if (rec.AISCTypeCode == AISC_Pipe_Type_Code) {
+        if (!Read_Pipe_Dimensions(rec)) return;
+        pipe = true;
+      } else if (!Read_H_Dimensions(rec)) {
+        return;
+      }
+      if (!fn_Read_Value_Lines({{&rec.CoreArea, "the area of the core"},
+                                {&rec.CoreMomentOfInertia, "the moment of inertia of the core"},
+                                {&rec.CorePlasticModulus, "the plastic section modulus of the core"}}))
+        return;
+      Convert_SI({&rec.CoreArea}, Mm2_Per_M2);
+      Convert_SI({&rec.CoreMomentOfInertia}, Mm4_Per_M4);
+      Convert_SI({&rec.CorePlasticModulus}, Mm3_Per_M3);
+      break;
+  }
+  if (!fn_Read_Value_Lines({{&rec.CoreYieldStress, "the yield stress of the core steel"},
+                            {&rec.CoreModulus, "the elastic modulus of the core steel"}}))
+    return;
+  rec.b_FillCoreWithConcrete = false;
+  if (pipe) {
+    if (!Read_Line_Whole("the core fill line")) return;
+    rec.b_FillCoreWithConcrete = fn_Line_Equals("Core filled with concrete");
+  }
+  rec.b_PipeCore = pipe;
+}
+
+}  // namespace tavri

@@ -1,0 +1,170 @@
+// Concrete, confinement and moment-curvature options of a section.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/status.h"
+#include "input/input_errors.h"
+#include "input/read_sections.h"
+
+namespace tavri {
+
+namespace {
+
+using namespace section_input;
+
+// The report line of an unrecognised option line, then Input Error 95 (report only).
+void Raise_Option_Error(std::string_view text) {
+  Write_Message_Lines({"", text}, Message_Destination::Report_Only);
+  Set_Error_Status("INP00095", 195);
+}
+
+// Input Error 99 of the concrete data: the lines given, then the frame with `line` echoed, to the
+// report and the runtime message file.
+void Raise_Concrete_Error(std::initializer_list<std::string_view> lines, std::string_view line) {
+  Write_Message_Lines(lines, Message_Destination::Report_And_Messages);
+  Raise_Unrecognised_Line(line);
+}
+
+// The user concrete stress-strain curve: N; N lines "k, strain, stress".
+void Read_User_Concrete_Curve(Section_Record& rec) {
+  int32_t n = 0;
+  if (!fn_Read_Value(n, "the number of points of the concrete stress-strain curve")) return;
+  if (!fn_Input_Value_Within(n, std::numeric_limits<int32_t>::min(), Max_Concrete_Curve_Points,
+                             "number of points of the concrete stress-strain curve"))
+    return;
+  rec.i_NumConcreteCurvePoints = n;
+  for (int32_t k = 1; k <= n; ++k) {
+    int32_t number = 0;
+    if (!Read_Values({number, rec.UserConcreteStrain[k], rec.UserConcreteStress[k]},
+                     "a point of the concrete stress-strain curve (number, strain, stress)"))
+      return;
+    if (number != k) {
+      // The frame shows the point line that is out of order.
+      Raise_Concrete_Error({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+                            "Expecting line no. " + fn_Int_Text(k) + " but line no. " + fn_Int_Text(number) +
+                                " was read",
+                            "", ""},
+                           fn_Current_Line_256());
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+// Concrete data: f'c; aggregate size; tensile option ["Use default concrete tensile strength" |
+// "Override concrete tensile strength" + ft]; stress-strain option ["Use internal stress-strain curve
+// for concrete" | "Input stress-strain curve for concrete" + N + N lines "k, strain, stress"].
+// Writes: ConcreteStrength, MaxAggregateSize (SI /1000), b_UseDefaultTensileStrength,
+//   InputTensileStrength, b_UserConcreteCurve, i_NumConcreteCurvePoints, UserConcreteStrain/Stress.
+// Raises: Input Error 99 for an unrecognised option or a point out of order; 88 for more than 100
+//   curve points.
+void Read_Concrete_Data() {
+  Section_Record& rec = fn_Current_Record();
+  Write_Section_Progress("Reading concrete property data for Section ");
+  if (!fn_Read_Value(rec.ConcreteStrength, "the concrete compressive strength")) return;
+  if (!fn_Read_Value(rec.MaxAggregateSize, "the maximum aggregate size")) return;
+  Convert_SI({&rec.MaxAggregateSize}, Mm_Per_M);
+
+  if (!Read_Line_Whole("the concrete tensile strength option")) return;
+  if (fn_Line_Equals("Use default concrete tensile strength")) {
+    rec.b_UseDefaultTensileStrength = true;
+  } else if (fn_Line_Equals("Override concrete tensile strength")) {
+    rec.b_UseDefaultTensileStrength = false;
+    if (!fn_Read_Value(rec.InputTensileStrength, "the concrete tensile strength")) return;
+  } else {
+    Write_Message_Lines({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"},
+                        Message_Destination::Report_Only);
+    Raise_Unrecognised_Line(fn_Current_Line_256());
+    return;
+  }
+
+  if (!Read_Line_Whole("the concrete stress-strain option")) return;
+  if (fn_Line_Equals("Input stress-strain curve for concrete")) {
+    rec.b_UserConcreteCurve = true;
+    Read_User_Concrete_Curve(rec);
+  } else if (fn_Line_Equals("Use internal stress-strain curve for concrete")) {
+    rec.b_UserConcreteCurve = false;
+  } else {
+    Raise_Concrete_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"},
+                         fn_Current_Line_256());
+  }
+}
+
+// Confinement: ["Unconfined Section" | "Confined Section" + type, code, NumTransverseBars, (with a
+// rectangular rebar layout two counts), fy, diameter, area, spacing, then one line: "Strain Hardening
+// for Longitudinal Reinforcement" + three values, or any other line for none].
+// Reads: b_RectangularRebarLayout. Writes: the confinement and strain-hardening fields (SI diameter
+//   and spacing /1000, area /1e6). Raises: Input Error 95 for an unrecognised confinement line.
+void Read_Confinement_Data() {
+  Section_Record& rec = fn_Current_Record();
+  Write_Section_Progress("Reading confined property data for Section ");
+  if (!Read_Line_Whole("the confinement option")) return;
+  if (fn_Line_Equals("Unconfined Section")) {
+    rec.b_ConfinedSection = false;
+    return;
+  }
+  if (!fn_Line_Equals("Confined Section")) {
+    Raise_Option_Error("INPUT ERROR - Unrecognized command for confined option");
+    return;
+  }
+  rec.b_ConfinedSection = true;
+  if (!fn_Read_Value(rec.ConfinementType, "the confinement type")) return;
+  if (!fn_Read_Value(rec.ConfinementSecondCode, "the second confinement code")) return;
+  if (!fn_Read_Value(rec.NumTransverseBars, "the number of transverse bars")) return;
+  if (rec.b_RectangularRebarLayout) {
+    if (!fn_Read_Value(rec.RectConfinementCount1, "the first count of the transverse bars")) return;
+    if (!fn_Read_Value(rec.RectConfinementCount2, "the second count of the transverse bars")) return;
+    rec.NumTransverseLegsX = rec.RectConfinementCount1;
+    rec.NumTransverseLegsY = rec.RectConfinementCount2;
+  }
+  if (!fn_Read_Value_Lines({{&rec.TransverseBarYieldStress, "the yield stress of the transverse bars"},
+                            {&rec.TransverseBarDiameter, "the diameter of the transverse bars"},
+                            {&rec.TransverseBarArea, "the area of a transverse bar"},
+                            {&rec.TransverseBarSpacing, "the spacing of the transverse bars"}}))
+    return;
+  Convert_SI({&rec.TransverseBarDiameter, &rec.TransverseBarSpacing}, Mm_Per_M);
+  Convert_SI({&rec.TransverseBarArea}, Mm2_Per_M2);
+
+  rec.b_StrainHardening = false;
+  if (!Read_Line_Whole("the strain-hardening option")) return;
+  if (fn_Line_Equals("Strain Hardening for Longitudinal Reinforcement")) {
+    rec.b_StrainHardening = true;
+    (void)fn_Read_Value_Lines({{&rec.RebarStressRatio, "the first strain-hardening value"},
+                         {&rec.RebarHardeningStrain, "the second strain-hardening value"},
+                         {&rec.RebarUltimateStrain, "the third strain-hardening value"}});
+  }
+}
+
+// "Compute ElastoPlastic Moment Curvature" | "Do not Compute ElastoPlastic Moment Curvature".
+// Writes: b_ComputeElastoPlastic. Raises: Input Error 95 for any other line.
+void Read_Elastoplastic_Option() {
+  Section_Record& rec = fn_Current_Record();
+  Write_Section_Progress("Reading elastoplastic property data for Section ");
+  if (!Read_Line_Whole("the elastoplastic option")) return;
+  if (fn_Line_Equals("Do not Compute ElastoPlastic Moment Curvature")) {
+    rec.b_ComputeElastoPlastic = false;
+  } else if (fn_Line_Equals("Compute ElastoPlastic Moment Curvature")) {
+    rec.b_ComputeElastoPlastic = true;
+  } else {
+    Raise_Option_Error("INPUT ERROR - Unrecognized command for elastoplastic option");
+  }
+}
+
+// "Adjust Softening of Moment Curvature" | "Do not Adjust Softening of Moment Curvature".
+// Writes: b_AdjustSoftening. Raises: Input Error 95 for any other line.
+void Read_Softening_Option() {
+  Section_Record& rec = fn_Current_Record();
+  Write_Section_Progress("Reading adjust softening property data for Section ");
+  if (!Read_Line_Whole("the softening option")) return;
+  if (fn_Line_Equals("Do not Adjust Softening of Moment Curvature")) {
+    rec.b_AdjustSoftening = false;
+  } else if (fn_Line_Equals("Adjust Softening of Moment Curvature")) {
+    rec.b_AdjustSoftening = true;
+  } else {
+    Raise_Option_Error("INPUT ERROR - Unrecognized command for adjust softening of moment curvature option");
+  }
+}
+
+}  // namespace tavri

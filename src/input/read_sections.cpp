@@ -1,0 +1,358 @@
+// The SECTIONS block: the section count, then for every section its number, its type code, the lines
+// of its type and its sub-blocks; the pile length and the two stations of every section.
+//
+// Grammar (one value per line unless said otherwise):
+//   N                                   number of sections (1..20; N <= 0 reads nothing more)
+//   for s = 1..N:
+//     s                                 section number, must be s
+//     type                              0..18, or -13 (user moment-curvature curves, stored as 13)
+//     the lines of the type             SectionLength, ShearCapacity (not type 11), dimensions ...
+//     the sub-blocks of the type        concrete, rebar, confinement, strands, core, elastic data,
+//                                       elastoplastic and softening options
+// A type code outside 0..18 reads nothing more for its section and adds no station.
+#include <cstdint>
+#include <string>
+#include <limits>
+#include <span>
+
+#include "engine/state/pile_geometry.h"
+#include "engine/status.h"
+#include "input/input.h"
+#include "input/input_errors.h"
+#include "input/read_sections.h"
+
+namespace tavri {
+
+namespace {
+
+using namespace section_input;
+using STC = Section_Type_Code;
+
+constexpr double Pi_Over_4 = 0.7853981633974483;
+constexpr double Pi_Over_64 = 0.04908738521234052;
+
+// Length and shear capacity (types 0 to 10 and 12 to 18); type 12 also the shear capacity at the
+// bottom, whose flag follows the top value.
+bool Read_Length_And_Shear(Section_Record& rec, int32_t type) {
+  if (!fn_Read_Value(rec.SectionLength, "the section length")) return false;
+  if (type == 11) return true;
+  if (!fn_Read_Value(rec.ShearCapacity, "the shear capacity of the section")) return false;
+  rec.b_ShearCapacityGiven = rec.ShearCapacity > 0.0;
+  if (type == 12 && !fn_Read_Value(rec.ShearCapacityBottom, "the shear capacity at the bottom of the section"))
+    return false;
+  return true;
+}
+
+// AISC shape of types 17 and 18: two codes, two text lines, then a pipe's diameter and wall or a
+// shape's four dimensions, then area, second moment and plastic modulus.
+bool Read_AISC_Pile_Shape(Section_Record& rec) {
+  rec.b_PipeCore = false;
+  if (!fn_Read_Value(rec.AISCTypeCode, "the AISC shape type code")) return false;
+  if (!fn_Read_Value(rec.AISCSecondCode, "the second AISC shape code")) return false;
+  if (!fn_Read_Text_Line(rec.AISCSectionTypeText, "the AISC section type line")) return false;
+  if (!fn_Read_Text_Line(rec.AISCSectionName, "the AISC section name line")) return false;
+  if (rec.AISCTypeCode == AISC_Pipe_Type_Code) {
+    if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the AISC pipe diameter"},
+                              {&rec.CasingThickness, "the AISC pipe wall thickness"}}))
+      return false;
+    Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
+    rec.b_PipeCore = true;
+  } else {
+    if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the AISC flange width"},
+                              {&rec.SectionDepth, "the AISC section depth"},
+                              {&rec.FlangeThickness, "the AISC flange thickness"},
+                              {&rec.WebThickness, "the AISC web thickness"}}))
+      return false;
+    Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
+  }
+  if (!fn_Read_Value_Lines({{&rec.SectionAreaTop, "the AISC section area"},
+                            {&rec.MomentOfInertiaTop, "the AISC moment of inertia"},
+                            {&rec.PlasticModulus, "the AISC plastic section modulus"}}))
+    return false;
+  Convert_SI({&rec.SectionAreaTop}, Mm2_Per_M2);
+  Convert_SI({&rec.MomentOfInertiaTop}, Mm4_Per_M4);
+  Convert_SI({&rec.PlasticModulus}, Mm3_Per_M3);
+  return true;
+}
+
+// Type-13 curves: NT; per curve its thrust, NP and NP pairs of lines (moment then EI, or moment then
+// curvature); the third value of each point is their quotient.
+bool Read_User_Bending_Curves(Section_Record& rec) {
+  int32_t nt = 0;
+  if (!fn_Read_Value(nt, "the number of moment-EI curves")) return false;
+  if (!fn_Input_Value_Within(nt, std::numeric_limits<int32_t>::min(), Max_User_Thrusts,
+                             "number of moment-EI curves of a section"))
+    return false;
+  rec.i_NumUserThrusts = nt;
+  for (int32_t t = 1; t <= nt; ++t) {
+    if (!fn_Read_Value(rec.UserThrust[t], "the axial thrust of a moment-EI curve")) return false;
+    int32_t np = 0;
+    if (!fn_Read_Value(np, "the number of points of a moment-EI curve")) return false;
+    if (!fn_Input_Value_Within(np, std::numeric_limits<int32_t>::min(), Max_User_Points,
+                               "number of points of a moment-EI curve"))
+      return false;
+    rec.i_NumUserPoints[t] = np;
+    for (int32_t p = 1; p <= np; ++p) {
+      double& moment = rec.UserMoment(p, t);
+      if (!fn_Read_Value(moment, "the bending moment of a moment-EI point")) return false;
+      if (rec.b_UserMomentEI) {
+        if (!fn_Read_Value(rec.UserEI(p, t), "the bending stiffness of a moment-EI point")) return false;
+        rec.UserCurvature(p, t) = moment / rec.UserEI(p, t);
+      } else {
+        if (!fn_Read_Value(rec.UserCurvature(p, t), "the curvature of a moment-curvature point")) return false;
+        rec.UserEI(p, t) = moment / rec.UserCurvature(p, t);
+      }
+    }
+  }
+  return true;
+}
+
+// The lines that Read_Section_Data reads itself for the type, with their SI conversions.
+bool Read_Type_Lines(Section_Record& rec, int32_t type) {
+  if (!Read_Length_And_Shear(rec, type)) return false;
+  switch (static_cast<STC>(type)) {
+    case STC::RectangularConcretePile:
+      if (!fn_Read_Value_Lines({{&rec.SectionDepth, "the section depth"}, {&rec.SectionWidth, "the section width"}}))
+        return false;
+      Convert_SI({&rec.SectionDepth, &rec.SectionWidth}, Mm_Per_M);
+      rec.PileDiameter = rec.SectionWidth;
+      return true;
+    case STC::DrilledShaft:
+    case STC::RoundPrestressedPile:
+    case STC::OctagonalPrestressedPile:
+      if (!fn_Read_Value(rec.PileDiameter, "the pile diameter")) return false;
+      Convert_SI({&rec.PileDiameter}, Mm_Per_M);
+      return true;
+    case STC::DrilledShaftWithCasing:
+    case STC::DrilledShaftWithCasingAndCore:
+    case STC::SteelPipePile:
+      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the outside diameter"},
+                                {&rec.CasingThickness, "the wall thickness"},
+                                {&rec.SteelYieldStress, "the yield stress of the steel"},
+                                {&rec.SteelModulus, "the elastic modulus of the steel"}}))
+        return false;
+      Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
+      return true;
+    case STC::RoundPrestressedPileWithVoid:
+    case STC::OctagonalPrestressedPileWithVoid:
+      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile diameter"}, {&rec.VoidDiameter, "the void diameter"}}))
+        return false;
+      Convert_SI({&rec.PileDiameter, &rec.VoidDiameter}, Mm_Per_M);
+      return true;
+    case STC::SquarePrestressedPile:
+      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile width"}, {&rec.CornerChamfer, "the corner chamfer"}}))
+        return false;
+      Convert_SI({&rec.PileDiameter, &rec.CornerChamfer}, Mm_Per_M);
+      return true;
+    case STC::SquarePrestressedPileWithVoid:
+      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile width"},
+                                {&rec.VoidDiameter, "the void diameter"},
+                                {&rec.CornerChamfer, "the corner chamfer"}}))
+        return false;
+      Convert_SI({&rec.PileDiameter, &rec.VoidDiameter, &rec.CornerChamfer}, Mm_Per_M);
+      return true;
+    case STC::UserNonlinearBendingPile:
+      if (!fn_Read_Value(rec.PileDiameter, "the pile diameter")) return false;
+      Convert_SI({&rec.PileDiameter}, Mm_Per_M);
+      return Read_User_Bending_Curves(rec);
+    case STC::SteelHStrongAxisPile:
+    case STC::SteelHWeakAxisPile:
+      if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the flange width"},
+                                {&rec.SectionDepth, "the section depth"},
+                                {&rec.FlangeThickness, "the flange thickness"},
+                                {&rec.WebThickness, "the web thickness"},
+                                {&rec.SteelYieldStress, "the yield stress of the steel"},
+                                {&rec.SteelModulus, "the elastic modulus of the steel"}}))
+        return false;
+      Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
+      return true;
+    case STC::AISCStrongAxisPile:
+    case STC::AISCWeakAxisPile:
+      if (!Read_AISC_Pile_Shape(rec)) return false;
+      return fn_Read_Value_Lines({{&rec.SteelYieldStress, "the yield stress of the steel"},
+                                  {&rec.SteelModulus, "the elastic modulus of the steel"}});
+    default:  // 11, 12 and 14 read their length and shear capacities only
+      return true;
+  }
+}
+
+// The sub-blocks of the type, in their order; false as soon as one stops the run.
+bool Read_Sub_Blocks(int32_t type) {
+  using Reader = void (*)();
+  constexpr Reader concrete_rebar_confined[] = {&Read_Concrete_Data, &Read_Rebar_Data, &Read_Confinement_Data,
+                                                &Read_Elastoplastic_Option, &Read_Softening_Option};
+  constexpr Reader cased[] = {&Read_Concrete_Data, &Read_Rebar_Data, &Read_Elastoplastic_Option,
+                              &Read_Softening_Option};
+  constexpr Reader cased_with_core[] = {&Read_Core_Data, &Read_Concrete_Data, &Read_Rebar_Data,
+                                        &Read_Elastoplastic_Option, &Read_Softening_Option};
+  constexpr Reader prestressed[] = {&Read_Concrete_Data, &Read_Strand_Data, &Read_Elastoplastic_Option,
+                                    &Read_Softening_Option};
+  constexpr Reader steel[] = {&Read_Elastoplastic_Option};
+  constexpr Reader elastic[] = {&Read_Elastic_Section_Data};
+  constexpr Reader elastic_plastic[] = {&Read_Elastic_Plastic_Section_Data};
+  std::span<const Reader> readers;
+  if (type == 0 || type == 1) readers = concrete_rebar_confined;
+  else if (type == 2) readers = cased;
+  else if (type == 3) readers = cased_with_core;
+  else if (type >= 5 && type <= 10) readers = prestressed;
+  else if (type == 4 || (type >= 15 && type <= 18)) readers = steel;
+  else if (type == 11) readers = elastic;
+  else if (type == 12) readers = elastic_plastic;
+  for (Reader r : readers) {
+    r();
+    if (fn_Run_Stopped()) return false;
+  }
+  return true;
+}
+
+// Station widths of an elastic (type 11) or elastic-plastic (type 12) section by its shape, after
+// the elastic reader has set the section's stations.
+void Complete_Elastic_Stations(const Section_Record& rec, int32_t type, int32_t top, int32_t bottom) {
+  Pile_Station_Table_Type& st = Pile_Station_Table;
+  st.StationArea[top] = rec.SectionAreaTop;
+  st.StationArea[bottom] = rec.SectionAreaBottom;
+  switch (rec.ElasticShape) {
+    case 1:
+    case 2:
+    case 3:
+    case 9:
+      st.StationWidth[top] = rec.ElasticWidthTop;
+      st.StationWidth[bottom] = rec.ElasticWidthBottom;
+      break;
+    case 4:
+    case 7:
+      st.StationWidth[top] = st.StationWidth[bottom] = rec.ElasticWidthTop;
+      break;
+    case 5:
+    case 8:
+      st.StationWidth[top] = st.StationWidth[bottom] = rec.ElasticDepthTop;
+      break;
+    case 6:
+      st.StationWidth[top] = st.StationWidth[bottom] = rec.PileDiameter;
+      break;
+    default:
+      return;
+  }
+  // An elastic section of a shape whose bottom values repeat the top ones (H and AISC shapes) or
+  // whose bottom area is not part of the shape (general sections) keeps its top area at the bottom.
+  if (type == 11) {
+    const int32_t shape = rec.ElasticShape;
+    if (shape == 4 || shape == 5 || shape == 7 || shape == 8 || shape == 9) st.StationArea[bottom] = rec.SectionAreaTop;
+  }
+}
+
+// Pile length and the two stations of section s.
+void Update_Stations(Section_Record& rec, int32_t type, int32_t s) {
+  Pile_Station_Table_Type& st = Pile_Station_Table;
+  const int32_t top = 2 * s - 1;
+  const int32_t bottom = 2 * s;
+  Pile_Geometry.PileLength += rec.SectionLength;
+  st.XStation[bottom] = Pile_Geometry.PileLength;
+  st.XStation[top] = Pile_Geometry.PileLength - rec.SectionLength;
+  const auto both = [&](auto& column, double v) { column[top] = column[bottom] = v; };
+  const double b = rec.SectionWidth, d = rec.SectionDepth, tf = rec.FlangeThickness, tw = rec.WebThickness;
+  switch (type) {
+    case 0:
+      both(st.StationWidth, rec.SectionWidth);
+      rec.SectionBottomDepth = Pile_Geometry.PileLength;
+      rec.SectionTopDepth = Pile_Geometry.PileLength - rec.SectionLength;
+      break;
+    case 4: {
+      const double D = rec.PileDiameter, Di = rec.PileDiameter - 2.0 * rec.CasingThickness;
+      both(st.StationWidth, D);
+      both(st.StationI, Pi_Over_64 * (D * D * D * D - Di * Di * Di * Di));
+      both(st.StationArea, Pi_Over_4 * (D * D - Di * Di));
+      both(st.StationE, rec.SteelModulus);
+      break;
+    }
+    case 15:
+      both(st.StationWidth, b);
+      both(st.StationI, b * d * d * d / 12.0 - (b - tw) * (d - 2.0 * tf) * (d - 2.0 * tf) * (d - 2.0 * tf) / 12.0);
+      both(st.StationArea, 2.0 * b * tf + tw * (d - 2.0 * tf));
+      both(st.StationE, rec.SteelModulus);
+      break;
+    case 16:
+      both(st.StationWidth, b);
+      both(st.StationI, 2.0 * tf * b * b * b / 12.0 + (d - 2.0 * tf) * tw * tw * tw / 12.0);
+      both(st.StationArea, 2.0 * b * tf + tw * (d - 2.0 * tf));
+      both(st.StationE, rec.SteelModulus);
+      break;
+    case 17:
+    case 18:
+      both(st.StationI, rec.MomentOfInertiaTop);
+      both(st.StationArea, rec.SectionAreaTop);
+      both(st.StationE, rec.SteelModulus);
+      both(st.StationWidth, rec.b_PipeCore ? rec.PileDiameter : rec.SectionWidth);
+      break;
+    case 11:
+    case 12:
+      if (type == 12) {
+        rec.SectionBottomDepth = Pile_Geometry.PileLength;
+        rec.SectionTopDepth = Pile_Geometry.PileLength - rec.SectionLength;
+      }
+      Complete_Elastic_Stations(rec, type, top, bottom);
+      break;
+    default:  // concrete, prestressed and user-curve sections: width only
+      both(st.StationWidth, rec.PileDiameter);
+      break;
+  }
+}
+
+void Raise_Section_Out_Of_Order(int32_t expected, int32_t found) {
+  Write_Message_Lines({"SECTION DATA OUT-OF-ORDER", "",
+                       "Expecting section number " + fn_Int_Text(expected) + ", but section number " +
+                           fn_Int_Text(found) + " was found"},
+                      Message_Destination::Report_Only);
+  Write_Exact_Input_Error(99, Message_Destination::Report_And_Messages,
+                          {"", "", "***** Input Error No. 99 *****", "",
+                           "The input line was unrecognized or is out-of-order", "", ""});
+}
+
+}  // namespace
+
+// "SECTIONS": reads every section into its record and fills the pile length and the stations.
+// Reads: IUNITS (SI dimensions in millimetres).
+// Writes: i_Number_of_Sections, Section_Records(1..N), PileLength, Pile_Station_Table,
+//   i_CurrentSection (N + 1 after the last section).
+// Raises: Input Data Error 88 for more than 20 sections and for counts beyond the record's tables;
+//   Input Error 99 for a section number out of order; the errors of the sub-readers.
+void Read_Section_Data() {
+  int32_t n = 0;
+  if (!fn_Read_Value(n, "the number of pile sections")) return;
+  if (!fn_Input_Value_Within(n, std::numeric_limits<int32_t>::min(), Max_Sections, "number of pile sections")) return;
+  Section_Control.i_Number_of_Sections = n;
+  Pile_Geometry.PileLength = 0.0;
+  Pile_Station_Table.XStation[1] = 0.0;
+  Pile_Station_Table.NumStations = 2 * n;
+  Run_Status.i_CurrentSection = 1;
+  for (int32_t s = 1; s <= n; ++s) {
+    Run_Status.i_CurrentSection = s;
+    Section_Record& rec = Section_Records[s];
+    Write_Section_Progress("Reading section properties for Section ");
+    int32_t number = 0;
+    if (!fn_Read_Value(number, "the section number")) return;
+    if (number != s) {
+      Raise_Section_Out_Of_Order(s, number);
+      return;
+    }
+    int32_t type = 0;
+    if (!fn_Read_Value(type, "the section type code")) return;
+    if (type == 13) {
+      rec.b_UserNonlinearBending = rec.b_UserMomentEI = true;
+      rec.b_UserMomentCurvature = false;
+    } else if (type == -13) {
+      rec.b_UserNonlinearBending = rec.b_UserMomentCurvature = true;
+      rec.b_UserMomentEI = false;
+      type = 13;
+    }
+    rec.SectionType = type;
+    if (type < 0 || type > 18) continue;
+    if (!Read_Type_Lines(rec, type)) return;
+    if (!Read_Sub_Blocks(type)) return;
+    // A micropile is read but not placed along the pile: its stations keep what they held.
+    if (type != static_cast<int32_t>(STC::Micropile)) Update_Stations(rec, type, s);
+  }
+  Run_Status.i_CurrentSection = n + 1;
+}
+
+}  // namespace tavri

@@ -1,0 +1,73 @@
+// Sub-readers of the SECTIONS block and the helpers they share. Every sub-reader works on the record
+// of section i_CurrentSection, reads its own lines and returns with the status word positive after an
+// input error; the caller tests fn_Run_Stopped() after each call.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/output.h"
+#include "engine/state/options.h"
+#include "engine/state/run_status.h"
+#include "engine/state/sections.h"
+#include "input/input_cursor.h"
+
+namespace tavri {
+
+void Read_Concrete_Data();
+void Read_Confinement_Data();
+void Read_Elastoplastic_Option();
+void Read_Softening_Option();
+void Read_Rebar_Data();
+void Read_Strand_Data();
+void Read_Elastic_Section_Data();
+void Read_Elastic_Plastic_Section_Data();
+void Read_Core_Data();
+
+namespace section_input {
+
+// SI section dimensions are given in millimetres (areas mm^2, second moments mm^4, plastic moduli
+// mm^3) and are stored in metres.
+inline constexpr double Mm_Per_M = 1000.0;
+inline constexpr double Mm2_Per_M2 = 1.0e6;
+inline constexpr double Mm3_Per_M3 = 1.0e9;
+inline constexpr double Mm4_Per_M4 = 1.0e12;
+
+[[nodiscard]] inline Section_Record& fn_Current_Record() { return Section_Records[Run_Status.i_CurrentSection]; }
+
+[[nodiscard]] inline bool fn_SI_Run() { return Run_Options.IUNITS == i_Units_SI; }
+
+// Divides the fields by `divisor` in SI runs only.
+inline void Convert_SI(std::initializer_list<double*> fields, double divisor) {
+  if (!fn_SI_Run()) return;
+  for (double* f : fields) *f /= divisor;
+}
+
+// Progress line to the runtime message file: the text and the current section number.
+inline void Write_Section_Progress(std::string_view text) {
+  Sink_Write_Line(Runtime_Message_File, std::string(text) + fn_Int_Text(Run_Status.i_CurrentSection));
+}
+
+// One value line each.
+[[nodiscard]] inline bool fn_Read_Value(double& v, std::string_view what) { return Read_Values({v}, what); }
+[[nodiscard]] inline bool fn_Read_Value(int32_t& v, std::string_view what) { return Read_Values({v}, what); }
+
+// Consecutive value lines of one value each, in order; false at the first failed read.
+[[nodiscard]] inline bool fn_Read_Value_Lines(std::initializer_list<std::pair<double*, std::string_view>> lines) {
+  for (const auto& [field, what] : lines)
+    if (!Read_Values({*field}, what)) return false;
+  return true;
+}
+
+// A text line stored whole (256 characters, trailing blanks included).
+[[nodiscard]] inline bool fn_Read_Text_Line(Fixed_Text<256>& field, std::string_view what) {
+  if (!Read_Line_Whole(what)) return false;
+  field.Assign(fn_Current_Line_256());
+  return true;
+}
+
+}  // namespace section_input
+}  // namespace tavri
