@@ -39,6 +39,10 @@ const Error_Case Block_Errors[] = {
     {"special_err88_pushover_steps_102.in", 188, "**** INPUT ERROR ****", true},
     {"special_err88_buckling_loads_102.in", 188, "**** INPUT ERROR ****", true},
     {"special_err99_buckling_without_option.in", 199, "***** Input Error No. 99 *****", true},
+    {"keyword_err90_missing_end.in", 190, "**** Input Data Error No. 90 ****", true},
+    {"keyword_err99_leading_blank.in", 199, "***** Input Error No. 99 *****", true},
+    {"keyword_err91_value_out_of_range.in", 191, "**** Input Data Error No. 91 ****", true},
+    {"keyword_err92_nul_in_title.in", 192, "**** Input Data Error No. 92 ****", true},
 };
 
 TEST(Input_Block_Errors, Numbered_Errors_From_Fixtures) {
