@@ -1,0 +1,39 @@
+// p-y criteria that this engine does not compute yet: each stops the run with an internal error that
+// names the criterion, so that no layer is ever left without soil resistance silently. When a
+// criterion is built, delete its line here.
+#include <string>
+#include <string_view>
+
+#include "engine/status.h"
+#include "soil/py/py.h"
+
+namespace tavri {
+
+namespace {
+void Criterion_Not_Available(std::string_view name, int32_t i_Layer) {
+  Write_Message_Lines({"", "", "**** Runtime Error No. 999 ****", "",
+                       "Problem:  The p-y criterion " + std::string(name) + " of soil layer " +
+                           std::to_string(i_Layer) + " cannot be computed by this version of the engine.",
+                       "Solution:  Choose another p-y criterion for the layer."});
+  Set_Error_Status("RUN00999", 999);
+}
+}  // namespace
+
+void Compute_PY_Soft_Clay(int32_t& i_Layer) { Criterion_Not_Available("SoftClay", i_Layer); }
+void Compute_PY_Soft_Clay_J(int32_t& i_Layer) { Criterion_Not_Available("SoftClyJ", i_Layer); }
+void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) { Criterion_Not_Available("StfClyBW", i_Layer); }
+void Compute_PY_Stiff_Clay_No_Water(int32_t& i_Layer) { Criterion_Not_Available("StfClyAW", i_Layer); }
+void Compute_PY_Stiff_Clay_No_Water_With_k(int32_t& i_Layer) { Criterion_Not_Available("StfClyAK", i_Layer); }
+void Compute_PY_Reese_Sand(int32_t& i_Layer) { Criterion_Not_Available("Sand", i_Layer); }
+void Compute_PY_API_Sand(int32_t& i_Layer) { Criterion_Not_Available("API Sand", i_Layer); }
+void Compute_PY_Liquefied_Sand(int32_t& i_Layer) { Criterion_Not_Available("Liq Sand", i_Layer); }
+void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) { Criterion_Not_Available("HyLiqSnd", i_Layer); }
+void Compute_PY_Cemented_Silt(int32_t& i_Layer) { Criterion_Not_Available("Cem Silt", i_Layer); }
+void Compute_PY_User_Input(int32_t& i_Layer) { Criterion_Not_Available("User p-y", i_Layer); }
+void Compute_PY_Weak_Rock(int32_t& i_Layer) { Criterion_Not_Available("WeakRock", i_Layer); }
+void Compute_PY_Vuggy_Limestone(int32_t& i_Layer) { Criterion_Not_Available("Vuggy LS", i_Layer); }
+void Compute_PY_Massive_Rock(int32_t& i_Layer) { Criterion_Not_Available("MassRock", i_Layer); }
+void Compute_PY_Loess(int32_t& i_Layer) { Criterion_Not_Available("KS Loess", i_Layer); }
+void Compute_PY_Piedmont(int32_t& i_Layer) { Criterion_Not_Available("Piedmont", i_Layer); }
+
+}  // namespace tavri
