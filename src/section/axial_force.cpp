@@ -1,0 +1,167 @@
+// Axial force of the cross-section for a linear strain state: slice strains from the neutral-axis depth
+// and the curvature, the stresses of every material region of the section kind, the slice forces and
+// their sum (compression positive).
+#include <algorithm>
+#include <cmath>
+
+#include "section/section.h"
+
+namespace tavri {
+
+namespace {
+
+// Sums area x stress over slices first..last into the per-slice force array; adds |force| to the scale.
+double Slice_Force_Sum(const Slice_Array& area, const Slice_Array& stress, Slice_Array& force, int32_t first,
+                       int32_t last) {
+  double sum = 0.0;
+  first = std::max(first, 1);
+  last = std::min(last, fn_Num_Slices());
+  for (int32_t i = first; i <= last; ++i) {
+    const double f = area[i] * stress[i];
+    force[i] = f;
+    sum += f;
+    Section_Work.AbsSliceForceSum += std::fabs(f);
+  }
+  return sum;
+}
+
+void Compute_Concrete_Force() {
+  auto& w = Section_Work;
+  w.ConcreteForce = Slice_Force_Sum(w.ConcreteSliceArea, w.ConcreteSliceStress, w.ConcreteSliceForce, 1, fn_Num_Slices());
+}
+
+void Compute_HPile_Force() {
+  auto& w = Section_Work;
+  w.HPileForce = Slice_Force_Sum(w.HPSliceArea, w.SteelSliceStress, w.SteelSliceForce, w.HPileFirstSlice, w.HPileLastSlice);
+}
+
+}  // namespace
+
+void Compute_Rebar_Force() {
+  auto& w = Section_Work;
+  w.RebarForce = Slice_Force_Sum(w.RebarSliceArea, w.RebarSliceStress, w.RebarSliceForce, 1, fn_Num_Slices());
+}
+
+void Compute_Casing_Force() {
+  auto& w = Section_Work;
+  if (w.CasingThicknessWork <= 0.0) {
+    w.CasingForce = 0.0;
+    w.CasingSliceForce.Fill(0.0);
+    return;
+  }
+  w.CasingForce = Slice_Force_Sum(w.CasingSliceArea, w.CasingSliceStress, w.CasingSliceForce, 1, fn_Num_Slices());
+}
+
+void Compute_Core_Force() {
+  auto& w = Section_Work;
+  if (w.InnerDiameters[1] <= 0.0) {
+    w.CoreForce = 0.0;
+    return;
+  }
+  w.CoreForce = Slice_Force_Sum(w.CoreSliceArea, w.SteelSliceStress, w.SteelSliceForce, w.CoreFirstSlice, w.CoreLastSlice);
+}
+
+void Compute_Concrete_Force_Inside_Core() {
+  auto& w = Section_Work;
+  if (w.CoreConcreteModel == Concrete_Model_Code::NoConcrete || !w.b_FillCoreWithConcrete) {
+    w.InnerConcreteForce = 0.0;
+    return;
+  }
+  w.InnerConcreteForce = Slice_Force_Sum(w.InnerConcreteSliceArea, w.InnerConcreteSliceStress,
+                                         w.InnerConcreteSliceForce, 1, fn_Num_Slices());
+}
+
+void Compute_Confined_Concrete_Force() {
+  auto& w = Section_Work;
+  const int32_t N = fn_Num_Slices();
+  w.CoverConcreteForce = Slice_Force_Sum(w.CoverSliceArea, w.CoverSliceStress, w.CoverSliceForce, 1, N);
+  w.ConfinedCoreForce = Slice_Force_Sum(w.ConfinedSliceArea, w.ConfinedSliceStress, w.ConfinedSliceForce, 1, N);
+  w.ConcreteForce = w.ConfinedCoreForce + w.CoverConcreteForce;
+}
+
+// SliceStrain(i) = (depth - SliceMidDepth(i)) x curvature: slices above the axis in compression.
+void Compute_Slice_Strains(double curvature, double depth) {
+  auto& w = Section_Work;
+  for (int32_t i = 1; i <= fn_Num_Slices(); ++i) w.SliceStrain[i] = (depth - w.SliceMidDepth[i]) * curvature;
+}
+
+// Total axial force of the section for a neutral-axis depth at the current point's curvature.
+// Reads: WorkCurvature(i_CurrentThrust, i_CurrentPoint), slice areas and ranges, material parameters.
+// Writes: NeutralAxisDepth, SliceStrain, stresses, slice and component forces of the kind,
+//         TotalAxialForce, AbsSliceForceSum, the C/S/Y flags.
+void Compute_Axial_Thrust_Force(double& depth) {
+  auto& w = Section_Work;
+  w.NeutralAxisDepth = depth;
+  Compute_Slice_Strains(Moment_Curvature_Work.WorkCurvature(w.i_CurrentThrust, w.i_CurrentPoint), depth);
+  w.b_SteelYielded = false;
+  w.b_SteelYieldedAux = false;
+  w.AbsSliceForceSum = 0.0;
+
+  switch (fn_Section_Kind()) {
+    case 1: case 3: case 10: case 11:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
+      break;
+    case 2:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      Compute_Core_Slice_Stresses(); Compute_Core_Force();
+      w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.CoreForce;
+      break;
+    case 4:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      Compute_HPile_Slice_Stresses(); Compute_HPile_Force();
+      w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.HPileForce;
+      break;
+    case 5:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      Compute_Core_Slice_Stresses(); Compute_Core_Force();
+      Compute_Inner_Concrete_Stresses(); Compute_Concrete_Force_Inside_Core();
+      w.TotalAxialForce = w.ConcreteForce + w.RebarForce + w.CoreForce + w.InnerConcreteForce;
+      break;
+    case 6:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      w.TotalAxialForce = w.ConcreteForce + w.CasingForce + w.RebarForce;
+      break;
+    case 7:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      Compute_Core_Slice_Stresses(); Compute_Core_Force();
+      Compute_Inner_Concrete_Stresses(); Compute_Concrete_Force_Inside_Core();
+      w.TotalAxialForce = w.CasingForce + w.CoreForce + w.InnerConcreteForce + w.ConcreteForce + w.RebarForce;
+      break;
+    case 8: case 14: case 15:
+      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
+      Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
+      Compute_HPile_Slice_Stresses(); Compute_HPile_Force();
+      w.TotalAxialForce = w.ConcreteForce + w.CasingForce + w.RebarForce + w.HPileForce;
+      break;
+    case 9:
+      Compute_Casing_Slice_Stresses(); Compute_Casing_Force();
+      w.TotalAxialForce = w.CasingForce;
+      break;
+    case 12: case 13:
+      Compute_Confined_Core_Stresses();
+      Compute_Cover_Concrete_Stresses();
+      Compute_Strain_Hardening_Steel_Stresses();
+      Compute_Confined_Concrete_Force();
+      Compute_Rebar_Force();
+      w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
+      break;
+    case 16: case 17:
+      Compute_HPile_Slice_Stresses(); Compute_HPile_Force();
+      w.TotalAxialForce = w.HPileForce;
+      break;
+    default:
+      break;  // no such kind: the total keeps its previous value
+  }
+}
+
+}  // namespace tavri

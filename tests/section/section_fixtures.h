@@ -1,0 +1,114 @@
+// Working copies of pile sections filled directly, for the tests of the section analysis.
+#pragma once
+
+#include <cmath>
+
+#include "section/section.h"
+
+namespace tavri_test {
+
+using namespace tavri;
+
+inline constexpr double kPi = 3.141592653589793;
+
+// Fresh section state in US customary units (ksi, in, kips).
+inline void Fresh_Section_State() {
+  Rebuild_In_Place(Section_Work);
+  Rebuild_In_Place(Moment_Curvature_Work);
+  Rebuild_In_Place(Section_Control);
+  Run_Status.ErrorStatus = 0;
+  Section_Control.i_SectionUnitSystem = 1;
+  Section_Work.LoadingAngles[1] = 0.0;
+}
+
+inline void Set_Kind(int32_t kind, int32_t reinforcement, Section_Material material) {
+  Set_Code(Section_Control.PileSectionType, kind);
+  Set_Code(Section_Control.ReinforcementKind, reinforcement);
+  Section_Work.SectionMaterial = material;
+  Section_Work.ConcreteModel =
+      material == Section_Material::SteelSection ? Concrete_Model_Code::NoConcrete : Concrete_Model_Code::DefaultConcrete;
+}
+
+inline void Set_Up() {
+  Section_Work.i_NumSectionThrusts = 1;
+  Initialize_EI_Vars(0.0, Section_Work.ConcreteModel, Section_Work.CoreConcreteModel);
+}
+
+inline void Add_Bar(double x, double y, double diameter, double area) {
+  auto& w = Section_Work;
+  ++w.NumBars;
+  w.BarXWork[w.NumBars] = x;
+  w.BarYWork[w.NumBars] = y;
+  w.BarDiametersWork[w.NumBars] = diameter;
+  w.BarAreasWork[w.NumBars] = area;
+}
+
+// Reinforced concrete rectangle b wide, h deep (kind 1), f'c and fy in ksi, Es 29000 ksi, no bars yet.
+inline void Rectangle_RC(double b, double h, double fc = 4.0, double fy = 60.0) {
+  Fresh_Section_State();
+  Set_Kind(1, 2, Section_Material::ConcreteSection);
+  auto& w = Section_Work;
+  w.SectionDepths[1] = h;
+  w.SectionWidths[1] = b;
+  w.ConcreteStrengthWork = fc;
+  w.RebarYieldStressWork = fy;
+  w.RebarModulusWork = 29000.0;
+}
+
+// Drilled shaft of diameter D (kind 3) with n bars of the given area on a circle of radius r.
+inline void Round_Shaft(double D, int n, double bar_area, double bar_diameter, double r, double fc = 4.0) {
+  Fresh_Section_State();
+  Set_Kind(3, 2, Section_Material::ConcreteSection);
+  auto& w = Section_Work;
+  w.SectionDepths[1] = D;
+  w.PileDiameterWork = D;
+  w.ConcreteStrengthWork = fc;
+  w.RebarYieldStressWork = 60.0;
+  w.RebarModulusWork = 29000.0;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * kPi * i / n;
+    Add_Bar(r * std::cos(a), r * std::sin(a), bar_diameter, bar_area);
+  }
+}
+
+// Steel pipe pile (kind 9): D, wall t, Fy and Es in ksi (the steel-pile step values in psi).
+inline void Steel_Pipe(double D, double t, double Fy = 36.0, double Es = 29000.0) {
+  Fresh_Section_State();
+  Set_Kind(9, 1, Section_Material::SteelSection);
+  auto& w = Section_Work;
+  w.SectionDepths[1] = D;
+  w.PileDiameterWork = D;
+  w.CasingThicknessWork = t;
+  w.SteelYieldStressWork = Fy;
+  w.SteelModulusWork = Es;
+  w.CoreSteelArea = kPi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
+  w.SteelShapeArea = w.CoreSteelArea;
+  w.SteelShapeHalfDepth = D / 2;
+  w.SteelShapeYieldStress = Fy * 1000.0;
+  w.SteelShapeModulus = Es * 1000.0;
+}
+
+// Steel H pile, strong (kind 16) or weak (kind 17) axis bending.
+inline void Steel_H(bool strong, double d, double b, double tf, double tw, double Fy = 50.0, double Es = 29000.0) {
+  Fresh_Section_State();
+  Set_Kind(strong ? 16 : 17, 1, Section_Material::SteelSection);
+  auto& w = Section_Work;
+  w.SectionDepths[1] = d;
+  w.SectionWidths[1] = b;
+  w.FlangeThicknessWork = tf;
+  w.WebThicknessWork = tw;
+  w.SteelYieldStressWork = w.CoreYieldStressWork = Fy;
+  w.SteelModulusWork = w.CoreModulusWork = Es;
+  w.SteelShapeArea = w.CoreSteelArea = 2 * b * tf + (d - 2 * tf) * tw;
+  w.SteelShapeHalfDepth = strong ? d / 2 : b / 2;  // extreme fibre of the bending direction
+  w.SteelShapeYieldStress = Fy * 1000.0;
+  w.SteelShapeModulus = Es * 1000.0;
+}
+
+inline double Sum(const Slice_Array& a) {
+  double s = 0.0;
+  for (int i = 1; i <= i_Slice_Count; ++i) s += a[i];
+  return s;
+}
+
+}  // namespace tavri_test
