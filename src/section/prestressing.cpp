@@ -33,7 +33,7 @@ void Area_Line(const char* label, double value) {
   Report_Label(label);
   Sink_Put(Output_Report_File, fn_Report_Fixed(value, 12, fn_Section_SI() ? 6 : 3));
   Sink_Put(Output_Report_File, " sq.");
-  Sink_Write_Line(Output_Report_File, fn_Trim(Section_Work.UnitTextLength.View()));
+  Sink_Write_Line(Output_Report_File, fn_Trim_Blanks(Section_Work.UnitTextLength.View()));
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   Report_Fixed_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", w.NomAxialCompForce, force);
   Report_Fixed_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", (0.33 * fc - 0.27 * fpc) * (Ac + As), force);
   Report_Fixed_Line("Axial Capacity in Tension, Nt = As fpu", w.NomAxialTensForce, force);
-  Report_Fixed_Line(std::string("Nom. Moment Capacity, ") + std::string(fn_Trim(mn.label)), Mn,
+  Report_Fixed_Line(std::string("Nom. Moment Capacity, ") + std::string(fn_Trim_Blanks(mn.label)), Mn,
                     Unit_Labels.UnitSectionMoment.View());
   Write_Text_Line("");
   Write_Text_Line("Note:  The estimate of nominal moment capacity is based on equations that    ");

@@ -15,7 +15,7 @@ void Report_Fixed_Line(std::string_view label, double value, std::string_view un
 // Label, "= ", the value through Write_Real_Value in a field of 12, one blank and the trimmed unit.
 void Report_Real_Line(std::string_view label, double value, std::string_view unit);
 // Text without its trailing blanks.
-[[nodiscard]] std::string_view fn_Trim(std::string_view text);
+[[nodiscard]] std::string_view fn_Trim_Blanks(std::string_view text);
 // Fixed-point text of the report (decimal symbol of the report).
 [[nodiscard]] std::string fn_Report_Fixed(double x, int w, int d);
 

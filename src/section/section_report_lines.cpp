@@ -3,7 +3,7 @@
 
 namespace tavri {
 
-[[nodiscard]] std::string_view fn_Trim(std::string_view text) {
+[[nodiscard]] std::string_view fn_Trim_Blanks(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
   return text;
 }
@@ -21,7 +21,7 @@ void Report_Label(std::string_view label) {
 void Report_Fixed_Line(std::string_view label, double value, std::string_view unit, int w, int d) {
   Report_Label(label);
   Sink_Put(Output_Report_File, fn_Report_Fixed(value, w, d));
-  unit = fn_Trim(unit);
+  unit = fn_Trim_Blanks(unit);
   if (!unit.empty()) {
     Sink_Put(Output_Report_File, " ");
     Sink_Put(Output_Report_File, unit);
@@ -32,7 +32,7 @@ void Report_Fixed_Line(std::string_view label, double value, std::string_view un
 void Report_Real_Line(std::string_view label, double value, std::string_view unit) {
   Report_Label(label);
   Write_Real_Value(value, 12);
-  unit = fn_Trim(unit);
+  unit = fn_Trim_Blanks(unit);
   if (unit.empty()) Sink_End_Line(Output_Report_File);
   else Write_Text_Line_Indented(unit);
 }

@@ -1,0 +1,160 @@
+// Moment-curvature curves against hand calculations: the plastic moment of a steel pipe, the
+// rectangular stress block of a reinforced rectangle and its uncracked transformed section, and the
+// axial force balance at every accepted neutral axis.
+#include <gtest/gtest.h>
+
+#include "section_fixtures.h"
+
+namespace tavri_test {
+namespace {
+
+// Axial force at the stored neutral axis of point p of thrust k, less the thrust.
+double Residual_At(int32_t k, int32_t p) {
+  auto& w = Section_Work;
+  w.i_CurrentThrust = k;
+  w.i_CurrentPoint = p;
+  double y = Moment_Curvature_Work.McNeutralAxis(k, p);
+  Compute_Axial_Thrust_Force(y);
+  return w.TotalAxialForce - w.SectionThrustValues[k];
+}
+
+void Expect_Balanced_Curve(int32_t k, const char* what) {
+  const int32_t n = Moment_Curvature_Work.i_McNumPoints[k];
+  ASSERT_GT(n, 0) << what;
+  for (int32_t p = 1; p <= n; ++p) {
+    const double r = Residual_At(k, p);
+    EXPECT_LE(std::fabs(r), 1e-4 * (Section_Work.AbsSliceForceSum + std::fabs(Section_Work.SectionThrustValues[k])))
+        << what << " point " << p;
+  }
+}
+
+void Run_Curve(double P) {
+  Section_Work.SectionThrustValues[1] = P;
+  Set_Up();
+  Compute_Curve_Of_Thrust(1);
+}
+
+TEST(MomentCurvature, SteelPipeReachesPlasticMoment) {
+  const double D = 24.0, t = 0.5, Fy = 36.0;
+  Steel_Pipe(D, t, Fy);
+  Run_Curve(0.0);
+  // Plastic modulus of a pipe: Z = (D^3 - (D - 2t)^3) / 6.
+  const double Z = (D * D * D - (D - 2 * t) * (D - 2 * t) * (D - 2 * t)) / 6.0;
+  const auto& mc = Moment_Curvature_Work;
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_NEAR(mc.McNominalMoment[1], Z * Fy, 0.02 * Z * Fy);
+  EXPECT_LE(mc.McNominalMoment[1], Z * Fy * 1.0001);
+  // First point elastic: EI = Es I with I = pi (D^4 - (D-2t)^4) / 64.
+  const double I = kPi / 64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
+  EXPECT_NEAR(mc.McEI(1, 1), 29000.0 * I, 0.01 * 29000.0 * I);
+  // Neutral axis at mid-depth without thrust; the curve ends at 5 Fy/Es.
+  EXPECT_NEAR(mc.McNeutralAxis(1, 1), D / 2, 1e-4);
+  const int32_t n = mc.i_McNumPoints[1];
+  EXPECT_GE(mc.McMaxCompStrain(1, n), 5 * Fy / 29000.0);
+  EXPECT_LT(mc.McMaxCompStrain(1, n - 1), 5 * Fy / 29000.0);
+  EXPECT_EQ(mc.McRunMessage(1, n)[1], 'Y');
+  Expect_Balanced_Curve(1, "pipe, no thrust");
+
+  // With a thrust of 30 % of the squash load the axis moves and the force still balances.
+  Steel_Pipe(D, t, Fy);
+  Run_Curve(0.3 * Section_Work.SteelShapeArea * Fy);
+  Expect_Balanced_Curve(1, "pipe, 30 % squash load");
+  EXPECT_GT(Moment_Curvature_Work.McNeutralAxis(1, 1), D / 2);
+}
+
+// Rectangle 12 in x 24 in, f'c = 4 ksi, three #8 bars (0.79 in^2) at d = 21.5 in, fy = 60 ksi.
+void Singly_Reinforced_Rectangle() {
+  Rectangle_RC(12, 24);
+  for (double x : {-4.0, 0.0, 4.0}) Add_Bar(x, -9.5, 1.0, 0.79);
+}
+
+TEST(MomentCurvature, ReinforcedRectangleAgainstStressBlockAndTransformedSection) {
+  Singly_Reinforced_Rectangle();
+  Run_Curve(0.0);
+  const auto& mc = Moment_Curvature_Work;
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+
+  // Rectangular stress block: a = As fy / (0.85 f'c b); Mn = As fy (d - a/2).
+  const double As = 3 * 0.79, fy = 60, fc = 4, b = 12, d = 21.5;
+  const double a = As * fy / (0.85 * fc * b);
+  const double Mn = As * fy * (d - a / 2);
+  EXPECT_NEAR(mc.McNominalMoment[1], Mn, 0.03 * Mn);
+  EXPECT_EQ(mc.McStrainAtNominal[1], 0.003);
+
+  // Uncracked transformed section with the initial tangent modulus of the parabola, Et = 2 f'c / eps0;
+  // the bar holes are taken out of the concrete, so each bar adds (n - 1) As.
+  const double Ec = 57 * std::sqrt(4000.0), eps0 = 1.7 * fc / Ec, Et = 2 * fc / eps0;
+  const double n = 29000.0 / Et, h = 24;
+  const double A_tr = b * h + (n - 1) * As;
+  const double ybar = (b * h * h / 2 + (n - 1) * As * d) / A_tr;  // from the compression face
+  const double I_tr = b * h * h * h / 12 + b * h * (ybar - h / 2) * (ybar - h / 2) + (n - 1) * As * (d - ybar) * (d - ybar);
+  EXPECT_NEAR(mc.McEI(1, 1), Et * I_tr, 0.02 * Et * I_tr);
+  EXPECT_NEAR(mc.McNeutralAxis(1, 1), ybar, 0.02 * h);
+  EXPECT_EQ(mc.McRunMessage(1, 1)[0], ' ');  // not yet cracked
+
+  // Cracking, then yield of the bars, are recorded in that order, and the curve balances throughout.
+  EXPECT_GT(mc.i_FirstCrackPoint[1], 1);
+  EXPECT_GT(mc.i_FirstYieldPoint[1], mc.i_FirstCrackPoint[1]);
+  Expect_Balanced_Curve(1, "rectangle, no thrust");
+  // The curve ends when the compression face reaches 0.0038.
+  EXPECT_GE(mc.McMaxCompStrain(1, mc.i_McNumPoints[1]), 0.0038);
+}
+
+TEST(MomentCurvature, ForceBalanceAcrossThrustsOfARoundShaft) {
+  // 36 in shaft, 12 bars of 1 in^2 on a 14.5 in radius; squash load 0.85 f'c Ac + fy As.
+  const double squash = 0.85 * 4 * (kPi * 36 * 36 / 4 - 12) + 60 * 12;
+  const double tension_capacity = -60.0 * 12;
+  for (double P : {0.0, 0.1 * squash, 0.5 * squash, -20.0, 0.5 * tension_capacity}) {
+    Round_Shaft(36, 12, 1.0, 1.128, 14.5);
+    Section_Work.CrackingAxialForce = -200.0;  // tensile cracking load of the shaft, about
+    Run_Curve(P);
+    EXPECT_EQ(Run_Status.ErrorStatus, 0);
+    EXPECT_EQ(Moment_Curvature_Work.McEarlyEndCurvature[1], 0.0) << P;
+    Expect_Balanced_Curve(1, "round shaft");
+  }
+  // 36 in shaft: first curvature step 1.25e-6 / nint(36/24) = 6.25e-7 rad/in.
+  EXPECT_NEAR(Moment_Curvature_Work.WorkCurvature(1, 1), 6.25e-7, 1e-20);
+}
+
+TEST(MomentCurvature, ThrustBeyondCapacityEndsTheCurveEarly) {
+  Round_Shaft(36, 12, 1.0, 1.128, 14.5);
+  const double squash = 0.85 * 4 * (kPi * 36 * 36 / 4 - 12) + 60 * 12;
+  Run_Curve(1.5 * squash);
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);  // the failed search is not an error of the run
+  EXPECT_EQ(Moment_Curvature_Work.i_McNumPoints[1], 0);
+  EXPECT_NEAR(Moment_Curvature_Work.McEarlyEndCurvature[1], 6.25e-7, 1e-20);
+  EXPECT_EQ(Moment_Curvature_Work.McNominalMoment[1], 0.0);
+}
+
+TEST(MomentCurvature, CurvatureStepsOfUnconfinedAndConfinedSections) {
+  // An elastic pipe that never reaches its strain limit within 150 points would show the step pattern;
+  // here the pattern is checked on the rectangle's own points.
+  Singly_Reinforced_Rectangle();
+  Run_Curve(0.0);
+  const auto& mc = Moment_Curvature_Work;
+  const double f = mc.WorkCurvature(1, 1);
+  EXPECT_NEAR(mc.WorkCurvature(1, 39), 39 * f, 1e-15);
+  EXPECT_NEAR(mc.WorkCurvature(1, 79), 119 * f, 1e-15);
+  if (mc.i_McNumPoints[1] >= 119) EXPECT_NEAR(mc.WorkCurvature(1, 119), 439 * f, 1e-14);
+}
+
+TEST(InterpCurveTable, SegmentsAndEnds) {
+  Fresh_Section_State();
+  auto& mc = Moment_Curvature_Work;
+  for (int p = 1; p <= 3; ++p) {
+    mc.McMoment(1, p) = 10.0 * p;
+    mc.McEI(1, p) = 100.0 * p;
+  }
+  double r = 0;
+  fn_Interp_Curve_Table(1, 15.0, r, mc.McMoment, mc.McEI, 3);
+  EXPECT_NEAR(r, 150.0, 1e-12);
+  fn_Interp_Curve_Table(1, 25.0, r, mc.McMoment, mc.McEI, 3);
+  EXPECT_NEAR(r, 300.0, 1e-12);  // last segment: the last point's value
+  fn_Interp_Curve_Table(1, 99.0, r, mc.McMoment, mc.McEI, 3);
+  EXPECT_NEAR(r, 300.0, 1e-12);
+  fn_Interp_Curve_Table(1, 5.0, r, mc.McMoment, mc.McEI, 3);
+  EXPECT_NEAR(r, 50.0, 1e-12);  // extrapolated along the first segment
+}
+
+}  // namespace
+}  // namespace tavri_test
