@@ -67,8 +67,9 @@ struct Stiff_Clay_Dry_Curve {
 [[nodiscard]] double fn_Stiff_Clay_Dry_Default_E50(double c, int32_t iunits, double e50_given);
 // Default k of stiff clay without free water with k; `k_given` when no row applies.
 [[nodiscard]] double fn_Stiff_Clay_Dry_Default_k(double c, bool b_Cyclic, int32_t iunits, double k_given);
-// Last deflection Y of the printed point series: y50 (16 + 9.6 log10 N).
-[[nodiscard]] double fn_Stiff_Clay_Dry_Y_Last(const Stiff_Clay_Dry_Curve& s);
+// Deflection Y of the printed point series, y50 (16 + 9.6 log10 N): point 16 lies at Y, point 17 at
+// 1.25 Y.
+[[nodiscard]] double fn_Stiff_Clay_Dry_Y_Last(double y50, double N);
 
 // ---- Soft clay with J ---------------------------------------------------------------------------
 

@@ -6,9 +6,22 @@
 // value by 15 y50 above it.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/output.h"
+#include "engine/pile.h"
 #include "engine/state/codes.h"
+#include "engine/state/input_curves.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+#include "engine/status.h"
+#include "report/report.h"
 #include "soil/py/py_curve_shapes.h"
+#include "soil/py/py_support.h"
+#include "soil/soil.h"
 
 namespace tavri {
 
@@ -66,6 +79,203 @@ double fn_Soft_Clay_p(const Soft_Clay_Curve& s, double y) {
   if (s.z >= s.x_r) return s.pc;
   if (y <= 15.0 * y50) return s.pc + (y - 3.0 * y50) * (s.pr - s.pc) / (12.0 * y50);
   return s.pr;
+}
+
+namespace {
+
+constexpr double Rad_To_Deg = 57.29577951308232;
+
+struct Point_Values {
+  int32_t layer = 0;
+  double x = 0, x_g = 0, z = 0, b = 0, c = 0, gamma = 0, J = 0, eps50 = 0, pm = 1, ym = 1;
+  double f_pos = 1, f_neg = 1, factor = 1;
+};
+
+void Raise_Zero_Strength_Error() {
+  const auto lines = {std::string_view("**** Input Data Error No. 71 ****"), std::string_view(""),
+                      std::string_view("An error was detected that is related to an incompatibility between the input "),
+                      std::string_view("data defining soil layering and soil shear strength values when computing a "),
+                      std::string_view("p-y curve using the API soft clay criteria."),
+                      std::string_view("Problem:  A negative or zero value of cohesion was input for a soft clay with J."),
+                      std::string_view("Solution: Please compare the depth values for soil layering and soil shear "),
+                      std::string_view("          strength values and revise the input data."), std::string_view("")};
+  Write_Message_Lines(lines, Message_Destination::Messages_Only);
+  Write_Message_Lines(lines, Message_Destination::Report_Only);
+  Set_Error_Status("INP00071", 171);
+}
+
+// Non-number soil modulus: Runtime Error 35 (small-deflection limit) or 36 (curve), report only.
+void Raise_Not_A_Number(bool b_Limit, int32_t node) {
+  std::string line = b_Limit ? "The default value of soil modulus computed in API soft clay is not-a-number for node number "
+                             : "The computed value of soil modulus computed in API soft clay is not-a-number for node number ";
+  line += fn_Int_Text(node);
+  Write_Message_Lines({b_Limit ? "**** Runtime Error No. 35 ****" : "**** Runtime Error No 36. ****", "", line, "",
+                       "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+                      Message_Destination::Report_Only);
+  Run_Status.ErrorStatus = b_Limit ? 235 : 236;
+}
+
+void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t d) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const double L = us ? 12.0 : 1.0;
+  const std::string_view fpl = fn_Unit_Force_Per_Length();
+  Write_PY_Title(Run_Options.NumCycles < 2.0 ? "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading"
+                                             : "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading");
+  Write_PY_Line_Integer("Soil Layer Number", v.layer, 12);
+  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(v.layer), Soil_Layer_Table.XLayerTop[v.layer] / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Line_Fixed("Depth of p-y curve below pile head", v.x / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Line_Fixed("Depth of p-y curve below ground surface", v.x_g / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", v.z / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
+  if (us) {
+    Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
+    Write_PY_Line_Fixed("Average effective unit weight", v.gamma * 1728.0, 12, 5, fn_Unit_Unit_Weight());
+    Write_PY_Line_Fixed("Undrained cohesion", v.c * 144.0, 12, 3, fn_Unit_Soil_Stress());
+  } else {
+    Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
+    Write_PY_Line_Fixed("Average effective unit weight", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());
+    Write_PY_Line_Fixed("Undrained cohesion", v.c, 12, 3, fn_Unit_Stress());
+  }
+  Write_PY_Line_Fixed("Epsilon_50", v.eps50, 12, 3);
+  Write_PY_Line_Fixed("J parameter", v.J, 12, 3);
+  Write_PY_Line_Fixed("pu_s", v.c * v.b * s.Np_flat, 12, 3, fpl);
+  Write_PY_Line_Fixed("pu_d", 9.0 * v.c * v.b, 12, 3, fpl);
+  Write_PY_Line_Fixed("y_50", s.y50, 12, 5, fn_Unit_Length());
+  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 3);
+  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 3);
+  if (Run_Options.NumCycles >= 2.0)
+    Write_PY_Line_Integer("Number of cycles of loading", static_cast<long long>(Run_Options.NumCycles), 12);
+}
+
+void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Curve& s) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const bool two = fn_PY_Two_Directions();
+  std::string label = "Line 7:  ";
+  if (two) {
+    label += d == 1 ? "(+) " : "(-) ";
+    label += us ? "API soft clay p-y curve depth (in), no. p-y points on curve no. "
+                : "API soft clay p-y curve depth (m), no. p-y points on curve no. ";
+  } else {
+    label += us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
+                : "API soft clay p-y curve depth (m), no. points on p-y curve no. ";
+  }
+  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  const std::string_view fpl = fn_Unit_Force_Per_Length();
+  Write_PY_Line_Fixed("Positive-y Sloping Ground Factor", v.f_pos, 12, 3);
+  Write_PY_Line_Fixed("Negative-y Sloping Ground Factor", v.f_neg, 12, 3);
+  Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
+  Write_PY_Line_Fixed("pu_static", s.pu, 12, 3, fpl);
+  if (Run_Options.NumCycles >= 2.0) Write_PY_Line_Fixed("pu_cyclic", s.pc, 12, 3, fpl);
+  Write_PY_Table_Heading(Run_Options.IUNITS);
+  static constexpr double Cyclic_Ratios[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+                                               1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+  const double y_last = s.b_Cyclic ? 16.0 * s.y50 : 8.5 * s.y50;
+  const double stretch = fn_PY_Extension_Ratio(k, y_last);
+  for (int32_t j = 1; j <= 17; ++j) {
+    double y;
+    if (s.b_Cyclic) {
+      y = Cyclic_Ratios[j - 1] * s.y50;
+    } else {
+      const double r = (j - 1) / 15.0;
+      y = j <= 16 ? 8.0 * s.y50 * r * r * r : 8.5 * s.y50;
+    }
+    y *= stretch;
+    const double p = fn_Soft_Clay_p(s, y);
+    Write_PY_Table_Row(v.ym * y, v.pm * p);
+    Plot_PY_Point_Record(j, v.ym * y, v.pm * p, "API soft clay", Run_Options.IUNITS);
+  }
+}
+
+}  // namespace
+
+// p-y criterion of soft clay with a J factor from the soil profile ("SoftClyJ").
+// Reads: Current_Layer_Nodes, PY_Dispatch_State, Node_Arrays, Soil_Layer_Table, Pile_Geometry,
+//        Run_Options, Option_Flags, PY_Output_Depth_Table.
+// Writes: EsNode, LatLoadNode (soil movement), PY_Work_Values, i_PY_Direction; in output mode the
+//         report block, slope lines, table and plot records of each curve.
+// Raises: Input Data Error 71; status 238 (no default eps50); Runtime Errors 35, 36 (status 235,
+//         236); warnings 3041, 3042; the errors of the soil values at depth.
+void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
+  const int32_t a = i_Layer;
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  const bool output = fn_PY_Output_Mode();
+  const int32_t iunits = Run_Options.IUNITS;
+  for (int32_t i = top; i <= bottom; ++i) {
+    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
+      PY_Dispatch_State.i_PY_Direction = d;
+      Point_Values v;
+      v.layer = a;
+      v.x = fn_PY_Point_Depth(i);
+      v.x_g = v.x - Pile_Geometry.XGroundSurface;
+      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+      if (fn_Run_Stopped()) return;
+      v.b = Pile_Props_At_X.CurPileWidth;
+      PY_Work_Values.PYDiameter = v.b;
+      v.c = fn_c(v.x);
+      if (fn_Run_Stopped()) return;
+      PY_Work_Values.PYCohesion = v.c;
+      const bool at_interface = Soil_Strength_State.b_AtNode;
+      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      PY_Work_Values.PYAvgUnitWeight = v.gamma;
+      v.J = fn_J_at_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      PY_Work_Values.PYJFactor = v.J;
+      v.pm = fn_pMult_at_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      v.ym = fn_yMult_at_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      if (!at_interface) {
+        if (iunits == i_Units_USCS && v.c > 8.680555555555555) Add_Warning(-3041);
+        if (iunits == i_Units_SI && v.c > 59.850323725416665) Add_Warning(-3042);
+      }
+      if (i > top && v.c < 1e-10) {
+        Raise_Zero_Strength_Error();
+        return;
+      }
+      v.eps50 = fn_E50_at_Depth_X(v.x);
+      if (v.eps50 <= 0.0) {
+        v.eps50 = fn_Soft_Clay_Default_E50(v.c, iunits);
+        if (v.eps50 < 0.0) {
+          Run_Status.ErrorStatus = 238;
+          return;
+        }
+      }
+      v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
+
+      const double theta = Pile_Geometry.EffSlopeAngle;
+      v.f_pos = fn_Soft_Clay_Slope_Factor(1.0, theta);
+      v.f_neg = fn_Soft_Clay_Slope_Factor(-1.0, theta);
+      v.factor = fn_Soft_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta);
+      const Soft_Clay_Curve s = fn_Soft_Clay_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.J,
+                                                   std::fabs(theta) > 1e-20 ? v.factor : 1.0,
+                                                   Option_Flags.b_CyclicLoading, iunits);
+      if (output) {
+        Write_Report_Block(v, s, d);
+        Print_Curve(i, d, v, s);
+        continue;
+      }
+      const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+      const double y = rel / v.ym;
+      if (y >= 1e-5 * s.y50) {
+        Node_Arrays.EsNode[i] = v.pm * fn_Soft_Clay_p(s, y) / rel;
+        if (std::isnan(Node_Arrays.EsNode[i])) {
+          Raise_Not_A_Number(false, i);
+          return;
+        }
+      } else {
+        Node_Arrays.EsNode[i] = v.ym > 1.0 ? s.Es_lim / v.ym : s.Es_lim;
+        if (std::isnan(Node_Arrays.EsNode[i])) {
+          Raise_Not_A_Number(true, i);
+          return;
+        }
+      }
+      Set_PY_Soil_Movement_Load(i);
+    }
+  }
 }
 
 }  // namespace tavri

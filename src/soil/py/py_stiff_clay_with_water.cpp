@@ -8,8 +8,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/output.h"
+#include "engine/pile.h"
 #include "engine/state/codes.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/input_curves.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+#include "engine/status.h"
+#include "report/report.h"
 #include "soil/py/py_curve_shapes.h"
+#include "soil/py/py_support.h"
+#include "soil/soil.h"
 
 namespace tavri {
 
@@ -114,6 +126,215 @@ double fn_Stiff_Clay_Water_p(const Stiff_Clay_Water_Curve& s, double y) {
     }
   }
   return std::min(p, s.Es_i * y);
+}
+
+namespace {
+
+constexpr double Rad_To_Deg = 57.29577951308232;
+
+void Raise_Zero_Strength_Error() {
+  Write_Message_Lines({"**** Input Data Error No. 14 ****", "",
+                       "An error was detected in the input data used to compute p-y curves in ",
+                       "stiff clay with free water.", "", "Problem:  A zero was input for the cohesion of a stiff clay. ",
+                       "", "Solution:  Check and compare the values of shear strength and revise the ",
+                       "input so that the strength values are correct for the soil type specified.", ""});
+  Set_Error_Status("INP00014", 114);
+}
+
+void Record_Strength_Warnings(double c, int32_t iunits) {
+  if (iunits == i_Units_USCS) {
+    if (c < 3.4722222222222223) Add_Warning(-3051);
+    if (c > 55.55555555555556) Add_Warning(-3052);
+  } else if (iunits == i_Units_SI) {
+    if (c < 23.940129) Add_Warning(-3053);
+    if (c > 383.04206667) Add_Warning(-3054);
+  }
+}
+
+// Subgrade modulus at depth x: the layer's top and bottom values (a bottom value of 0 or less takes
+// the top value, also in the layer table), or the default by strength when the top value is 0 or less.
+double Layer_Subgrade_Modulus(int32_t a, double x, double c) {
+  const double k_top = Soil_Layer_Table.kLayerTop[a];
+  double k_bot = Soil_Layer_Table.kLayerBottom[a];
+  if (k_bot <= 0.0) {
+    k_bot = k_top;
+    Soil_Layer_Table.kLayerBottom[a] = k_top;
+  }
+  double k = k_top;
+  if (k_top != k_bot)
+    k = k_top + (k_bot - k_top) * (x - Soil_Layer_Table.XLayerTop[a]) /
+                    (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
+  if (k_top <= 0.0) k = fn_Stiff_Clay_Water_Default_k(c, Option_Flags.b_CyclicLoading, Run_Options.IUNITS, k);
+  return k;
+}
+
+struct Point_Values {
+  int32_t layer = 0;
+  double x = 0, x_g = 0, z = 0, b = 0, c = 0, ca = 0, gamma = 0, k = 0, eps50 = 0, pm = 1, ym = 1, factor = 1;
+};
+
+void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, int32_t d) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const bool cyc = s.b_Cyclic;
+  const double L = us ? 12.0 : 1.0;
+  const std::string_view depth_unit = us ? fn_Unit_Depth() : fn_Unit_Length();
+  Write_PY_Title(cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                     : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+  Write_PY_Line_Integer("Soil Layer Number", v.layer, 12);
+  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(v.layer), Soil_Layer_Table.XLayerTop[v.layer] / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Line_Fixed("Depth of p-y curve below pile head      ", v.x / L, 12, 3, depth_unit);
+  Write_PY_Line_Fixed("Depth of p-y curve below ground surface ", v.x_g / L, 12, 3, depth_unit);
+  Write_PY_Line_Fixed(cyc ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.z / L, 12, 3,
+                      depth_unit);
+  if (us) Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
+  else Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
+  const std::string_view c_label = cyc ? "c (at curve depth)" : "Undrained cohesion at curve depth";
+  const std::string_view ca_label = "Average cohesion between ground surface and depth";
+  if (us) {
+    Write_PY_Line_Fixed(c_label, v.c * 144.0, 12, 3, fn_Unit_Soil_Stress());
+    Write_PY_Line_Fixed(ca_label, v.ca * 144.0, 12, 5, fn_Unit_Soil_Stress());
+    Write_PY_Line_Fixed("Average Eff. Unit Weight", v.gamma * 1728.0, 12, 3, fn_Unit_Unit_Weight());
+  } else {
+    Write_PY_Line_Fixed(c_label, v.c, 12, 3, fn_Unit_Stress());
+    Write_PY_Line_Fixed(ca_label, v.ca, 12, cyc ? 3 : 5, fn_Unit_Stress());
+    Write_PY_Line_Fixed("Average Eff. Unit Weight", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());
+  }
+  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
+  Write_PY_Line_Fixed("k", v.k, 12, 3, fn_Unit_Subgrade_Modulus());
+  Write_PY_Line_Fixed("Epsilon50", v.eps50, 12, 5);
+  Write_PY_Line_Fixed("y50", s.y50, 12, 3, fn_Unit_Length());
+  Write_PY_Line_Fixed("As", s.As, 12, cyc ? 3 : 5);
+  Write_PY_Line_Fixed(cyc ? "Ac" : "Ac (not used)", s.Ac, 12, 5);
+  Write_PY_Line_Fixed("pct", s.pct, 12, 3, fn_Unit_Force_Per_Length());
+  Write_PY_Line_Fixed("pcd", s.pcd, 12, 3, fn_Unit_Force_Per_Length());
+  Write_PY_Line_Fixed("pc", s.pc, 12, 3, fn_Unit_Force_Per_Length());
+  Write_PY_Line_Fixed("pu", fn_Stiff_Clay_Water_Residual(s), 12, 3, fn_Unit_Force_Per_Length());
+  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
+  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
+  if (cyc)
+    Write_PY_Line_Integer("Number of Cycles of Loading", static_cast<long long>(Run_Options.NumCycles), 12, "cycles");
+}
+
+// The printed curve of output point k: 17 points, static ones stretched to the largest deflection
+// when asked, cyclic ones never.
+void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_Water_Curve& s) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  Write_PY_Table_Heading(Run_Options.IUNITS);
+  const bool two = fn_PY_Two_Directions();
+  std::string label = "Line 7:  ";
+  if (two) label += d == 1 ? "(+) " : "(-) ";
+  label += us ? "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. "
+              : "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ";
+  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  static constexpr double Static_Ratios[17] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0,
+                                               4.5, 5.0, 5.5, 6.0, 10.0, 14.0, 18.0, 19.0};
+  static constexpr double Cyclic_Ratios[17] = {0.0,  0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40,
+                                               0.45, 0.50, 0.55, 0.60, 1.0,  1.4,  1.8,  1.9};
+  if (!s.b_Cyclic) {
+    const double ya = s.As * s.y50;
+    const double stretch = fn_PY_Extension_Ratio(k, 19.0 * ya);
+    for (int32_t j = 1; j <= 17; ++j) {
+      const double y = Static_Ratios[j - 1] * ya * stretch;
+      const double p = fn_Stiff_Clay_Water_p(s, y);
+      Write_PY_Table_Row(v.ym * y, v.pm * p);
+      Plot_PY_Point_Record(j, v.ym * y, v.pm * p, "static stiff clay w/free water", Run_Options.IUNITS);
+    }
+  } else {
+    for (int32_t j = 1; j <= 17; ++j) {
+      const double y = Cyclic_Ratios[j - 1] * s.yp;
+      const double p = fn_Stiff_Clay_Water_p(s, y);
+      Write_Blanks(3);
+      Write_Real_Value(v.ym * y, 12);
+      Write_Blanks(5);
+      Write_Real_Value(v.pm * p, 12);
+      Write_Blank_Line();
+      Plot_PY_Point_Record(j, v.ym * y, v.pm * p, "cyclic stiff clay w/free water", Run_Options.IUNITS);
+    }
+  }
+}
+
+}  // namespace
+
+// p-y criterion of stiff clay below free water ("StfClyBW"), for every node (or output point) of
+// layer i_Layer and every direction.
+// Reads: Current_Layer_Nodes, PY_Dispatch_State, Node_Arrays, Soil_Layer_Table, Pile_Geometry,
+//        Run_Options (IUNITS, NumCycles), Option_Flags, PY_Output_Depth_Table.
+// Writes: EsNode, LatLoadNode (soil movement), kLayerBottom (when given as 0), PY_Work_Values,
+//         i_PY_Direction; in output mode the report block, table and plot records of each curve.
+// Raises: Input Data Error 14; warnings 3051-3054; the errors of the soil values at depth.
+void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) {
+  const int32_t a = i_Layer;
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  const bool output = fn_PY_Output_Mode();
+  const int32_t iunits = Run_Options.IUNITS;
+  bool first_pass = true;
+  double c_prev = 0.0;
+  for (int32_t i = top; i <= bottom; ++i) {
+    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
+      PY_Dispatch_State.i_PY_Direction = d;
+      Point_Values v;
+      v.layer = a;
+      v.x = fn_PY_Point_Depth(i);
+      v.x_g = v.x - Pile_Geometry.XGroundSurface;
+      v.pm = fn_pMult_at_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      v.ym = fn_yMult_at_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+      v.b = Pile_Props_At_X.CurPileWidth;
+      PY_Work_Values.PYDiameter = v.b;
+      v.c = fn_c(v.x);
+      if (fn_Run_Stopped()) return;
+      PY_Work_Values.PYCohesion = v.c;
+      if (i > top && v.c < 1e-10) {
+        Raise_Zero_Strength_Error();
+        return;
+      }
+      if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits);
+      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
+      if (fn_Run_Stopped()) return;
+      PY_Work_Values.PYAvgUnitWeight = v.gamma;
+      if (a == 1) {
+        v.ca = fn_Avg_c_to_Depth_X(v.x);
+        if (fn_Run_Stopped()) return;
+      } else {
+        v.ca = first_pass ? v.c : 0.5 * (c_prev + v.c);
+      }
+      c_prev = v.c;
+      first_pass = false;
+      PY_Work_Values.PYAvgCohesion = v.ca;
+      v.k = Layer_Subgrade_Modulus(a, v.x, v.c);
+      v.eps50 = fn_E50_at_Depth_X(v.x);
+      if (v.eps50 <= 0.0) v.eps50 = fn_Stiff_Clay_Water_Default_E50(v.c, iunits, v.eps50);
+      v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, 1e-8);
+
+      const double theta = Pile_Geometry.EffSlopeAngle;
+      v.factor = std::fabs(theta) > 1e-20
+                     ? fn_Stiff_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta, 0.7071067811865476)
+                     : 1.0;
+      const Stiff_Clay_Water_Curve s = fn_Stiff_Clay_Water_Curve(v.c, v.ca, v.gamma, v.b, v.z, v.x_g, v.eps50, v.k,
+                                                                 v.factor, Option_Flags.b_CyclicLoading);
+      if (output) {
+        Write_Report_Block(v, s, d);
+        Print_Curve(i, d, v, s);
+        continue;
+      }
+      const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+      const double y = rel / v.ym;
+      if (y < 1e-14) {
+        Node_Arrays.EsNode[i] = s.Es_i;
+      } else {
+        Node_Arrays.EsNode[i] = v.pm * fn_Stiff_Clay_Water_p(s, y) / (v.ym * y);
+        if (!s.b_Cyclic && std::isnan(Node_Arrays.EsNode[i]))
+          Sink_Write_Line(Runtime_Message_File, "Not-a-Number error in stiff clay with water at line 502");
+      }
+      Set_PY_Soil_Movement_Load(i);
+    }
+  }
 }
 
 }  // namespace tavri

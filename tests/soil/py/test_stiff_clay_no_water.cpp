@@ -32,7 +32,7 @@ TEST(Stiff_Clay_No_Water, Ultimate_Resistance_And_Static_Curve) {
 TEST(Stiff_Clay_No_Water, Printed_Points_Of_A_Static_Curve_Rise_Linearly_In_pu) {
   // With N = 1 the points y_j = 16 y50 ((j-1)/15)^4 give p_j = pu (j-1)/15.
   const Stiff_Clay_Dry_Curve s = fn_Stiff_Clay_Dry_Curve(20.0, 0.03, 36.0, 120.0, 0.005, 1.0, false, 1.0);
-  const double Y = fn_Stiff_Clay_Dry_Y_Last(s);
+  const double Y = fn_Stiff_Clay_Dry_Y_Last(s.y50, 1.0);
   EXPECT_NEAR(Y, 16 * 0.45, 1e-12);
   for (int j = 1; j <= 16; ++j) {
     const double r = (j - 1) / 15.0;
@@ -46,7 +46,7 @@ TEST(Stiff_Clay_No_Water, Cyclic_Curve_Stretches_With_Log_Cycles) {
   EXPECT_NEAR(fn_Stiff_Clay_Dry_p(s, 35.2 * 0.45), s.pu, 1e-9);
   EXPECT_LT(fn_Stiff_Clay_Dry_p(s, 35.0 * 0.45), s.pu);
   EXPECT_NEAR(fn_Stiff_Clay_Dry_p(s, 2.2 * 0.45), 0.5 * s.pu, 1e-9);
-  EXPECT_NEAR(fn_Stiff_Clay_Dry_Y_Last(s), 0.45 * (16 + 9.6 * 2), 1e-12);
+  EXPECT_NEAR(fn_Stiff_Clay_Dry_Y_Last(s.y50, 100.0), 0.45 * (16 + 9.6 * 2), 1e-12);
   // One cycle: the cyclic curve is the static one.
   const Stiff_Clay_Dry_Curve one = fn_Stiff_Clay_Dry_Curve(20.0, 0.03, 36.0, 120.0, 0.005, 1.0, true, 1.0);
   const Stiff_Clay_Dry_Curve st = fn_Stiff_Clay_Dry_Curve(20.0, 0.03, 36.0, 120.0, 0.005, 1.0, false, 1.0);

@@ -1,0 +1,149 @@
+// Steps shared by the p-y criterion routines and the lines of a printed p-y curve.
+#include "soil/py/py_support.h"
+
+#include <cmath>
+
+#include "engine/output.h"
+#include "engine/pile.h"
+#include "engine/state/codes.h"
+#include "engine/state/input_curves.h"
+#include "engine/state/job_texts.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+
+namespace tavri {
+
+namespace {
+
+constexpr int Value_Column = 55;  // characters before the "= " of a value line
+
+void Put_Label(std::string_view label) {
+  Sink_Put(Output_Report_File, label);
+  Sink_Pad_To_Column(Output_Report_File, Value_Column);
+  Sink_Put(Output_Report_File, "= ");
+}
+
+void End_With_Unit(std::string_view unit) {
+  if (!unit.empty()) {
+    Sink_Put(Output_Report_File, " ");
+    Sink_Put(Output_Report_File, unit);
+  }
+  Sink_End_Line(Output_Report_File);
+}
+
+}  // namespace
+
+bool fn_PY_Output_Mode() { return PY_Output_Depth_Table.PYOutputMode == 1; }
+
+double fn_PY_Point_Depth(int32_t i) {
+  return fn_PY_Output_Mode() ? PY_Output_Depth_Table.XPYOutputDepth[i] : Node_Arrays.XNodeVertical[i];
+}
+
+void Set_PY_Soil_Movement_Load(int32_t i) {
+  if (!(Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL)) return;
+  Node_Arrays.LatLoadNode[i] = Node_Arrays.EsNode[i] * Node_Arrays.SoilMovementNode[i] +
+                               fn_Dist_Load_at_Node(Node_Arrays.XNode[i], Run_Status.i_DistLoadProfile);
+}
+
+double fn_Clay_Wedge_Depth(int32_t i_Layer, double x, double x_g, double t) {
+  if (i_Layer == 1) return x_g;
+  double z = x_g;
+  if (PY_Dispatch_State.i_Number_of_Rock_Layers == 0)
+    z = x - Soil_Layer_Table.XLayerTop[i_Layer] + Soil_Layer_Table.XLayerTopEquiv[i_Layer];
+  if (Soil_Layer_Table.XLayerBottom[1] < -t || Soil_Layer_Table.XLayerBottom[2] < -t)
+    z = x - Soil_Layer_Table.XLayerTop[1];
+  return z;
+}
+
+double fn_PY_Extension_Ratio(int32_t k, double y_last) {
+  const double y_max = PY_Output_Depth_Table.PYOutputMaxDeflection[k];
+  if (PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp == 1 && y_max > y_last && y_last > 0.0) return y_max / y_last;
+  return 1.0;
+}
+
+bool fn_PY_Two_Directions() { return PY_Dispatch_State.i_Num_PY_Directions == 2; }
+
+double fn_PY_Direction_Sign(int32_t i, int32_t d) {
+  if (fn_PY_Output_Mode()) return (fn_PY_Two_Directions() && d == 2) ? -1.0 : 1.0;
+  if (Option_Flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
+    return Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i];
+  return Node_Arrays.YNode[i];
+}
+
+int32_t fn_PY_Curve_Number(int32_t k, int32_t d) { return fn_PY_Two_Directions() ? 2 * (k - 1) + d : k; }
+
+void Write_PY_Line_Fixed(std::string_view label, double value, int w, int d, std::string_view unit) {
+  Put_Label(label);
+  Sink_Put(Output_Report_File, fn_Format_Fixed(value, w, d, Output_Report_File.decimal));
+  End_With_Unit(unit);
+}
+
+void Write_PY_Line_Exponent(std::string_view label, double value, int w, int d, std::string_view unit) {
+  Put_Label(label);
+  Sink_Put(Output_Report_File, fn_Format_Exponent(value, w, d, Output_Report_File.decimal));
+  End_With_Unit(unit);
+}
+
+void Write_PY_Line_Integer(std::string_view label, long long value, int w, std::string_view unit) {
+  Put_Label(label);
+  Sink_Put(Output_Report_File, fn_Format_Integer(value, w));
+  End_With_Unit(unit);
+}
+
+void Write_PY_Line_Text(std::string_view text) { Sink_Write_Line(Output_Report_File, text); }
+
+void Write_PY_Title(std::string_view title, std::string_view second_line) {
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Sink_Write_Line(Output_Report_File, "");
+  Sink_Write_Line(Output_Report_File, "");
+  Sink_Write_Line(Output_Report_File, title);
+  if (!second_line.empty()) Sink_Write_Line(Output_Report_File, second_line);
+  Sink_Write_Line(Output_Report_File, "");
+}
+
+std::string fn_PY_Layer_Top_Label(int32_t i_Layer, std::string_view tail) {
+  std::string s = "Depth of top of Layer ";
+  s += fn_Int_Text(i_Layer);
+  s += tail;
+  return s;
+}
+
+void Write_PY_Direction_Line(int32_t i_Direction) {
+  Write_PY_Line_Text(i_Direction == 1 ? "Direction of movement      =     Positive"
+                                      : "Direction of movement      =     Negative");
+}
+
+void Plot_PY_Curve_Record(double depth, int32_t n_points, bool b_Two_Directions, int32_t i_Direction,
+                          std::string_view label, int32_t i_Curve) {
+  Plot_Real(depth);
+  Plot_Integer(n_points);
+  if (b_Two_Directions) Plot_Integer(i_Direction);
+  std::string text(label);
+  text += fn_Int_Text(i_Curve);
+  Plot_Label(text);
+}
+
+void Plot_PY_Point_Record(int32_t j, double y, double p, std::string_view words, int32_t iunits) {
+  Plot_Real(y);
+  Plot_Real(p);
+  std::string text = "Line 8(";
+  text += fn_Int_Text(j);
+  text += iunits == i_Units_SI ? "): y(m),  p(kN/m),  for " : "): y(in), p(lb/in), for ";
+  text += words;
+  Plot_Label(text);
+}
+
+std::string_view fn_Unit_Depth() { return Unit_Labels.UnitDepth.Trimmed(); }
+std::string_view fn_Unit_Length() { return Unit_Labels.UnitLength.Trimmed(); }
+std::string_view fn_Unit_Dimension() { return Unit_Labels.UnitDimension.Trimmed(); }
+std::string_view fn_Unit_Stress() { return Unit_Labels.UnitStress.Trimmed(); }
+std::string_view fn_Unit_Soil_Stress() { return Unit_Labels.UnitSoilStress.Trimmed(); }
+std::string_view fn_Unit_Force_Per_Length() { return Unit_Labels.UnitForcePerLength.Trimmed(); }
+std::string_view fn_Unit_Unit_Weight() { return Unit_Labels.UnitUnitWeight.Trimmed(); }
+std::string_view fn_Unit_Subgrade_Modulus() { return Unit_Labels.UnitSubgradeModulus.Trimmed(); }
+
+}  // namespace tavri

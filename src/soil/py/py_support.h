@@ -1,0 +1,77 @@
+// Steps shared by the p-y criterion routines: the point depth, the soil-movement load, the clay
+// equivalent depth, the stretch of printed curves, and the report and plot lines of a printed curve.
+//
+// A value line of a curve's report block is its label, then from column 56 "= ", the value in a
+// Fortran-style field and, when named, one blank and the unit text without trailing blanks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavri {
+
+// Criterion routines of this family; each takes the soil layer number.
+void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer);
+void Compute_PY_Stiff_Clay_No_Water(int32_t& i_Layer);
+void Compute_PY_Stiff_Clay_No_Water_With_k(int32_t& i_Layer);
+void Compute_PY_Soft_Clay_J(int32_t& i_Layer);
+void Compute_PY_API_Sand(int32_t& i_Layer);
+void Compute_PY_Loess(int32_t& i_Layer);
+void Compute_PY_Vuggy_Limestone(int32_t& i_Layer);
+void Compute_PY_Piedmont(int32_t& i_Layer);
+void Compute_PY_User_Input(int32_t& i_Layer);
+void Compute_PY_Weak_Rock(int32_t& i_Layer);
+
+// True while the criteria print curves at the output depths instead of updating soil moduli.
+[[nodiscard]] bool fn_PY_Output_Mode();
+// Vertical depth of point i below the pile head: the node's depth, or the output depth.
+[[nodiscard]] double fn_PY_Point_Depth(int32_t i);
+// After EsNode(i) is set: with soil movement on, the node's lateral load becomes the soil-movement
+// load EsNode(i) SoilMovementNode(i) plus the distributed load of the case.
+void Set_PY_Soil_Movement_Load(int32_t i);
+// Depth z of the clay wedge: the equivalent depth of the layering correction below the first layer
+// (unless a rock layer lies above), the depth below the first layer top when the first two layers
+// end above the pile head (tolerance t), else the depth below the ground surface.
+[[nodiscard]] double fn_Clay_Wedge_Depth(int32_t i_Layer, double x, double x_g, double t);
+// Factor that stretches a printed curve so that its last point reaches the largest computed
+// deflection at output point k, 1 when the option is off or the curve already reaches it.
+[[nodiscard]] double fn_PY_Extension_Ratio(int32_t k, double y_last);
+// Sign of the deflection that picks the sloping-ground factor of node (or output point) i in
+// direction d: +1/-1 for the two printed directions, +1 for a single printed curve.
+[[nodiscard]] double fn_PY_Direction_Sign(int32_t i, int32_t d);
+// The curve number of output point k in direction d.
+[[nodiscard]] int32_t fn_PY_Curve_Number(int32_t k, int32_t d);
+[[nodiscard]] bool fn_PY_Two_Directions();
+
+void Write_PY_Line_Fixed(std::string_view label, double value, int w, int d, std::string_view unit = {});
+void Write_PY_Line_Exponent(std::string_view label, double value, int w, int d, std::string_view unit = {});
+void Write_PY_Line_Integer(std::string_view label, long long value, int w, std::string_view unit = {});
+// A label followed directly by its text (no tab): "Direction of movement      =     Positive".
+void Write_PY_Line_Text(std::string_view text);
+// Two empty lines, the title line(s) and one empty line.
+void Write_PY_Title(std::string_view title, std::string_view second_line = {});
+// "Depth of top of Layer " n " below pile head  ".
+[[nodiscard]] std::string fn_PY_Layer_Top_Label(int32_t i_Layer, std::string_view tail = " below pile head  ");
+// The direction line of a curve printed for both directions of sloping ground.
+void Write_PY_Direction_Line(int32_t i_Direction);
+
+// Plot record "Line 7" of a curve: depth (E15.7), number of points (I5), with two directions also
+// the direction (I5); then the label and the curve number.
+void Plot_PY_Curve_Record(double depth, int32_t n_points, bool b_Two_Directions, int32_t i_Direction,
+                          std::string_view label, int32_t i_Curve);
+// Plot record "Line 8" of point j: y and p (E15.7), then "Line 8(j): y(in), p(lb/in), for <words>"
+// or the SI variant.
+void Plot_PY_Point_Record(int32_t j, double y, double p, std::string_view words, int32_t iunits);
+
+// Unit texts without trailing blanks.
+[[nodiscard]] std::string_view fn_Unit_Depth();
+[[nodiscard]] std::string_view fn_Unit_Length();
+[[nodiscard]] std::string_view fn_Unit_Dimension();
+[[nodiscard]] std::string_view fn_Unit_Stress();
+[[nodiscard]] std::string_view fn_Unit_Soil_Stress();
+[[nodiscard]] std::string_view fn_Unit_Force_Per_Length();
+[[nodiscard]] std::string_view fn_Unit_Unit_Weight();
+[[nodiscard]] std::string_view fn_Unit_Subgrade_Modulus();
+
+}  // namespace tavri
