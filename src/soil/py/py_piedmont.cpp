@@ -1,9 +1,22 @@
 // Piedmont residual soil: initial modulus from one field test, linear start, logarithmic middle
 // branch and a constant ultimate resistance from 0.0375 b on.
 #include <cmath>
+#include <string>
 
+#include "engine/output.h"
+#include "engine/pile.h"
 #include "engine/state/codes.h"
+#include "engine/state/input_curves.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+#include "engine/status.h"
+#include "report/report.h"
 #include "soil/py/py_curve_shapes.h"
+#include "soil/py/py_support.h"
+#include "soil/soil.h"
 
 namespace tavri {
 
@@ -22,6 +35,114 @@ double fn_Piedmont_p(double E, double b, double y) {
   if (y < 0.001 * b) return E * b * y;
   if (y < 0.0375 * b) return E * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
   return 0.00811202840151955 * E * b * b;
+}
+
+namespace {
+
+// Test value of the layer at depth z, linear between the layer's two profile rows.
+double Layer_Test_Value(int32_t a, int32_t code, double z) {
+  const Soil_Property_Profile_Type& P = Soil_Property_Profile;
+  const int32_t r1 = 2 * a - 1, r2 = 2 * a;
+  const auto value = [&](int32_t r) {
+    switch (code) {
+      case 1: return P.SPTBlowcount[r];
+      case 2: return P.ConeTipResistance[r];
+      case 3: return P.DilatometerModulus[r];
+      case 4: return P.PressuremeterModulus[r];
+      default: return 0.0;
+    }
+  };
+  const double t = P.XProfile[r2] - P.XProfile[r1];
+  if (!(t > 0.0)) return value(r1);
+  return value(r1) + (z - P.XProfile[r1]) * (value(r2) - value(r1)) / t;
+}
+
+void Print_Curve(int32_t a, int32_t k, double x, double b, int32_t code, double v, double E, double pm, double ym) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  Write_PY_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
+  Write_PY_Line_Integer("Soil Layer Number", a, 10);
+  Write_PY_Depth_Lines(a, x, x - Pile_Geometry.XGroundSurface, fn_Unit_Length());
+  Write_PY_Line_Fixed("Pile diameter", b, 12, 3, fn_Unit_Length());
+  const std::string_view stress = us ? " psi" : " kPa";
+  switch (code) {
+    case 1:
+      Write_PY_Line_Label_Text("Type of Field Test", "Standard Penetration Test");
+      Write_PY_Line_Fixed("SPT  N60-value", v, 12, 3, us ? " blows/ft" : " blows/0.3 m");
+      break;
+    case 2:
+      Write_PY_Line_Label_Text("Type of Field Test", "Cone Penetration Test");
+      Write_PY_Line_Fixed("CPT qc", v, 12, 3, stress);
+      break;
+    case 3:
+      Write_PY_Line_Label_Text("Type of Field Test", "Dilatometer Test");
+      Write_PY_Line_Fixed("DMT Edmt", v, 12, 3, stress);
+      break;
+    case 4:
+      Write_PY_Line_Label_Text("Type of Field Test", "Pressuremeter Test");
+      Write_PY_Line_Fixed("DMT Epmt", v, 12, 3, stress);
+      break;
+    default: break;
+  }
+  std::string unit(fn_Unit_Stress());
+  unit += "/";
+  unit += fn_Unit_Length();
+  Write_PY_Line_Fixed("Initial p-y Modulus from Field Tests", E, 12, 3, unit);
+  Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
+  Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
+  Write_PY_Table_Heading(Run_Options.IUNITS);
+  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
+                       us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
+                          : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
+                       k);
+  // 0, 0.001 b, 13 equal steps to 0.0375 b, then 1.05 times that.
+  const double y_last = 1.05 * 0.0375 * b;
+  const double stretch = fn_PY_Extension_Ratio(k, y_last);
+  double y = 0.0;
+  for (int32_t j = 1; j <= 17; ++j) {
+    if (j == 2) y = 0.001 * b;
+    else if (j >= 3 && j <= 15) y += (0.0375 * b - 0.001 * b) / 14.0;
+    else if (j == 16) y = 0.0375 * b;
+    else if (j == 17) y = y_last;
+    const double ys = y * stretch;
+    const double p = fn_Piedmont_p(E, b, ys);
+    Write_PY_Table_Row(ym * ys, pm * p);
+    Plot_PY_Point_Record(j, ym * ys, pm * p, "Piedmont residual soil", Run_Options.IUNITS);
+  }
+}
+
+}  // namespace
+
+// p-y criterion of Piedmont residual soil ("Piedmont"): the initial modulus from the layer's field
+// test. The deflection is measured from the moving soil; the nodes carry no soil-movement load.
+// Reads: Current_Layer_Nodes, Node_Arrays, Soil_Property_Profile, Pile_Geometry, Run_Options,
+//        PY_Output_Depth_Table.
+// Writes: EsNode, PYDiameter, PYConeTipResistance (the test value); in output mode the report block,
+//         table and plot records of each curve.
+// Raises: the errors of the multipliers.
+void Compute_PY_Piedmont(int32_t& i_Layer) {
+  const int32_t a = i_Layer;
+  const bool output = fn_PY_Output_Mode();
+  const int32_t code = Soil_Property_Profile.FieldTestCode[2 * a - 1];
+  for (int32_t i = Current_Layer_Nodes.i_TopNodeCurLayer; i <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++i) {
+    const double z = fn_PY_Point_Depth(i);
+    const double pm = fn_pMult_at_Depth_X(z);
+    if (fn_Run_Stopped()) return;
+    const double ym = fn_yMult_at_Depth_X(z);
+    if (fn_Run_Stopped()) return;
+    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+    if (fn_Run_Stopped()) return;
+    const double b = Pile_Props_At_X.CurPileWidth;
+    PY_Work_Values.PYDiameter = b;
+    const double v = Layer_Test_Value(a, code, z);
+    PY_Work_Values.PYConeTipResistance = v;
+    const double E = fn_Piedmont_Modulus(code, v, Run_Options.IUNITS);
+    if (output) {
+      Print_Curve(a, i, z, b, code, v, E, pm, ym);
+      continue;
+    }
+    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / ym;
+    Node_Arrays.EsNode[i] = y < 1e-14 ? E * b / ym : pm * fn_Piedmont_p(E, b, y) / (ym * y);
+  }
 }
 
 }  // namespace tavri

@@ -94,6 +94,20 @@ void Write_PY_Line_Integer(std::string_view label, long long value, int w, std::
   End_With_Unit(unit);
 }
 
+void Write_PY_Line_Label_Text(std::string_view label, std::string_view text) {
+  Put_Label(label);
+  Sink_Put(Output_Report_File, text);
+  Sink_End_Line(Output_Report_File);
+}
+
+void Write_PY_Depth_Lines(int32_t i_Layer, double x, double x_g, std::string_view si_unit) {
+  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const double L = us ? 12.0 : 1.0;
+  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(i_Layer), Soil_Layer_Table.XLayerTop[i_Layer] / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Line_Fixed("Depth of p-y curve below pile head", x / L, 12, 3, us ? fn_Unit_Depth() : si_unit);
+  Write_PY_Line_Fixed("Depth of p-y curve below ground surface", x_g / L, 12, 3, us ? fn_Unit_Depth() : si_unit);
+}
+
 void Write_PY_Line_Text(std::string_view text) { Sink_Write_Line(Output_Report_File, text); }
 
 void Write_PY_Title(std::string_view title, std::string_view second_line) {

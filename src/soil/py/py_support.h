@@ -47,8 +47,14 @@ void Set_PY_Soil_Movement_Load(int32_t i);
 void Write_PY_Line_Fixed(std::string_view label, double value, int w, int d, std::string_view unit = {});
 void Write_PY_Line_Exponent(std::string_view label, double value, int w, int d, std::string_view unit = {});
 void Write_PY_Line_Integer(std::string_view label, long long value, int w, std::string_view unit = {});
+// A label, from column 56 "= " and a text.
+void Write_PY_Line_Label_Text(std::string_view label, std::string_view text);
 // A label followed directly by its text (no tab): "Direction of movement      =     Positive".
 void Write_PY_Line_Text(std::string_view text);
+// The depth lines of a curve: layer top, curve below the pile head and below the ground surface, in
+// feet (US customary, internal inches / 12, with UnitDepth) or metres (SI; the layer top with
+// UnitDepth, the curve depths with `si_unit`).
+void Write_PY_Depth_Lines(int32_t i_Layer, double x, double x_g, std::string_view si_unit);
 // Two empty lines, the title line(s) and one empty line.
 void Write_PY_Title(std::string_view title, std::string_view second_line = {});
 // "Depth of top of Layer " n " below pile head  ".
