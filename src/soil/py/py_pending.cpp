@@ -20,20 +20,10 @@ void Criterion_Not_Available(std::string_view name, int32_t i_Layer) {
 }  // namespace
 
 void Compute_PY_Soft_Clay(int32_t& i_Layer) { Criterion_Not_Available("SoftClay", i_Layer); }
-void Compute_PY_Soft_Clay_J(int32_t& i_Layer) { Criterion_Not_Available("SoftClyJ", i_Layer); }
-void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) { Criterion_Not_Available("StfClyBW", i_Layer); }
-void Compute_PY_Stiff_Clay_No_Water(int32_t& i_Layer) { Criterion_Not_Available("StfClyAW", i_Layer); }
-void Compute_PY_Stiff_Clay_No_Water_With_k(int32_t& i_Layer) { Criterion_Not_Available("StfClyAK", i_Layer); }
 void Compute_PY_Reese_Sand(int32_t& i_Layer) { Criterion_Not_Available("Sand", i_Layer); }
-void Compute_PY_API_Sand(int32_t& i_Layer) { Criterion_Not_Available("API Sand", i_Layer); }
 void Compute_PY_Liquefied_Sand(int32_t& i_Layer) { Criterion_Not_Available("Liq Sand", i_Layer); }
 void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) { Criterion_Not_Available("HyLiqSnd", i_Layer); }
 void Compute_PY_Cemented_Silt(int32_t& i_Layer) { Criterion_Not_Available("Cem Silt", i_Layer); }
-void Compute_PY_User_Input(int32_t& i_Layer) { Criterion_Not_Available("User p-y", i_Layer); }
-void Compute_PY_Weak_Rock(int32_t& i_Layer) { Criterion_Not_Available("WeakRock", i_Layer); }
-void Compute_PY_Vuggy_Limestone(int32_t& i_Layer) { Criterion_Not_Available("Vuggy LS", i_Layer); }
 void Compute_PY_Massive_Rock(int32_t& i_Layer) { Criterion_Not_Available("MassRock", i_Layer); }
-void Compute_PY_Loess(int32_t& i_Layer) { Criterion_Not_Available("KS Loess", i_Layer); }
-void Compute_PY_Piedmont(int32_t& i_Layer) { Criterion_Not_Available("Piedmont", i_Layer); }
 
 }  // namespace tavri

@@ -15,6 +15,7 @@
 #include "engine/status.h"
 #include "report/report.h"
 #include "soil/py/py_curve_shapes.h"
+#include "soil/py/py.h"
 #include "soil/py/py_support.h"
 #include "soil/soil.h"
 

@@ -1,4 +1,5 @@
 // Steps shared by the p-y criterion routines and the lines of a printed p-y curve.
+#include "soil/py/py.h"
 #include "soil/py/py_support.h"
 
 #include <cmath>

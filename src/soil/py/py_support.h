@@ -11,18 +11,6 @@
 
 namespace tavri {
 
-// Criterion routines of this family; each takes the soil layer number.
-void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer);
-void Compute_PY_Stiff_Clay_No_Water(int32_t& i_Layer);
-void Compute_PY_Stiff_Clay_No_Water_With_k(int32_t& i_Layer);
-void Compute_PY_Soft_Clay_J(int32_t& i_Layer);
-void Compute_PY_API_Sand(int32_t& i_Layer);
-void Compute_PY_Loess(int32_t& i_Layer);
-void Compute_PY_Vuggy_Limestone(int32_t& i_Layer);
-void Compute_PY_Piedmont(int32_t& i_Layer);
-void Compute_PY_User_Input(int32_t& i_Layer);
-void Compute_PY_Weak_Rock(int32_t& i_Layer);
-
 // True while the criteria print curves at the output depths instead of updating soil moduli.
 [[nodiscard]] bool fn_PY_Output_Mode();
 // Vertical depth of point i below the pile head: the node's depth, or the output depth.
