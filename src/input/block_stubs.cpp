@@ -9,7 +9,7 @@
 namespace tavri {
 
 namespace {
-void Block_Not_Read(const char* keyword) {
+[[maybe_unused]] void Block_Not_Read(const char* keyword) {
   Raise_Input_Line_Error(93, std::string("The block ") + keyword + " cannot be read by this version of the engine.");
 }
 }  // namespace
