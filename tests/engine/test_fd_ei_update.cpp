@@ -240,3 +240,54 @@ TEST(EI_Update, Damping_Averages_Under_Tension_After_Iteration_100) {
 }
 
 }  // namespace
+
+namespace {
+
+// Solution and EI update iterated to convergence on a softening section: the converged pile is in
+// equilibrium with the soil, every node's EI is the secant EI of the curve at its own curvature,
+// and the softened pile deflects more than the elastic one (2 H beta / k).
+TEST(EI_Update, Iterated_Solution_Reaches_A_Consistent_Softened_Pile) {
+  Uniform_Pile p;
+  p.ei = 1.0e10;  // = the curve's first EI, 1e7 kip-in^2
+  Set_Up_Curvatures(p, Linear_Curvature);
+  const std::vector<Curve_Point> curve = {{2e-5, 200}, {6e-5, 400}, {2e-4, 600}, {1e-3, 700}};
+  Set_Curve(1, 1, curve);
+  Node_Arrays.YNode.Fill(0.0);
+  Iteration_State.YAboveHead1 = Iteration_State.YAboveHead2 = 0.0;
+  for (int32_t i = 1; i <= p.N(); ++i) Node_Arrays.EINode[i] = p.ei;
+  const double h_load = 40000.0;
+  Pile_End_Conditions.i_HeadLoadType = i_Head_Shear_Moment;
+  Pile_End_Conditions.HeadShear = h_load;
+  int32_t iteration = 1;
+  // Secant iteration converges linearly: allow many passes.
+  for (; iteration <= 1000; ++iteration) {
+    Solve_FD_Deflections(iteration);
+    ASSERT_EQ(Run_Status.ErrorStatus, 0);
+    if (iteration > 1 && Iteration_State.dYmax < 1e-11) break;
+    Save_Previous_EI();
+    Update_Nodal_EI(1, 0.0);
+  }
+  ASSERT_LE(iteration, 1000);
+
+  const double h = p.H();
+  double force = 0.0, moment = 0.0;
+  for (int32_t i = 1; i <= p.N(); ++i) {
+    const double w = (i == 1 || i == p.N()) ? 0.5 * h : h;
+    force += p.k * Node_Arrays.YNode[i] * w;
+    moment += p.k * Node_Arrays.YNode[i] * w * Node_Arrays.XNode[i];
+  }
+  EXPECT_NEAR(force, h_load, 1e-4 * h_load);
+  EXPECT_NEAR(moment, 0.0, 1e-4 * h_load / p.Beta());
+
+  int32_t softened = 0;
+  for (int32_t i = 3; i < p.N(); ++i) {
+    const double phi = std::fabs(Node_Arrays.YNode[i - 1] - 2 * Node_Arrays.YNode[i] + Node_Arrays.YNode[i + 1]) / (h * h);
+    const double expected = 1000.0 * Secant_EI(curve, phi);
+    EXPECT_NEAR(Node_Arrays.EINode[i], expected, 1e-5 * expected) << i;
+    softened += Node_Arrays.EINode[i] < 0.99 * p.ei;
+  }
+  EXPECT_GT(softened, 10);
+  EXPECT_GT(Node_Arrays.YNode[1], 1.05 * 2.0 * h_load * p.Beta() / p.k);
+}
+
+}  // namespace
