@@ -58,7 +58,7 @@ bool Curve_Exists(int32_t j, int32_t k) {
 // Secant EI of node i on the curve of section j at thrust level k.
 // Reads: Section_EI_Tables (j, k), MomentNode(i) (table units), YNode, YAboveHead1, IUNITS.
 // Writes: EIInitialNode(i) (the curve's first EI); b_HingeAtNode(i) and Hinge_State when the
-//   curvature reaches the hinge point of an elastoplastic curve.
+//   curvature reaches the hinge point of an elastoplastic curve. Raises: nothing.
 // A node without a curve (no thrust level, or a curve of no points) keeps its EI.
 double fn_EI_at_Node(int32_t i, int32_t j, int32_t k) {
   if (!Curve_Exists(j, k)) return Node_Arrays.EINode[i];
@@ -95,6 +95,7 @@ double fn_EI_at_Node(int32_t i, int32_t j, int32_t k) {
 // Reads: Node_Arrays, Pile_Station_Table, Section_Records (type), Section_EI_Tables,
 //   Axial_Thrust_List, IUNITS. Writes: MomentNode (in table units in US customary runs), EINode,
 //   EIInitialNode, b_HingeAtNode, Hinge_State, Node_Result_Scalars (through the node results).
+// Raises: nothing.
 // Elastic sections (type 11) keep the EI the case started with.
 void Update_Nodal_EI(int32_t k, double p) {
   Node_Arrays_Type& nd = Node_Arrays;
@@ -149,7 +150,7 @@ void Update_Nodal_EI(int32_t k, double p) {
   }
 }
 
-// Reads: EINode. Writes: EIPrevNode(1..NumNodes).
+// Reads: EINode. Writes: EIPrevNode(1..NumNodes). Raises: nothing.
 void Save_Previous_EI() {
   for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i) Node_Arrays.EIPrevNode[i] = Node_Arrays.EINode[i];
 }
@@ -157,7 +158,7 @@ void Save_Previous_EI() {
 // Under axial tension (p < 0) after iteration 100, EI is averaged with the previous iteration's
 // every eighth iteration; the counter then runs down from 7, and the iteration accepts convergence
 // only once it is back at EIDampSettleCount, so an averaging step is never taken as converged.
-// Reads: EINode, EIPrevNode. Writes: EINode, counter.
+// Reads: EINode, EIPrevNode. Writes: EINode, counter. Raises: nothing.
 void Damp_EI_Iteration(int32_t iteration, int32_t& counter, double p) {
   if (!(p < 0.0) || iteration <= 100) return;
   if (counter == 0) {

@@ -8,6 +8,7 @@
 // At the head four or five equations (the node relations of nodes 1 to 3 and the two head
 // conditions) give the head deflections and the two phantom nodes above the head; a sweep down then
 // gives every other deflection. The pass is linear in the number of nodes.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/solver.h"

@@ -11,7 +11,8 @@ namespace tavri {
 
 // Average of the load profile s over the tributary window [x - h/2, x + h/2] of the node at x,
 // clipped to the pile; the head and tip nodes have half windows.
-// Reads: Distributed_Load_Profiles (profile s), IncrementLength, PileLength.
+// Reads: Distributed_Load_Profiles (profile s), IncrementLength, PileLength. Writes: nothing.
+// Raises: nothing.
 // The load is the straight line between consecutive profile points and zero outside the profile;
 // two points at one depth make a step, whose zero-length segment carries no load, so a window that
 // starts or ends exactly at a step sees only the value on its own side. Each segment's overlap with

@@ -32,6 +32,7 @@ double Prescribed_Head_Slope() {
 //   Load_Case_Table (prescribed slope), Run_Status (case numbers), pile properties at the node.
 // Writes: MomentNode(i), Node_Result_Scalars (MomentCur, ShearCur, SlopeCur, StressCur, StressMax,
 //   ComputedHeadSlope), EINode(2) for i <= 2, HeadShear (head types 4, 5) and HeadMoment (2, 3, 5).
+// Raises: nothing.
 void Compute_Node_Moment_Shear(int32_t i) {
   Node_Arrays_Type& nd = Node_Arrays;
   Node_Result_Scalars_Type& res = Node_Result_Scalars;

@@ -191,6 +191,7 @@ void Compute_Pile_Props_at_Depth_X(double x) {
 // Section of every node and the first and last node of every section.
 // Reads: Section_Control (i_Number_of_Sections), Pile_Station_Table (XStation), XNode.
 // Writes: i_SectionAtNode, Section_Node_Range. Entries for which no node qualifies keep their values.
+// Raises: nothing.
 void Assign_Nodes_To_Sections(int32_t num_nodes) {
   Node_Arrays_Type& nd = Node_Arrays;
   Section_Node_Range_Type& range = Section_Node_Range;
