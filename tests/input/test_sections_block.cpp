@@ -202,6 +202,15 @@ TEST(Sections_Block, UserBendingCurvesOfBothForms) {
   EXPECT_DOUBLE_EQ(s.UserEI(2, 2), 20.0 / 0.04);
 }
 
+TEST(Sections_Block, UserCurvesBeyondTheirTablesAreRefused) {
+  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n13\n20\n0\n30\n101\n"));
+  EXPECT_EQ(r.status, 188);
+  EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 88 ****"));
+  r = Read_Input_Text(Input("USCS", "1\n1\n13\n20\n0\n30\n1\n100\n151\n"));
+  EXPECT_EQ(r.status, 188);
+  EXPECT_FALSE(Run_Status.b_Table_Fault_Reported);
+}
+
 TEST(Sections_Block, TypeOutsideTheCodesReadsNothingMore) {
   // Section 1 of type 19: the next line is taken as section 2's number.
   Read_Result r = Read_Input_Text(Input("USCS", "2\n1\n19\n" + Steel_Pipe(2)));
