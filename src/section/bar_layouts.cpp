@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/output.h"
+#include "engine/state/section_work.h"
 #include "engine/status.h"
 #include "section/section_layouts.h"
 
@@ -174,6 +175,129 @@ void Compute_Rebar_Positions_Rect(Bar_Coordinates& X, Bar_Coordinates& Y, double
     }
   }
   b_Done = true;
+}
+
+namespace {
+
+// Clear distance between bars i and j: centre distance less the two radii.
+double fn_Clear_Spacing(int32_t i, int32_t j) {
+  const Section_Work_Type& w = Section_Work;
+  return std::hypot(w.BarXWork[i] - w.BarXWork[j], w.BarYWork[i] - w.BarYWork[j]) -
+         (w.BarDiametersWork[i] + w.BarDiametersWork[j]) / 2.0;
+}
+
+// Pairs at or below this clear distance are touching or coincident bars, not a spacing.
+constexpr double Touching_Bars = 1.0e-4;
+
+// A coordinate this small is printed as an exact zero.
+constexpr double Printed_Zero = 9.9999e-06;
+
+std::string fn_Minimal_Fixed(double x, int d) {
+  std::string s = fn_Format_Fixed(x, 40, d, Output_Report_File.decimal);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+}  // namespace
+
+void Compute_Min_Bar_Spacing(double& s, int32_t& i1, int32_t& i2) {
+  const Section_Work_Type& w = Section_Work;
+  const int32_t n = w.NumBars < Max_Section_Bars ? w.NumBars : Max_Section_Bars;
+  if (n <= 1) {
+    s = 0.0;
+    i1 = i2 = w.NumBars;
+    return;
+  }
+  const int32_t m = w.BarsPerBundleWork;
+  const auto consider = [&](int32_t i, int32_t j) {
+    const double t = fn_Clear_Spacing(i, j);
+    if (t > Touching_Bars && t < s) {
+      s = t;
+      i1 = i;
+      i2 = j;
+    }
+  };
+  if ((w.b_CircularRebarLayoutWork || w.b_RectangularRebarLayoutWork) && m > 1 && m < n) {
+    // Bars of one bundle touch by design: only bars of different bundles are compared.
+    s = fn_Clear_Spacing(1, m + 1);
+    i1 = 1;
+    i2 = m + 1;
+    const int32_t bundles = w.NumBundlesWork;
+    const auto last_bar = [&](int32_t b) { return b * m < n ? b * m : n; };
+    for (int32_t b = 1; b <= bundles && (b - 1) * m < n; ++b)
+      for (int32_t i = (b - 1) * m + 1; i <= last_bar(b); ++i)
+        for (int32_t c = 1; c <= bundles && (c - 1) * m < n; ++c) {
+          if (c == b) continue;
+          for (int32_t j = (c - 1) * m + 1; j <= last_bar(c); ++j) consider(i, j);
+        }
+    return;
+  }
+  s = fn_Clear_Spacing(1, 2);
+  i1 = 1;
+  i2 = 2;
+  for (int32_t i = 1; i <= n; ++i) {
+    for (int32_t j = 1; j < i; ++j) consider(i, j);
+    for (int32_t j = i + 1; j <= n; ++j) consider(i, j);
+  }
+}
+
+void Write_Rebar_Positions() {
+  const Section_Work_Type& w = Section_Work;
+  if (w.NumBars <= 0) return;
+  const int32_t units = Section_Control.i_SectionUnitSystem;
+  if (units == i_Units_USCS || units == i_Units_SI) {
+    Write_Text_Line("Reinforcing Bar Dimensions and Positions Used in Computations:");
+    Write_Text_Line("");
+    Write_Text_Line("     Bar          Bar Diam.      Bar Area          X              Y     ");
+    Write_Text_Line(units == i_Units_USCS ? "    Number         inches         sq. in.        inches         inches  "
+                                          : "    Number         meters         sq. m.         meters         meters  ");
+    Write_Text_Line("  ----------     ----------     ----------     ----------     ----------");
+  }
+  const auto coordinate = [](double v) {
+    if (std::fabs(v) <= Printed_Zero) {
+      Sink_Put(Output_Report_File, fn_Format_Fixed(0.0, 12, 5, Output_Report_File.decimal));
+    } else {
+      Write_Real_Value(v, 12);
+    }
+  };
+  const int32_t n = w.NumBars < Max_Section_Bars ? w.NumBars : Max_Section_Bars;
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t width = 7;
+    Write_Integer_Value(i, width);
+    Write_Blanks(8);
+    Write_Real_Value(w.BarDiametersWork[i], 12);
+    Write_Blanks(3);
+    Write_Real_Value(w.b_CircularRebarLayoutWork ? w.BarAreaWork : w.BarAreasWork[i], 12);
+    Write_Blanks(3);
+    coordinate(w.BarXWork[i]);
+    Write_Blanks(3);
+    coordinate(w.BarYWork[i]);
+    Write_Blank_Line();
+  }
+  Write_Text_Line("");
+  Write_Text_Line("");
+  if (w.b_CircularRebarLayoutWork || w.b_RectangularRebarLayoutWork) {
+    Write_Text_Line("NOTE: The positions of the above rebars were computed by Tavri");
+  } else if (w.b_CageOffset) {
+    Write_Text_Line("NOTE: The positions of the above rebars were input by the user and offset was applied");
+  } else {
+    Write_Text_Line("NOTE: The positions of the above rebars were input by the user");
+  }
+  if (w.NumBars <= 1) return;
+  double s = 0.0;
+  int32_t i1 = 0, i2 = 0;
+  Compute_Min_Bar_Spacing(s, i1, i2);
+  const char decimal = Output_Report_File.decimal;
+  if (units == i_Units_USCS) {
+    Write_Text_Line("Minimum spacing between any two bars not equal to zero = " + fn_Format_Fixed(s, 6, 3, decimal) +
+                    " inches");
+  } else {
+    Write_Text_Line("Minimum spacing between any two bars not equal to zero = " +
+                    fn_Format_Fixed(s * 1000.0, 6, 2, decimal) + " millimeters");
+  }
+  Write_Text_Line("between bars " + fn_Int_Text(i1) + " and " + fn_Int_Text(i2) + ".");
+  if (w.MaxAggregateSizeWork != 0.0)
+    Write_Text_Line("Ratio of bar spacing to maximum aggregate size = " + fn_Minimal_Fixed(s / w.MaxAggregateSizeWork, 2));
 }
 
 }  // namespace tavri

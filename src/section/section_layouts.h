@@ -31,6 +31,18 @@ void Compute_Rebar_Positions_Round(Bar_Coordinates& X, Bar_Coordinates& Y, doubl
 void Compute_Rebar_Positions_Rect(Bar_Coordinates& X, Bar_Coordinates& Y, double W, double H, double c,
                                   double& d, int32_t n, int32_t nx, int32_t ny, int32_t m, bool& b_Done);
 
+// Smallest clear spacing between two bars of the current section and the two bar numbers; bars of the
+// same bundle are not compared, and spacings of 1e-4 or less (touching or coincident bars) are passed
+// over except for the starting pair.
+// Reads: Section_Work (NumBars, BarXWork, BarYWork, BarDiametersWork, BarsPerBundleWork,
+//   NumBundlesWork, the layout flags). Writes: s, i1, i2. Raises: nothing.
+void Compute_Min_Bar_Spacing(double& s, int32_t& i1, int32_t& i2);
+
+// The bar table of the current section in the report: heading, one row per bar, the note on where
+// the positions came from, and the smallest clear spacing with its ratio to the aggregate size.
+// Reads: Section_Work, Section_Control.i_SectionUnitSystem. Writes: the output report. Raises: nothing.
+void Write_Rebar_Positions();
+
 // Diameter and area of strand i of grade `grade` (Strand_Type_Code 0..6) and size index `size` from
 // the strand table, with the ultimate strength and modulus of the grade.
 // Reads: Run_Options.IUNITS, Run_Status.i_CurrentSection.
