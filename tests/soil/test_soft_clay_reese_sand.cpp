@@ -189,6 +189,29 @@ TEST(Soft_Clay, Printed_Static_Curve_Has_17_Points_To_Eight_And_A_Half_y50) {
   EXPECT_NE(plot.find("Line 8(17): y(in), p(lb/in), for soft clay\n"), std::string::npos);
 }
 
+TEST(Soft_Clay, Sloping_Ground_Factor_By_Direction) {
+  Lay_Out_Soft_Clay();
+  const double t = 10.0 * 3.14159265358979323846 / 180.0;
+  Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffSlopeAngle = t;
+  const double Np = 3.0 + 0.02 * 120.0 / 4.0 + 0.5 * 120.0 / 24.0;  // 6.1 at 120 in
+  const double f_up = 1.0 / (1.0 + std::tan(t));                  // deflection along the slope
+  const double f_down = 0.70710678119 * std::cos(t) / std::cos(t + 3.14159265358979323846 / 4.0);
+  const double y = 10.0 * 0.6;  // beyond 8 y50: p = pu
+  EXPECT_NEAR(Es_At(5, y), std::min(Np * f_up, 9.0) * 4.0 * B / y, 1e-9);
+  EXPECT_NEAR(Es_At(5, -y), std::min(Np * f_down, 9.0) * 4.0 * B / y, 1e-9);
+  EXPECT_NEAR(f_down, 1.0 / (1.0 - std::tan(t)), 1e-9);
+}
+
+TEST(Soft_Clay, Soil_Movement_Enters_As_Relative_Deflection_And_Load) {
+  Lay_Out_Soft_Clay();
+  Option_Flags.UseSoilMovementONE = true;
+  for (int32_t n = 1; n <= 11; ++n) Node_Arrays.SoilMovementNode[n] = 0.4;
+  const double y50 = 0.6, pu = 585.6, rel = 1.0 - 0.4;
+  const double es = Es_At(5, 1.0);
+  EXPECT_NEAR(es, 0.5 * pu * std::cbrt(rel / y50) / rel, 1e-9);
+  EXPECT_NEAR(Node_Arrays.LatLoadNode[5], es * 0.4, 1e-9);  // no distributed load in this case
+}
+
 // ---- Reese sand -------------------------------------------------------------------------------
 
 constexpr double Pi = std::numbers::pi;
@@ -335,6 +358,100 @@ TEST(Reese_Sand, Printed_Curve_Follows_The_Same_Law) {
   EXPECT_NE(report.find(row(1.4 * v.yu, v.pu)), std::string::npos);
   EXPECT_NE(plot.find("Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 1\n"), std::string::npos);
   EXPECT_NE(plot.find("Line 8(17): y(in), p(lb/in), for sand\n"), std::string::npos);
+}
+
+// Sloping ground: a deflection with the sign of the effective slope takes f = 1 + T, T = tan|s| tan(beta)
+// (the wedge shrinks by h = 1/f); the other direction f = 1 - T.
+double Reese_Sloping_pst(double z, double phi_deg, double gamma, double b, double s, double yd) {
+  const double phi = phi_deg * Pi / 180.0, alpha = phi / 2.0, beta = Pi / 4.0 + phi / 2.0, K0 = 0.4;
+  const double T = std::tan(std::fabs(s)) * std::tan(beta);
+  const double f = (yd > 0) == (s > 0) ? 1.0 + T : 1.0 - T;
+  double g, h;
+  if (f > 1.0) {
+    const double a = T / f;
+    g = 1.0 + (4.0 * a - 3.0) * a * a;
+    h = 1.0 / f;
+  } else {
+    g = 1.0 + 3.0 * T / (f * (1.0 + T));
+    h = (1.0 + T) / f;
+  }
+  const double c = std::cos(s), r = std::sqrt(c * c - std::cos(phi) * std::cos(phi));
+  const double Kas = c * (c - r) / (c + r);
+  const double tb = std::tan(beta), tbp = std::tan(beta - phi), tp = std::tan(phi), ta = std::tan(alpha);
+  return gamma * z *
+         (g * K0 * z * tp * std::sin(beta) / (tbp * std::cos(alpha)) + tb / tbp * h * (b + h * z * tb * ta) +
+          g * K0 * z * tb * (tp * std::sin(beta) - ta) - Kas * b);
+}
+
+TEST(Reese_Sand, Sloping_Ground_Changes_The_Wedge_By_Direction) {
+  Lay_Out_Sand();
+  const double s = 10.0 * Pi / 180.0;
+  Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffSlopeAngle = s;
+  const Reese_Values flat = Reese_Static(60.0, 35.0, 0.03, 100.0, B, 1.23, 0.86);
+  for (double y : {10.0, -10.0}) {
+    const double pst = Reese_Sloping_pst(60.0, 35.0, 0.03, B, s, y);
+    const double pu = 1.23 * std::min(pst, flat.psd);
+    EXPECT_NEAR(Es_At(3, y), pu / 10.0, 1e-9 * pu) << y;
+  }
+  // A deflection with the sign of the effective slope moves toward the falling ground and meets less
+  // soil, as in the clay criteria.
+  EXPECT_LT(Es_At(3, 10.0), Es_At(3, -10.0));
+}
+
+TEST(Reese_Sand, Printed_Curves_In_Both_Directions_On_Sloping_Ground) {
+  Lay_Out_Sand();
+  Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffSlopeAngle = 10.0 * Pi / 180.0;
+  PY_Output_Depth_Table.PYOutputMode = 1;
+  for (int k = 1; k <= 2; ++k) {
+    PY_Output_Depth_Table.Record[k].PYOutputDepth = PY_Output_Depth_Table.XPYOutputDepth[k] = 60.0 * k;
+    Node_Arrays.XNode[k] = 60.0 * k;
+  }
+  Current_Layer_Nodes.i_TopNodeCurLayer = 1;
+  Current_Layer_Nodes.i_BottomNodeCurLayer = 2;
+  PY_Dispatch_State.i_Num_PY_Directions = 2;
+  int32_t layer = 1;
+  std::string plot;
+  std::string report = Capture_Report([&] {
+    plot = Capture_Sink(Plot_Output_File, '.', [&] { Compute_PY_Reese_Sand(layer); });
+  });
+  EXPECT_NE(report.find("Direction of movement      =     Positive\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("Direction of movement      =     Negative\n"), std::string::npos);
+  // Curve numbers 2(k - 1) + d; the record carries the direction after the point count.
+  EXPECT_NE(plot.find("  0.1200000E+03   17    2"), std::string::npos) << plot;
+  EXPECT_NE(plot.find("Line 7:  (+) Reese sand p-y curve depth (in), no. p-y points on curve no. 3\n"),
+            std::string::npos);
+  EXPECT_NE(plot.find("Line 7:  (-) Reese sand p-y curve depth (in), no. p-y points on curve no. 4\n"),
+            std::string::npos);
+  EXPECT_EQ(PY_Dispatch_State.i_PY_Direction, 3);  // the loop index one past the last direction
+}
+
+TEST(Reese_Sand, Layering_Correction_Depth_And_Rock_Above) {
+  // Sand below a 60-in elastic-subgrade layer: with an equivalent depth of 30 in for its top, the
+  // wedge and the charts use z = 30 + (x - 60); below rock the true depth below the ground surface.
+  Lay_Out_Layers({{16, 0, 60}, {6, 60, 600}}, 300.0);
+  Set_Column(Soil_Property_Profile.ElasticSubgradeModulus, {10, 10, 0, 0});
+  Set_Column(Soil_Property_Profile.FrictionAngle, {0, 0, 35, 35});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.03, 0.03, 0.03, 0.03});
+  Soil_Layer_Table.kLayerTop[2] = Soil_Layer_Table.kLayerBottom[2] = 100.0;
+  Soil_Layer_Table.XLayerTopEquiv[2] = 30.0;
+  Lay_Out_Pile();
+  Assign_Nodes_To_Layers(11);
+  for (int32_t n = 1; n <= 11; ++n) Node_Arrays.YNode[n] = 10.0;
+  // Node 4 at 90 in. Without rock above: z = 60 in, z/b = 2.5.
+  int32_t layer = 2;
+  Current_Layer_Nodes.i_TopNodeCurLayer = 4;
+  Current_Layer_Nodes.i_BottomNodeCurLayer = 4;
+  PY_Dispatch_State.i_Number_of_Rock_Layers = 0;
+  Compute_PY_Reese_Sand(layer);
+  const Reese_Values equiv = Reese_Static(60.0, 35.0, 0.03, 100.0, B, 1.23, 0.86);
+  // The flow value uses the true depth 90 in, the wedge the equivalent depth 60 in.
+  const Reese_Values true_depth = Reese_Static(90.0, 35.0, 0.03, 100.0, B, 1.0, 1.0);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], 1.23 * std::min(equiv.pst, true_depth.psd) / 10.0, 1e-9);
+  // Below rock (the pass has met the elastic-subgrade layer): z = 90 in, z/b = 3.75 -> A = 0.94 + 0.75 (0.90 - 0.94).
+  PY_Dispatch_State.i_Number_of_Rock_Layers = 1;
+  Compute_PY_Reese_Sand(layer);
+  const double A = 1.06 + 0.75 * (0.90 - 1.06);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], A * std::min(true_depth.pst, true_depth.psd) / 10.0, 1e-9);
 }
 
 TEST(Reese_Sand_AB, Closed_Form_Fits_Against_The_Charts) {
