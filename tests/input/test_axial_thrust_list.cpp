@@ -120,3 +120,29 @@ TEST(Axial_Thrust_List, Built_After_END_Only_Without_Interaction_And_LRFD) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Axial_Thrust_List, Built_After_END_From_Cases_Pushover_And_Buckling) {
+  const std::string head = "h\nOPTIONS\nUnits USCS\nComputePushover YES\nComputePileBuckling YES\n";
+  const std::string blocks =
+      "END OPTIONS\nSECTIONS\n1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n"
+      "Do not Compute ElastoPlastic Moment Curvature\n"
+      "LOADING\n2\n1 1 1000 0 50000 0 1\n2 1 1000 0 0 0 1\n"
+      "PILE PUSHOVER ANALYSIS  DATA\n0\n0\n10\n2.0\n0.01\n0\n75000\n"
+      "DATA PILE BUCKLING ANALYSIS\n0\n4\n1000\n0\n0\n0\n0\n150000\nEND\n";
+  Read_Result r = Read_Input_Text(head + blocks);
+  ASSERT_EQ(r.status, 0) << r.report;
+  // Cases 50 and 0 kips, pushover 75 kips, buckling 0, 50, 100, 150 kips.
+  EXPECT_EQ(List(), (std::vector<double>{0, 50, 75, 100, 150}));
+
+  // With interaction diagrams, or in an LRFD run, the list is not built here.
+  r = Read_Input_Text(head + "ComputeInteraction YES\nAASHTO\n" + blocks);
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Axial_Thrust_List.i_NumThrustValues, 0);
+  r = Read_Input_Text(head + "UseLRFD YES\n" + blocks);
+  ASSERT_EQ(r.status, 0) << r.report;
+  EXPECT_EQ(Axial_Thrust_List.i_NumThrustValues, 0);
+}
+
+}  // namespace
