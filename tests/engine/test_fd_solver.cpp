@@ -357,3 +357,36 @@ TEST(FD_Solver, Side_Resistance_Couples_Follow_The_Deflection_Gradient) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rotational spring at the tip of a short pile restrains it: the tip rotates less and the head
+// deflects less than with a free tip, and the spring's moment matches the converged tip rotation.
+TEST(FD_Solver, Tip_Moment_Spring_Restrains_A_Short_Pile) {
+  Uniform_Pile p;
+  p.length = 240.0;
+  p.increments = 120;
+  double free_rotation = 0.0, free_head = 0.0;
+  for (bool spring : {false, true}) {
+    Set_Up_Pile(p);
+    Option_Flags.UseTipMoment = spring;
+    Tip_Moment_Curve.NumTipMomentPoints = 2;
+    Tip_Moment_Curve.TipMomentCurveRot[2] = 0.01;
+    Tip_Moment_Curve.TipMomentCurveM[2] = 2.0e4;  // 2e6 in-lb per radian
+    Set_Head(1, H, 0.0);
+    for (int32_t it = 1; it <= 300; ++it) Solve_FD_Deflections(it);
+    ASSERT_LT(Iteration_State.dYmax, 1e-12);
+    const int32_t n = p.N();
+    const double rotation = (Node_Arrays.YNode[n] - Node_Arrays.YNode[n - 1]) / p.H();
+    if (!spring) {
+      free_rotation = rotation;
+      free_head = Node_Arrays.YNode[1];
+      continue;
+    }
+    EXPECT_LT(std::fabs(rotation), 0.9 * std::fabs(free_rotation));
+    EXPECT_LT(Node_Arrays.YNode[1], free_head);
+    EXPECT_NEAR(Pile_End_Conditions.TipMoment, -2.0e6 * rotation, 1e-9 * 2.0e6 * std::fabs(rotation));
+  }
+}
+
+}  // namespace
