@@ -115,3 +115,104 @@ TEST(Stiff_Clay_With_Water, Default_k_And_Eps50_By_Strength) {
 }
 
 }  // namespace
+
+// ---- The criterion routine on a pile -------------------------------------------------------------
+
+#include "engine/state/soil.h"
+#include "soil/py/py.h"
+#include "py_criterion_fixture.h"
+
+namespace {
+
+using namespace tavri_test;
+
+// One stiff clay layer with free water from the pile head down: c = 2000 psf, gamma' = 0.02 pci,
+// eps50 = 0.005, k = 500 pci at both ends.
+void Lay_Out_Stiff_Clay_Water(double k_top = 500.0, double k_bot = 500.0, double c = 13.88888888888889) {
+  Lay_Out_Layers({{3, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {c, c});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.02, 0.02});
+  Set_Column(Soil_Property_Profile.Epsilon50, {0.005, 0.005});
+  Soil_Layer_Table.kLayerTop[1] = k_top;
+  Soil_Layer_Table.kLayerBottom[1] = k_bot;
+  Lay_Out_Test_Pile();
+}
+
+TEST(Stiff_Clay_With_Water_Routine, Secant_Modulus_At_A_Node_From_The_Hand_Worked_Curve) {
+  Lay_Out_Stiff_Clay_Water();
+  Set_Deflections(0.05);
+  Compute_PY_All_Layers(2);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  // Node 3 at 60 in: ca = c (uniform layer 1), pct = 2 c b + gamma b z + 2.83 c z
+  //   = 666.667 + 28.8 + 2358.333 = 3053.8; pcd = 11 c b = 3666.67; pc = 3053.8; y50 = 0.12 in.
+  // As(2.5) = 0.5906613; y = 0.05 < As y50, so p = 0.5 pc sqrt(0.05/0.12) = 985.59, below
+  // Es_i y = 500*60*0.05 = 1500.
+  const double pc = 2.0 * 13.88888888888889 * 24 + 0.02 * 24 * 60 + 2.83 * 13.88888888888889 * 60;
+  EXPECT_NEAR(pc, 3053.8, 1e-9);
+  EXPECT_NEAR(Node_Arrays.EsNode[3], 0.5 * pc * std::sqrt(0.05 / 0.12) / 0.05, 1e-6);
+  // Node 2 at 30 in: pc = 666.667 + 14.4 + 1179.167 = 1860.233; As(1.25) y50 = 0.0594 > 0.05 and
+  // p = 0.5 pc sqrt(5/12) = 600.39 stays below the initial line 500*30*0.05 = 750.
+  const double pc2 = 2.0 * 13.88888888888889 * 24 + 0.02 * 24 * 30 + 2.83 * 13.88888888888889 * 30;
+  EXPECT_NEAR(Node_Arrays.EsNode[2], 0.5 * pc2 * std::sqrt(0.05 / 0.12) / 0.05, 1e-6);
+  // A soft initial line governs: k = 100 pci at node 2 caps p at 100*30*0.05 = 150.
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = 100.0;
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[2], 3000.0, 1e-9);
+  // The head node lies at the ground surface: Es_i = 0, no resistance.
+  EXPECT_EQ(Node_Arrays.EsNode[1], 0.0);
+}
+
+TEST(Stiff_Clay_With_Water_Routine, Zero_Deflection_Takes_The_Initial_Line_And_Bottom_k_Defaults_To_Top) {
+  Lay_Out_Stiff_Clay_Water(400.0, 0.0);
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(Soil_Layer_Table.kLayerBottom[1], 400.0);
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 400.0 * 120.0, 1e-9);
+}
+
+TEST(Stiff_Clay_With_Water_Routine, Default_k_From_The_Strength) {
+  Lay_Out_Stiff_Clay_Water(0.0, 0.0, 1500.0 / 144.0);
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], 500.0 * 90.0, 1e-9);
+  Option_Flags.b_CyclicLoading = true;
+  Run_Options.NumCycles = 10;
+  Compute_PY_All_Layers(1);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], 200.0 * 90.0, 1e-9);
+}
+
+TEST(Stiff_Clay_With_Water_Routine, Zero_Strength_Below_The_Layer_Top_Is_Input_Error_14) {
+  Lay_Out_Stiff_Clay_Water(500.0, 500.0, 0.0);
+  Set_Deflections(0.01);
+  std::string msgs;
+  const std::string report = Capture_Report([&] {
+    msgs = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
+  });
+  EXPECT_EQ(Run_Status.ErrorStatus, 114);
+  EXPECT_TRUE(Has(report, "**** Input Data Error No. 14 ****")) << report;
+  EXPECT_TRUE(Has(msgs, "Problem:  A zero was input for the cohesion of a stiff clay. "));
+}
+
+TEST(Stiff_Clay_With_Water_Routine, Strength_Warnings_Away_From_Interfaces) {
+  Lay_Out_Stiff_Clay_Water(500.0, 500.0, 9000.0 / 144.0);
+  Set_Deflections(0.01);
+  Compute_PY_All_Layers(1);
+  EXPECT_GT(Warning_Register.WarningOccurrences[3052], 0);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[3051], 0);
+}
+
+TEST(Stiff_Clay_With_Water_Routine, Printed_Static_Curve) {
+  Lay_Out_Stiff_Clay_Water(1e6, 1e6);
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_With_Water(a); }, layer, 60.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17) << c.report;
+  EXPECT_TRUE(Has(c.report, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"));
+  EXPECT_TRUE(Has(c.report, PY_Value_Line("pc", "    3053.800 lb/in"))) << c.report;
+  // Point 3 at As y50: p = 0.5 pc sqrt(As).
+  const double As = fn_As_Stiff_Clay_Static(2.5);
+  EXPECT_TRUE(Has(c.report, PY_Row(As * 0.12, 0.5 * 3053.8 * std::sqrt(As)))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for static stiff clay w/free water\n"));
+}
+
+}  // namespace
