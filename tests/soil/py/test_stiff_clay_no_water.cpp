@@ -81,3 +81,118 @@ TEST(Stiff_Clay_No_Water, Default_Tables) {
 }
 
 }  // namespace
+
+// ---- The criterion routines on a pile ------------------------------------------------------------
+
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+#include "soil/py/py.h"
+#include "py_criterion_fixture.h"
+
+namespace {
+
+using namespace tavri_test;
+
+// One layer from the pile head down (code 4 without k, 5 with k): c = 20 psi, gamma' = 0.03 pci,
+// eps50 = 0.005.
+void Lay_Out_Dry_Clay(int32_t code, double c = 20.0, double k = 0.0) {
+  Lay_Out_Layers({{code, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {c, c});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.03, 0.03});
+  Set_Column(Soil_Property_Profile.Epsilon50, {0.005, 0.005});
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = k;
+  Lay_Out_Test_Pile();
+}
+
+TEST(Stiff_Clay_No_Water_Routine, Secant_Modulus_And_Small_Deflection_Cap) {
+  Lay_Out_Dry_Clay(4);
+  Set_Deflections(0.5);
+  Compute_PY_All_Layers(2);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  // Node 5 at 120 in: pct = 3*20*24 + 0.03*24*120 + 0.5*20*120 = 1440 + 86.4 + 1200 = 2726.4,
+  // pcd = 4320, y50 = 2.5*0.005*24 = 0.3; p = 0.5 pu (0.5/0.3)^0.25.
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 0.5 * 2726.4 * std::pow(0.5 / 0.3, 0.25) / 0.5, 1e-9);
+  // Below 2e-5 b = 4.8e-4 in: the secant at that deflection, 0.5 pu (y50/ymin)^0.75 / y50.
+  Set_Deflections(1e-5);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 0.5 * 2726.4 * std::pow(0.3 / 4.8e-4, 0.75) / 0.3, 1e-6);
+  // Zero cycles become one on the first call.
+  EXPECT_EQ(Run_Options.NumCycles, 1.0);
+}
+
+TEST(Stiff_Clay_No_Water_Routine, Zero_Strength_Is_Input_Error_13) {
+  for (int32_t code : {4, 5}) {
+    Lay_Out_Dry_Clay(code, 0.0);
+    Set_Deflections(0.1);
+    std::string msgs;
+    const std::string report = Capture_Report([&] {
+      msgs = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
+    });
+    EXPECT_EQ(Run_Status.ErrorStatus, 113) << code;
+    EXPECT_TRUE(Has(report, "**** Input Data Error No. 13 ****")) << code;
+    EXPECT_TRUE(Has(msgs, "Problem:  Zero was input for cohesion of stiff clay without free water.")) << code;
+  }
+}
+
+TEST(Stiff_Clay_No_Water_Routine, Warnings_By_Criterion) {
+  Lay_Out_Dry_Clay(4, 2.0);
+  Set_Deflections(0.1);
+  Compute_PY_All_Layers(1);
+  EXPECT_GT(Warning_Register.WarningOccurrences[3061], 0);
+  Lay_Out_Dry_Clay(5, 60.0, 500.0);
+  Set_Deflections(0.1);
+  Compute_PY_All_Layers(1);
+  EXPECT_GT(Warning_Register.WarningOccurrences[3262], 0);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[3062], 0);
+}
+
+TEST(Stiff_Clay_With_k_Routine, Default_k_Initial_Line_And_Zero_Deflection) {
+  // c = 3000 psf, static, k top 0: k = 1000 pci, Es_i = 1000 x_g.
+  Lay_Out_Dry_Clay(5, 3000.0 / 144.0, 0.0);
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], 1000.0 * 90.0, 1e-9);
+  EXPECT_EQ(Node_Arrays.EsNode[1], 0.0);
+  // A soft line governs a small deflection: k = 10 pci at 90 in, y = 0.01 -> p = 900 * 0.01.
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = 10.0;
+  Set_Deflections(0.01);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], 900.0, 1e-9);
+  // A negative k asks for the default like 0 (a negative initial line would be a negative resistance).
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = -5.0;
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[4], 1000.0 * 90.0, 1e-9);
+}
+
+TEST(Stiff_Clay_No_Water_Routine, Printed_Static_Curve_Rises_Linearly_In_pu) {
+  Lay_Out_Dry_Clay(4);
+  Run_Options.NumCycles = 1.0;
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_No_Water(a); }, layer, 120.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  // Y = 16 y50 = 4.8 in; point 6: y = 4.8 (5/15)^4, p = pu 5/15 = 908.8.
+  EXPECT_TRUE(Has(c.report, PY_Row(4.8 * std::pow(5.0 / 15.0, 4), 2726.4 * 5.0 / 15.0))) << c.report;
+  EXPECT_TRUE(Has(c.report, PY_Row(6.0, 2726.4))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(c.plot, "Line 8(1): y(in), p(lb/in), for stiff clay w/o water\n"));
+}
+
+TEST(Stiff_Clay_With_k_Routine, Printed_Curves_For_Both_Directions_On_Sloping_Ground) {
+  Lay_Out_Dry_Clay(5, 20.0, 500.0);
+  Pile_Geometry.EffSlopeAngle = Pile_Geometry.GroundSlopeAngle = 0.1;
+  int32_t layer = 1;
+  const Printed_Curve c =
+      Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_No_Water_With_k(a); }, layer, 120.0, 2);
+  EXPECT_EQ(Count_PY_Rows(c.report), 34);
+  EXPECT_TRUE(Has(c.report, "Direction of movement      =     Positive"));
+  EXPECT_TRUE(Has(c.report, "Direction of movement      =     Negative"));
+  EXPECT_TRUE(Has(c.plot, "Line 7:  (+) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(c.plot, "Line 7:  (-) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 2\n"));
+  // Down-slope (positive) wedge is reduced by 1/(1 + tan 0.1), up-slope raised.
+  const double pct = 2726.4;
+  EXPECT_TRUE(Has(c.report, PY_Value_Line("Pct", fn_Format_Fixed(pct / (1 + std::tan(0.1)), 12, 3) + " lb/in")))
+      << c.report;
+}
+
+}  // namespace
