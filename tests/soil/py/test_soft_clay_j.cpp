@@ -67,3 +67,78 @@ TEST(Soft_Clay_J, Default_Eps50_And_Slope_Factor) {
 }
 
 }  // namespace
+
+// ---- The criterion routine on a pile -------------------------------------------------------------
+
+#include "engine/state/soil.h"
+#include "soil/py/py.h"
+#include "py_criterion_fixture.h"
+
+namespace {
+
+using namespace tavri_test;
+
+void Lay_Out_Soft_Clay_J(double c = 5.0, double J = 0.5, double e50 = 0.01) {
+  Lay_Out_Layers({{2, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {c, c});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.02, 0.02});
+  Set_Column(Soil_Property_Profile.Epsilon50, {e50, e50});
+  Set_Column(Soil_Property_Profile.JFactor, {J, J});
+  Lay_Out_Test_Pile(12.0);
+}
+
+TEST(Soft_Clay_J_Routine, Secant_Modulus_From_Matlock_Curve) {
+  Lay_Out_Soft_Clay_J();
+  Set_Deflections(0.3);
+  Compute_PY_All_Layers(2);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  // Node 3 at 60 in (b = 12 in): pu = 344.4 (see the pure-curve test), y = y50 = 0.3: p = pu/2.
+  EXPECT_NEAR(Node_Arrays.EsNode[3], 172.2 / 0.3, 1e-9);
+  // J from the profile: J = 0 gives Np = 3.24 and pu = 194.4.
+  Lay_Out_Soft_Clay_J(5.0, 0.0);
+  Set_Deflections(0.3);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[3], 0.5 * 3.24 * 5 * 12 / 0.3, 1e-9);
+}
+
+TEST(Soft_Clay_J_Routine, Zero_Deflection_Takes_The_Limit_Modulus) {
+  Lay_Out_Soft_Clay_J();
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_NEAR(Node_Arrays.EsNode[3], 0.5 * std::cbrt(1e-5) * 344.4 / (3e-5 * 0.3), 1e-6);
+}
+
+TEST(Soft_Clay_J_Routine, Default_Eps50_Zero_Strength_And_Warnings) {
+  Lay_Out_Soft_Clay_J(800.0 / 144.0, 0.5, 0.0);  // eps50 0.01 by default
+  Set_Deflections(0.3);
+  Compute_PY_All_Layers(2);
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[3041], 0);
+  Lay_Out_Soft_Clay_J(1300.0 / 144.0);
+  Compute_PY_All_Layers(2);
+  EXPECT_GT(Warning_Register.WarningOccurrences[3041], 0);
+  Lay_Out_Soft_Clay_J(0.0);
+  const std::string report = Capture_Report([] {
+    Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
+  });
+  EXPECT_EQ(Run_Status.ErrorStatus, 171);
+  EXPECT_TRUE(Has(report, "**** Input Data Error No. 71 ****"));
+}
+
+TEST(Soft_Clay_J_Routine, Printed_Cyclic_Curve_Points) {
+  Lay_Out_Soft_Clay_J();
+  Option_Flags.b_CyclicLoading = true;
+  Run_Options.NumCycles = 5;
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Soft_Clay_J(a); }, layer, 60.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  EXPECT_TRUE(Has(c.report, "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"));
+  // y/y50 = 1: p = pu/2; y/y50 = 16 (z = 60 < x_r): p_r = pc z / x_r.
+  EXPECT_TRUE(Has(c.report, PY_Row(0.3, 172.2))) << c.report;
+  const double pc = 0.7211247851537042 * 344.4;
+  EXPECT_TRUE(Has(c.report, PY_Row(4.8, pc * 60.0 / (360.0 / 2.74)))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1\n"));
+  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for API soft clay\n"));
+}
+
+}  // namespace
