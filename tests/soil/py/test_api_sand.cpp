@@ -104,3 +104,95 @@ TEST(API_Sand, Sloping_Ground_Wedge_Tends_To_Level_Ground_And_Mirrors) {
 }
 
 }  // namespace
+
+// ---- The criterion routine on a pile -------------------------------------------------------------
+
+#include "engine/state/soil.h"
+#include "engine/state/pile_geometry.h"
+#include "soil/py/py.h"
+#include "py_criterion_fixture.h"
+
+namespace {
+
+using namespace tavri_test;
+
+void Lay_Out_API_Sand(double phi_deg = 35.0, double k = 150.0) {
+  Lay_Out_Layers({{7, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.FrictionAngle, {phi_deg, phi_deg});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.036, 0.036});
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = k;
+  Lay_Out_Test_Pile();
+}
+
+TEST(API_Sand_Routine, Secant_Modulus_At_A_Node) {
+  Lay_Out_API_Sand();
+  Set_Deflections(0.05);
+  Compute_PY_All_Layers(2);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  // Node 3 at 60 in: shallow form, A = 3 - 0.8*60/24 = 1, kx = 150*60 = 9000.
+  const Published P = Published_C(35 * Deg);
+  const double pu = (P.C1 * 60 + P.C2 * 24) * 0.036 * 60;
+  EXPECT_NEAR(Node_Arrays.EsNode[3], pu * std::tanh(9000.0 * 0.05 / pu) / 0.05, 1e-6);
+  // At the ground surface no resistance.
+  EXPECT_EQ(Node_Arrays.EsNode[1], 0.0);
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[3], 9000.0, 1e-9);
+}
+
+TEST(API_Sand_Routine, Default_Modulus_Zeroes_The_Layer_Values) {
+  Lay_Out_API_Sand(35.0, 0.0);
+  Soil_Layer_Table.kLayerBottom[1] = 200.0;
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(Soil_Layer_Table.kLayerTop[1], 0.0);
+  EXPECT_EQ(Soil_Layer_Table.kLayerBottom[1], 0.0);
+  // gamma' = 0.036 pci is submerged sand: k = ((0.0166 phi - 1.55262) phi + 58.42955) phi - 769.18353.
+  const double k = ((0.0166 * 35 - 1.55262) * 35 + 58.42955) * 35 - 769.18353;
+  EXPECT_NEAR(Node_Arrays.EsNode[3], k * 60.0, 1e-6);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[3030], 0);
+  Lay_Out_API_Sand(45.0, 0.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_GT(Warning_Register.WarningOccurrences[3030], 0);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[303], 0);
+}
+
+TEST(API_Sand_Routine, Zero_Friction_Below_The_First_Point_Is_Input_Error_1) {
+  Lay_Out_API_Sand(0.0);
+  std::string msgs;
+  const std::string report = Capture_Report([&] {
+    msgs = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
+  });
+  EXPECT_EQ(Run_Status.ErrorStatus, 101);
+  EXPECT_TRUE(Has(report, "curve using the API sand criteria for layer 1."));
+  EXPECT_TRUE(Has(msgs, "**** Input Data Error No. 1 ****"));
+  EXPECT_GT(Warning_Register.WarningOccurrences[303], 0);
+}
+
+TEST(API_Sand_Routine, Slope_Steeper_Than_Friction_Is_Input_Error_2) {
+  Lay_Out_API_Sand(30.0);
+  Pile_Geometry.GroundSlopeAngle = Pile_Geometry.EffSlopeAngle = 32 * Deg;
+  const std::string report = Capture_Report([] {
+    Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
+  });
+  EXPECT_EQ(Run_Status.ErrorStatus, 102);
+  EXPECT_TRUE(Has(report, "In this case, for layer 1 the ground slope angle is 32.00 degrees ")) << report;
+  EXPECT_TRUE(Has(report, "and is greater than the friction angle of 30.00 degrees. "));
+}
+
+TEST(API_Sand_Routine, Printed_Curve_Spacing_And_Last_Point) {
+  Lay_Out_API_Sand();
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_API_Sand(a); }, layer, 60.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  const Published P = Published_C(35 * Deg);
+  const double pu = (P.C1 * 60 + P.C2 * 24) * 0.036 * 60;
+  // Last point at 2 pi A pu / kx with p = A pu tanh(2 pi).
+  const double y17 = 2.0 * std::acos(-1.0) * pu / 9000.0;
+  EXPECT_TRUE(Has(c.report, PY_Row(y17, pu * std::tanh(2.0 * std::acos(-1.0))))) << c.report;
+  EXPECT_TRUE(Has(c.report, "This p-y curve is computed using the equivalent depth."));
+  EXPECT_TRUE(Has(c.plot, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for API sand\n"));
+}
+
+}  // namespace
