@@ -121,3 +121,230 @@ TEST(Weak_Rock, Initial_Line_Then_Quarter_Power_To_Pu) {
 }
 
 }  // namespace
+
+// ---- The criterion routines on a pile ------------------------------------------------------------
+
+#include "engine/state/input_curves.h"
+#include "engine/state/soil.h"
+#include "soil/py/py.h"
+#include "py_criterion_fixture.h"
+
+namespace {
+
+using namespace tavri_test;
+
+void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
+  Lay_Out_Layers({{code, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
+  Lay_Out_Test_Pile(width);
+}
+
+TEST(Loess_Routine, Moduli_Near_The_Head_And_Below) {
+  Lay_Out_Layers({{14, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
+  Set_Column(Soil_Property_Profile.ConeTipResistance, {500, 500});
+  Lay_Out_Test_Pile();
+  Set_Deflections(0.117);
+  Compute_PY_All_Layers(2);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  // Node 5 at 120 in: pu = 24 * 0.409 * 500 = 4908; p(yr) = pu / (2 + 0.1/e).
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 4908.0 / (2.0 + 0.1 * std::exp(-1.0)) / 0.117, 1e-6);
+  // Node 2 at 30 in < 2 b: qc scaled by 0.5 + 0.5 * 30/48 = 0.8125.
+  EXPECT_NEAR(Node_Arrays.EsNode[2], 0.8125 * 4908.0 / (2.0 + 0.1 * std::exp(-1.0)) / 0.117, 1e-6);
+  // Zero deflection: the initial modulus pu / yr.
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 4908.0 / 0.117, 1e-6);
+}
+
+TEST(Loess_Routine, More_Than_Ten_Cycles_Is_Input_Error_70) {
+  Lay_Out_Layers({{14, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.ConeTipResistance, {500, 500});
+  Lay_Out_Test_Pile();
+  Option_Flags.b_CyclicLoading = true;
+  Run_Options.NumCycles = 10.1;
+  Compute_PY_All_Layers(2);
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  Run_Options.NumCycles = 10.2;
+  const std::string report = Capture_Report([] { Compute_PY_All_Layers(2); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 170);
+  EXPECT_TRUE(Has(report, "**** Input Data Error No. 70 ****"));
+  EXPECT_TRUE(Has(report, "Problem: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
+                          "        10.2"))
+      << report;
+}
+
+TEST(Loess_Routine, Printed_Curve) {
+  Lay_Out_Layers({{14, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.ConeTipResistance, {500, 500});
+  Lay_Out_Test_Pile();
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Loess(a); }, layer, 120.0, 2);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);  // one curve whatever the direction count
+  EXPECT_TRUE(Has(c.report, PY_Row(0.117, 4908.0 / (2.0 + 0.1 * std::exp(-1.0)))));
+  EXPECT_TRUE(Has(c.plot, "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1\n"));
+}
+
+TEST(Vuggy_Limestone_Routine, Moduli_Ignore_Soil_Movement) {
+  Lay_Out_One_Layer(11, 36.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {1500, 1500});
+  struct Case { double y, Es; };
+  // y1 = 0.0144, y2 = 0.0864: initial line 1.5e6; second line 21600 + 75000 (y - 0.0144);
+  // residual 0.5 * 0.04 * 36 * 120 = 86.4 at node 5.
+  const Case cases[] = {{0.0, 1.5e6}, {0.01, 1.5e6}, {0.05, (21600 + 75000 * (0.05 - 0.0144)) / 0.05}, {0.1, 864.0}};
+  Option_Flags.UseSoilMovementONE = true;
+  for (int32_t i = 1; i <= 11; ++i) {
+    Node_Arrays.SoilMovementNode[i] = 0.03;
+    Node_Arrays.LatLoadNode[i] = -2.0;
+  }
+  for (const Case& c : cases) {
+    Set_Deflections(c.y);
+    Compute_PY_All_Layers(2);
+    EXPECT_NEAR(Node_Arrays.EsNode[5], c.Es, 1e-6 * c.Es) << c.y;
+    EXPECT_EQ(Node_Arrays.LatLoadNode[5], -2.0);
+  }
+  EXPECT_EQ(Warning_Register.WarningOccurrences[308], 0);
+}
+
+TEST(Vuggy_Limestone_Routine, Strength_Warning_Below_The_Layer_Top) {
+  Lay_Out_One_Layer(11, 36.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {500, 500});
+  Set_Deflections(0.01);
+  Compute_PY_All_Layers(2);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[308], 10);  // nodes 2 to 11, not the top node
+}
+
+TEST(Piedmont_Routine, Moduli_From_The_SPT_Value) {
+  Lay_Out_One_Layer(12);
+  Soil_Property_Profile.FieldTestCode[1] = 1;
+  Set_Column(Soil_Property_Profile.SPTBlowcount, {10, 10});
+  Set_Deflections(0.5);
+  Compute_PY_All_Layers(2);
+  // E = 220, b = 24: 0.001 b = 0.024 < 0.5 < 0.0375 b = 0.9.
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 220.0 * 24.0 * (1.0 - 0.21624703162973105 * std::log(500.0 / 24.0)), 1e-9);
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 220.0 * 24.0, 1e-9);
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Piedmont(a); }, layer, 120.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  EXPECT_TRUE(Has(c.report, PY_Value_Line("Type of Field Test", "Standard Penetration Test")));
+  EXPECT_TRUE(Has(c.report, PY_Row(0.024, 0.001 * 220 * 24 * 24))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for Piedmont residual soil\n"));
+}
+
+void Lay_Out_User_Curves() {
+  Lay_Out_One_Layer(17);
+  User_PY_Curve_Table_Type& u = User_PY_Curve_Table;
+  u.UserPYCurveDepth[1] = 0.0;
+  u.UserPYCurveDepth[2] = 360.0;
+  u.NumUserPYPoints[1] = u.NumUserPYPoints[2] = 3;
+  const double y[3] = {0.0, 0.1, 1.0}, p_top[3] = {0.0, 100.0, 200.0}, p_bot[3] = {0.0, 300.0, 600.0};
+  for (int j = 0; j < 3; ++j) {
+    u.UserPYy(1, j + 1) = u.UserPYy(2, j + 1) = y[j];
+    u.UserPYp(1, j + 1) = p_top[j];
+    u.UserPYp(2, j + 1) = p_bot[j];
+  }
+}
+
+TEST(User_PY_Routine, Curves_Interpolated_In_Depth) {
+  Lay_Out_User_Curves();
+  struct Case { double y, Es; };
+  // Node 4 at 90 in, a quarter of the way down: p = p_top + 0.25 (p_bot - p_top).
+  const Case cases[] = {{0.0, 1500.0}, {0.1, 150.0 / 0.1}, {0.55, (150.0 + 0.5 * 150.0) / 0.55}, {5.0, 300.0 / 5.0}};
+  for (const Case& c : cases) {
+    Set_Deflections(c.y);
+    Compute_PY_All_Layers(2);
+    EXPECT_NEAR(Node_Arrays.EsNode[4], c.Es, 1e-9) << c.y;
+  }
+  // Top node: the top curve alone.
+  Set_Deflections(0.1);
+  Compute_PY_All_Layers(2);
+  EXPECT_NEAR(Node_Arrays.EsNode[1], 1000.0, 1e-9);
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_User_Input(a); }, layer, 90.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  EXPECT_TRUE(Has(c.report, PY_Row(2.4, 300.0))) << c.report;  // 0.1 b beyond the last point
+  EXPECT_TRUE(Has(c.plot, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1\n"));
+}
+
+void Lay_Out_Weak_Rock(double krm = 0.0005, double qu = 1000.0) {
+  Lay_Out_One_Layer(10);
+  Set_Column(Soil_Property_Profile.Cohesion, {qu, qu});
+  Set_Column(Soil_Property_Profile.RQD, {50, 50});
+  Set_Column(Soil_Property_Profile.krm, {krm, krm});
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = 1e5;
+}
+
+TEST(Weak_Rock_Routine, Moduli_Of_The_Initial_Line_And_The_Power_Law) {
+  Lay_Out_Weak_Rock();
+  Set_Deflections(0.0);
+  Compute_PY_All_Layers(2);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  // Node 2 at 30 in: Xr = 30 <= 3b, kir = 100 + 400*30/72; node 5 at 120 in: kir = 500.
+  EXPECT_NEAR(Node_Arrays.EsNode[2], (100.0 + 400.0 * (30.0 + 1e-8) / 72.0) * 1e5, 1e-3);
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 500.0 * 1e5, 1e-6);
+  Set_Deflections(0.05);
+  Compute_PY_All_Layers(2);
+  const double alpha = 1.0 - 0.006666666667 * 50.0, Pu = 5.2 * alpha * 1000.0 * 24.0;
+  EXPECT_NEAR(Node_Arrays.EsNode[5], std::min(Pu, 0.5 * Pu * std::pow(0.05 / 0.012, 0.25)) / 0.05, 1e-6);
+}
+
+TEST(Weak_Rock_Routine, Depth_Into_Rock_Runs_Through_Rock_Layers_Above) {
+  // Vuggy limestone 0-60 in over weak rock: node 4 at 90 in lies 90 in into rock (deep form);
+  // soft clay above instead: 30 in into rock.
+  for (int32_t upper : {11, 1}) {
+    Lay_Out_Layers({{upper, 0, 60}, {10, 60, 360}}, 300.0);
+    Set_Column(Soil_Property_Profile.Cohesion, {1500, 1500, 1000, 1000});
+    Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04, 0.04, 0.04});
+    Set_Column(Soil_Property_Profile.Epsilon50, {0.01, 0.01, 0, 0});
+    Set_Column(Soil_Property_Profile.RQD, {0, 0, 50, 50});
+    Set_Column(Soil_Property_Profile.krm, {0, 0, 0.0005, 0.0005});
+    Soil_Layer_Table.kLayerTop[2] = Soil_Layer_Table.kLayerBottom[2] = 1e5;
+    Lay_Out_Test_Pile();
+    Set_Deflections(0.0);
+    Compute_PY_All_Layers(2);
+    const double kir = upper == 11 ? 500.0 : 100.0 + 400.0 * (30.0 + 1e-8) / 72.0;
+    EXPECT_NEAR(Node_Arrays.EsNode[4], kir * 1e5, 1e-3) << upper;
+  }
+}
+
+TEST(Weak_Rock_Routine, Errors_And_Warnings) {
+  Lay_Out_Weak_Rock(0.02);
+  const std::string report = Capture_Report([] {
+    Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
+  });
+  EXPECT_EQ(Run_Status.ErrorStatus, 163);
+  EXPECT_TRUE(Has(report, "**** Input Data Error No. 63 ****"));
+  EXPECT_TRUE(Has(report, "----------   ----------"));
+  Lay_Out_Weak_Rock(0.01, 50.0);
+  Compute_PY_All_Layers(1);
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_GT(Warning_Register.WarningOccurrences[317], 0);
+  EXPECT_GT(Warning_Register.WarningOccurrences[3071], 0);
+  Lay_Out_Weak_Rock(0.0005, -1.0);
+  Capture_Report([] { Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); }); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 162);
+}
+
+TEST(Weak_Rock_Routine, No_Stiffness_Gives_No_Resistance) {
+  Lay_Out_Weak_Rock();
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = -1e5;
+  for (double y : {0.0, 0.05}) {
+    Set_Deflections(y);
+    Compute_PY_All_Layers(2);
+    EXPECT_EQ(Node_Arrays.EsNode[5], 0.0) << y;
+  }
+}
+
+TEST(Weak_Rock_Routine, Printed_Curve) {
+  Lay_Out_Weak_Rock();
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Weak_Rock(a); }, layer, 120.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  const double alpha = 1.0 - 0.006666666667 * 50.0, Pu = 5.2 * alpha * 1000.0 * 24.0;
+  EXPECT_TRUE(Has(c.report, PY_Row(16 * 0.012, Pu))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for weak rock\n"));
+}
+
+}  // namespace
