@@ -29,6 +29,10 @@ void Write_Tip_Moment_Resistance_Curve();
 void Write_PY_Output_Depths();
 void Write_Soil_Layer_Properties();
 
+// ---- load-case results (load_case_results.cpp) ----
+// Largest moment and shear along the pile and per section while the nodes of case i_Case are walked.
+void Track_Nodal_Maxima(int32_t i, int32_t i_Case);
+
 // ---- labelled value lines ----
 // Starts a report line with the label and continues it with "= " at column 56.
 void Put_Value_Label(std::string_view label);
