@@ -21,15 +21,19 @@ struct Test_Layer {
   double top, bottom;
 };
 
-// Rebuilds the soil, geometry, option and status tables and lays out the given layers with their
-// two profile rows each (depths only; the test fills the property columns it needs).
-inline void Lay_Out_Layers(std::initializer_list<Test_Layer> layers, double pile_length, int32_t iunits = 1) {
+// Rebuilds every shared table (unless `reset` is false: then the mesh is kept as it is) and lays out
+// the given layers with their two profile rows each (depths only; the test fills the property
+// columns it needs).
+inline void Lay_Out_Layers(std::initializer_list<Test_Layer> layers, double pile_length, int32_t iunits = 1,
+                           bool reset = true) {
   using namespace tavri;
-  Reset_All_Shared_Tables();
+  if (reset) {
+    Reset_All_Shared_Tables();
+    Pile_Mesh.IncrementLength = pile_length / 100.0;
+  }
   Run_Options.IUNITS = iunits;
   Set_Unit_Labels(iunits);
   Pile_Geometry.PileLength = pile_length;
-  Pile_Mesh.IncrementLength = pile_length / 100.0;
   int32_t a = 0;
   for (const Test_Layer& l : layers) {
     ++a;
