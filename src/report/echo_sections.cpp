@@ -5,6 +5,6 @@
 namespace tavri {
 
 void Write_Pile_Structural_Properties() {}
-void Write_Soil_Layer_Properties() {}
+
 
 }  // namespace tavri

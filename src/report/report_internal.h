@@ -28,6 +28,9 @@ void Write_Tip_Shear_Resistance_Curve();
 void Write_Tip_Moment_Resistance_Curve();
 void Write_PY_Output_Depths();
 void Write_Soil_Layer_Properties();
+// One 19-character line of the display name of a p-y criterion, without ending the line.
+void Write_PY_Criterion_Name_Line1(int32_t& code);
+void Write_PY_Criterion_Name_Line2(int32_t& code);
 
 // ---- load-case results (load_case_results.cpp) ----
 // Largest moment and shear along the pile and per section while the nodes of case i_Case are walked.
