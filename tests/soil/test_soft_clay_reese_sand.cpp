@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -452,6 +453,50 @@ TEST(Reese_Sand, Layering_Correction_Depth_And_Rock_Above) {
   Compute_PY_Reese_Sand(layer);
   const double A = 1.06 + 0.75 * (0.90 - 1.06);
   EXPECT_NEAR(Node_Arrays.EsNode[4], A * std::min(true_depth.pst, true_depth.psd) / 10.0, 1e-9);
+}
+
+// Every printed point of the three curve shapes lies on the curve: parabola, line and pu, capped by
+// the initial line. At 60 in (z/b = 2.5): k = 100 pci gives the normal shape, 15 pci a tri-linear one
+// (the initial line meets the parabola beyond ym), 5 pci a bi-linear one (beyond yu).
+TEST(Reese_Sand, Printed_Points_Of_Every_Shape_Lie_On_The_Curve) {
+  struct Case {
+    double k;
+    const char* shape_line;
+  };
+  const Case cases[] = {
+      {100.0, "This curve has the normal shape where Yk < Ym < Yu."},
+      {15.0, "This curve has a tri-linear shape because Ym < Yk < Yu."},
+      {5.0, "This curve has a bi-linear shape because Ym < Yu < Yk."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    Lay_Out_Sand(35.0, c.k);
+    PY_Output_Depth_Table.PYOutputMode = 1;
+    PY_Output_Depth_Table.Record[1].PYOutputDepth = PY_Output_Depth_Table.XPYOutputDepth[1] = 60.0;
+    Node_Arrays.XNode[1] = 60.0;
+    Current_Layer_Nodes.i_TopNodeCurLayer = Current_Layer_Nodes.i_BottomNodeCurLayer = 1;
+    int32_t layer = 1;
+    std::string report = Capture_Report([&] {
+      Capture_Sink(Plot_Output_File, '.', [&] { Compute_PY_Reese_Sand(layer); });
+    });
+    EXPECT_NE(report.find(std::string(c.shape_line) + "\n"), std::string::npos) << report;
+    const Reese_Values v = Reese_Static(60.0, 35.0, 0.03, c.k, B, 1.23, 0.86);
+    const std::size_t table = report.find("---------------   ---------------\n");
+    ASSERT_NE(table, std::string::npos);
+    const auto rows = Lines_Of(report.substr(table + 34));
+    int32_t n = 0;
+    double y_prev = -1.0;
+    for (const std::string& r : rows) {
+      double y = 0, p = 0;
+      if (r.size() != 32 || std::sscanf(r.c_str(), "%lf %lf", &y, &p) != 2) break;
+      ++n;
+      // the printed y carries 5 decimals: allow the steepest slope (the initial line) times that rounding
+      EXPECT_NEAR(p, Reese_p(v, y), 1e-5 * v.pu + v.kx * 1e-5 + 1e-3) << "point " << n << " y=" << y;
+      EXPECT_GT(y, y_prev) << "point " << n;
+      y_prev = y;
+    }
+    EXPECT_EQ(n, 17);
+  }
 }
 
 TEST(Reese_Sand_AB, Closed_Form_Fits_Against_The_Charts) {
