@@ -67,8 +67,10 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, d
   s.pu = (s.Np < 9.0 ? s.Np : 9.0) * c * b;
   s.pc = 0.7211247851537042 * s.pu;
   s.pr = std::min(s.pc, s.pc * z / s.x_r);
+  // Secant cap at the small-deflection limit. pu and y50 are already in the run's units, so the cap
+  // is the same physical stiffness in both unit systems (no force-per-length conversion applies).
   s.Es_lim = 0.010772173450159421 * s.pu / (3e-5 * s.y50);
-  if (iunits == i_Units_SI) s.Es_lim *= 0.1751268;
+  (void)iunits;
   return s;
 }
 

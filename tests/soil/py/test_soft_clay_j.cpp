@@ -31,6 +31,17 @@ TEST(Soft_Clay_J, Ultimate_Resistance_And_Static_Curve) {
   EXPECT_NEAR(deep.pu, 9 * 5 * 12.0, 1e-9);
 }
 
+TEST(Soft_Clay_J, Small_Deflection_Cap_Is_The_Same_Stiffness_In_Both_Unit_Systems) {
+  // The example in SI: b = 0.3048 m, c = 34.4738 kPa, gamma' = 5.42894 kN/m^3, z = 1.524 m. The cap
+  // converts like any modulus, psi -> kPa.
+  const double psi = 6.894757293168, in = 0.0254;
+  const Soft_Clay_Curve us = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false, i_Units_USCS);
+  const Soft_Clay_Curve si = fn_Soft_Clay_Curve(5.0 * psi, 0.02 * psi / in, 12.0 * in, 60.0 * in, 0.01, 0.5, 1.0,
+                                                false, i_Units_SI);
+  EXPECT_NEAR(si.pu, us.pu * psi * in, 1e-9 * si.pu);
+  EXPECT_NEAR(si.Es_lim, us.Es_lim * psi, 1e-9 * si.Es_lim);
+}
+
 TEST(Soft_Clay_J, Cyclic_Curve_Above_And_Below_The_Transition_Depth) {
   const Soft_Clay_Curve s = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, true, i_Units_USCS);
   const double pc = 0.72112478515 * 344.4, pr = pc * 60.0 / (360.0 / 2.74);
