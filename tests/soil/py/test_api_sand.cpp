@@ -196,3 +196,24 @@ TEST(API_Sand_Routine, Printed_Curve_Spacing_And_Last_Point) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tavri_test;
+
+TEST(API_Sand_Routine, Soil_Movement_Load_And_Cyclic_A) {
+  Lay_Out_API_Sand();
+  Option_Flags.b_CyclicLoading = true;
+  Run_Options.NumCycles = 10;
+  Option_Flags.UseSoilMovementALL = true;
+  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.SoilMovementNode[i] = -0.05;
+  Set_Deflections(0.05);
+  Compute_PY_All_Layers(2);
+  // Relative deflection 0.1 in, A = 0.9.
+  const Published P = Published_C(35 * Deg);
+  const double pu = (P.C1 * 60 + P.C2 * 24) * 0.036 * 60;
+  EXPECT_NEAR(Node_Arrays.EsNode[3], 0.9 * pu * std::tanh(9000.0 * 0.1 / (0.9 * pu)) / 0.1, 1e-6);
+  EXPECT_NEAR(Node_Arrays.LatLoadNode[3], Node_Arrays.EsNode[3] * -0.05, 1e-9);
+}
+
+}  // namespace

@@ -196,3 +196,60 @@ TEST(Stiff_Clay_With_k_Routine, Printed_Curves_For_Both_Directions_On_Sloping_Gr
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tavri_test;
+
+// Layer 2 of stiff clay below 60 in: the wedge depth is the equivalent depth of the layering
+// correction (here 10 in at the layer top), or the true depth when a rock-type layer lies above.
+TEST(Stiff_Clay_No_Water_Routine, Wedge_Depth_Follows_The_Layering_Correction_Unless_Below_Rock) {
+  struct Case { int32_t upper; double z_at_node_5; };
+  // Node 5 at 120 in: 60 in into layer 2; equivalent depth 10 + 60 = 70 in; true depth 120 in.
+  const Case cases[] = {{1, 70.0}, {16, 120.0}};
+  for (const Case& k : cases) {
+    Lay_Out_Layers({{k.upper, 0, 60}, {4, 60, 360}}, 300.0);
+    Set_Column(Soil_Property_Profile.Cohesion, {20, 20, 20, 20});
+    Set_Column(Soil_Property_Profile.EffUnitWeight, {0.03, 0.03, 0.03, 0.03});
+    Set_Column(Soil_Property_Profile.Epsilon50, {0.005, 0.005, 0.005, 0.005});
+    Set_Column(Soil_Property_Profile.ElasticSubgradeModulus, {100, 100, 0, 0});
+    Soil_Layer_Table.XLayerTopEquiv[2] = 10.0;
+    Lay_Out_Test_Pile();
+    Set_Deflections(0.3);
+    Compute_PY_All_Layers(2);
+    ASSERT_EQ(Run_Status.ErrorStatus, 0) << k.upper;
+    const double z = k.z_at_node_5, pu = std::min(3 * 20 * 24.0 + 0.03 * 24 * z + 0.5 * 20 * z, 9 * 20 * 24.0);
+    EXPECT_NEAR(Node_Arrays.EsNode[5], 0.5 * pu * std::pow(0.3 / 0.3, 0.25) / 0.3, 1e-9) << k.upper;
+  }
+}
+
+TEST(Stiff_Clay_No_Water_Routine, Multipliers_And_Soil_Movement) {
+  Lay_Out_Dry_Clay(4);
+  Option_Flags.UsePYModifiers = true;
+  PY_Modifier_Table.NumPYModifierPoints = 2;
+  Set_Column(PY_Modifier_Table.PYModifierDepth, {0, 360});
+  Set_Column(PY_Modifier_Table.PMultiplier, {0.5, 0.5});
+  Set_Column(PY_Modifier_Table.YMultiplier, {2.0, 2.0});
+  Option_Flags.UseSoilMovementONE = true;
+  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.SoilMovementNode[i] = 0.2;
+  Set_Deflections(1.0);
+  Compute_PY_All_Layers(2);
+  // Relative deflection 0.8 in; curve deflection 0.8/2 = 0.4; Es = 0.5 p(0.4) / 0.8.
+  const double p = 0.5 * 2726.4 * std::pow(0.4 / 0.3, 0.25);
+  EXPECT_NEAR(Node_Arrays.EsNode[5], 0.5 * p / 0.8, 1e-9);
+  // The nodes carry the soil-movement load Es * movement (no distributed load here).
+  EXPECT_NEAR(Node_Arrays.LatLoadNode[5], Node_Arrays.EsNode[5] * 0.2, 1e-9);
+}
+
+TEST(Stiff_Clay_No_Water_Routine, Printed_Curve_Stretches_To_The_Largest_Deflection) {
+  Lay_Out_Dry_Clay(4);
+  Run_Options.NumCycles = 1.0;
+  PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp = 1;
+  PY_Output_Depth_Table.PYOutputMaxDeflection[1] = 12.0;  // beyond 1.25 * 16 y50 = 6 in
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_No_Water(a); }, layer, 120.0);
+  EXPECT_TRUE(Has(c.report, PY_Row(12.0, 2726.4))) << c.report;
+  EXPECT_TRUE(Has(c.report, PY_Row(9.6, 2726.4))) << c.report;  // point 16 at 2 * 4.8
+}
+
+}  // namespace

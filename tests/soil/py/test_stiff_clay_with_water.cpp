@@ -216,3 +216,28 @@ TEST(Stiff_Clay_With_Water_Routine, Printed_Static_Curve) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tavri_test;
+
+TEST(Stiff_Clay_With_Water_Routine, Printed_Cyclic_Curve_Is_Never_Stretched) {
+  Lay_Out_Stiff_Clay_Water(1e6, 1e6);
+  Option_Flags.b_CyclicLoading = true;
+  Run_Options.NumCycles = 20;
+  PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp = 1;
+  PY_Output_Depth_Table.PYOutputMaxDeflection[1] = 50.0;
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_With_Water(a); }, layer, 60.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17) << c.report;
+  EXPECT_TRUE(Has(c.report, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"));
+  EXPECT_TRUE(Has(c.report, PY_Value_Line("Number of Cycles of Loading", "          20 cycles")));
+  // Point 10 at 0.45 yp: the peak Ac pc; the last point at 1.9 yp (not the 50 in asked for).
+  const double As = fn_As_Stiff_Clay_Static(2.5), Ac = fn_Ac_Stiff_Clay_Cyclic(2.5), yp = 4.1 * As * 0.12;
+  const std::string peak = "   " + fn_Format_Real_Value(0.45 * yp, 12) + "     " + fn_Format_Real_Value(Ac * 3053.8, 12);
+  EXPECT_TRUE(Has(c.report, peak + "\n")) << c.report;
+  EXPECT_TRUE(Has(c.report, "   " + fn_Format_Real_Value(1.9 * yp, 12))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for cyclic stiff clay w/free water\n"));
+}
+
+}  // namespace
