@@ -318,6 +318,8 @@ void Compute_PY_API_Sand(int32_t& i_Layer) {
       Set_PY_Soil_Movement_Load(i);
     }
   }
+  // The direction word is left one past the last direction, as after the Reese sand loops.
+  PY_Dispatch_State.i_PY_Direction = PY_Dispatch_State.i_Num_PY_Directions + 1;
 }
 
 }  // namespace tavri

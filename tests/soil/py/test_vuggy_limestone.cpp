@@ -1,0 +1,76 @@
+// Vuggy limestone: the published example worked by hand and the routine on a pile.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/state/codes.h"
+#include "engine/state/input_curves.h"
+#include "engine/state/soil.h"
+#include "soil/py/py.h"
+#include "soil/py/py_curve_shapes.h"
+#include "py_criterion_fixture.h"
+
+using namespace tavri;
+using namespace tavri_test;
+
+namespace {
+
+TEST(Vuggy_Limestone, Published_Example_b36_qu1500) {
+  const Vuggy_Limestone_Curve s = fn_Vuggy_Limestone_Curve(1500.0, 36.0, 0.04, 120.0);
+  EXPECT_NEAR(s.su, 750.0, 1e-12);
+  EXPECT_NEAR(s.E1, 1.5e6, 1e-6);
+  EXPECT_NEAR(s.y1, 0.0144, 1e-15);
+  EXPECT_NEAR(s.p1, 21600.0, 1e-9);
+  EXPECT_NEAR(s.y2, 0.0864, 1e-12);
+  EXPECT_NEAR(fn_Vuggy_Limestone_p(s, 0.01), 15000.0, 1e-9);
+  EXPECT_NEAR(fn_Vuggy_Limestone_p(s, 0.0144), 21600.0, 1e-9);
+  EXPECT_NEAR(fn_Vuggy_Limestone_p(s, s.y2), 27000.0, 1e-6);
+  // Beyond the failure deflection: 0.5 gamma b x_g = 0.5*0.04*36*120 = 86.4.
+  EXPECT_NEAR(fn_Vuggy_Limestone_p(s, 0.09), 86.4, 1e-9);
+  const Vuggy_Limestone_Curve surface = fn_Vuggy_Limestone_Curve(1500.0, 36.0, 0.04, 0.0);
+  EXPECT_EQ(fn_Vuggy_Limestone_p(surface, 0.1), 0.0);
+  // No strength: every deflection from y1 on is residual.
+  const Vuggy_Limestone_Curve none = fn_Vuggy_Limestone_Curve(0.0, 36.0, 0.04, 120.0);
+  EXPECT_NEAR(fn_Vuggy_Limestone_p(none, 0.02), 86.4, 1e-9);
+}
+
+// ---- The criterion routine on a pile -------------------------------------------------------------
+
+void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
+  Lay_Out_Layers({{code, 0, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
+  Lay_Out_Test_Pile(width);
+}
+
+TEST(Vuggy_Limestone_Routine, Moduli_Ignore_Soil_Movement) {
+  Lay_Out_One_Layer(11, 36.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {1500, 1500});
+  struct Case { double y, Es; };
+  // y1 = 0.0144, y2 = 0.0864: initial line 1.5e6; second line 21600 + 75000 (y - 0.0144);
+  // residual 0.5 * 0.04 * 36 * 120 = 86.4 at node 5.
+  const Case cases[] = {{0.0, 1.5e6}, {0.01, 1.5e6}, {0.05, (21600 + 75000 * (0.05 - 0.0144)) / 0.05}, {0.1, 864.0}};
+  Option_Flags.UseSoilMovementONE = true;
+  for (int32_t i = 1; i <= 11; ++i) {
+    Node_Arrays.SoilMovementNode[i] = 0.03;
+    Node_Arrays.LatLoadNode[i] = -2.0;
+  }
+  for (const Case& c : cases) {
+    Set_Deflections(c.y);
+    Compute_PY_All_Layers(2);
+    EXPECT_NEAR(Node_Arrays.EsNode[5], c.Es, 1e-6 * c.Es) << c.y;
+    EXPECT_EQ(Node_Arrays.LatLoadNode[5], -2.0);
+  }
+  EXPECT_EQ(Warning_Register.WarningOccurrences[308], 0);
+}
+
+TEST(Vuggy_Limestone_Routine, Strength_Warning_Below_The_Layer_Top) {
+  Lay_Out_One_Layer(11, 36.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {500, 500});
+  Set_Deflections(0.01);
+  Compute_PY_All_Layers(2);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[308], 10);  // nodes 2 to 11, not the top node
+}
+
+}  // namespace
