@@ -73,4 +73,24 @@ TEST(Vuggy_Limestone_Routine, Strength_Warning_Below_The_Layer_Top) {
   EXPECT_EQ(Warning_Register.WarningOccurrences[308], 10);  // nodes 2 to 11, not the top node
 }
 
+TEST(Vuggy_Limestone_Routine, Printed_Curve_In_SI_Units) {
+  // b = 0.9 m, qu = 10000 kPa (su = 5000): y1 = 0.00036 m, p1 = 3600 kN/m, y2 = 0.00216 m, b su = 4500.
+  Lay_Out_Layers({{11, 0, 9}}, 7.5, 2);
+  Set_Column(Soil_Property_Profile.Cohesion, {10000, 10000});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {10, 10});
+  Pile_Station_Table.NumStations = 2;
+  Pile_Station_Table.XStation[1] = 0.0;
+  Pile_Station_Table.XStation[2] = 7.5;
+  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = 0.9;
+  int32_t layer = 1;
+  const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Vuggy_Limestone(a); }, layer, 3.0);
+  EXPECT_EQ(Count_PY_Rows(c.report), 17);
+  EXPECT_TRUE(Has(c.report, "   y, meters          p, kN/m    ")) << c.report;
+  EXPECT_TRUE(Has(c.report, PY_Value_Line("Pile diameter", "     900.000 mm"))) << c.report;
+  EXPECT_TRUE(Has(c.report, PY_Row(0.00036, 3600.0))) << c.report;
+  EXPECT_TRUE(Has(c.report, PY_Row(0.00216, 4500.0))) << c.report;
+  EXPECT_TRUE(Has(c.plot, "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(c.plot, "Line 8(2): y(m),  p(kN/m),  for vuggy limestone rock\n"));
+}
+
 }  // namespace
