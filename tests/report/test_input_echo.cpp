@@ -60,6 +60,7 @@ class Input_Echo : public ::testing::Test {
     Run_Options.ConvergenceTolerance = 1e-5;
     Set_Unit_Labels(1);
     Pile_Station_Table.NumStations = 2;
+    Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = 36.0;
     Pile_Geometry.PileLength = 40.0;
     Soil_Layer_Table.i_Number_of_Layers = 2;
     Soil_Layer_Table.XLayerBottom[1] = 10.0;
@@ -125,6 +126,7 @@ TEST_F(Input_Echo, Station_Counts) {
     int32_t stations;
     int32_t status;
   };
+  for (long i = 1; i <= 40; ++i) Pile_Station_Table.StationWidth[i] = 24.0;
   for (Case c : {Case{2, 0}, Case{40, 0}, Case{41, 117}, Case{0, 117}}) {
     SCOPED_TRACE(c.stations);
     Run_Status.ErrorStatus = 0;
