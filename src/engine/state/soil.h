@@ -40,6 +40,8 @@ struct Soil_Layer_Table_Type : No_Copy {
   Fixed_Table<double, 1, Soil_Layer_Slots> F0Integral;      // layering-correction integrals
   Fixed_Table<double, 1, Soil_Layer_Slots> F1Integral;
   Fixed_Table<bool, 1, Soil_Layer_Slots> b_BelowRockLayer;  // a rock-type layer lies above
+  Fixed_Table<bool, 1, Max_Soil_Layers> b_SameTypeAsLayerAbove;  // layering report: same criterion as above
+  Fixed_Table<bool, 1, Max_Soil_Layers> b_RockOrBelowRock;       // rock layer or below one: no correction
 
   // Layer 1's top lies at the ground surface; every deeper layer starts without an equivalent depth.
   Soil_Layer_Table_Type() {

@@ -1,0 +1,221 @@
+// Ultimate-resistance integrals and the layering correction against hand calculations: clay layers
+// whose peak lateral load transfer is linear in depth (Simpson's rule and the trapezoids are exact),
+// the equivalent depth as the root of the quadratic integral, and the report rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/output.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
+#include "engine/state/sections.h"
+#include "engine/state/soil.h"
+#include "soil/soil_profile.h"
+#include "soil_test_profile.h"
+#include "test_support.h"
+
+using namespace tavri;
+using namespace tavri_test;
+
+namespace {
+
+constexpr double B = 24.0;      // pile width, in
+constexpr double Gamma = 0.02;  // effective unit weight, pci
+
+void Lay_Out_Pile(double length) {
+  Pile_Station_Table.NumStations = 2;
+  Pile_Station_Table.XStation[1] = 0.0;
+  Pile_Station_Table.XStation[2] = length;
+  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = B;
+}
+
+// Soft clay (c from 4 psi at the top to 10 psi at the bottom) 0-120 in over stiff clay without free
+// water (c = 10 psi) 120-240 in over `third` 240-400 in; the pile tip at 240 in. The strengths meet at
+// the interface, so that every ordinate of the integrals lies on one layer's own law.
+void Lay_Out_Clay_Profile(int32_t third = 10 /* WeakRock */, int32_t first = 1) {
+  Lay_Out_Layers({{first, 0, 120}, {4, 120, 240}, {third, 240, 400}}, 240.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {4, 10, 10, 10, 10, 10});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {Gamma, Gamma, Gamma, Gamma, Gamma, Gamma});
+  Lay_Out_Pile(240.0);
+}
+
+// Layer 1 with J = 0.5 and c = 4 + 0.05 z: pu = 3 c b + gamma z b + J z c = 288 + 6.08 z + 0.025 z^2,
+// below 9 c b over the layer; Simpson's rule is exact for it. Its integral over 0..120 in:
+constexpr double F1_Layer_1 = 288.0 * 120.0 + 3.04 * 120.0 * 120.0 + 0.025 * 120.0 * 120.0 * 120.0 / 3.0;  // 92736
+// Stiff clay without free water, c = 10: pu = 3 c b + gamma z b + 0.5 z c = 720 + 5.48 z (below 2160).
+double Stiff_Clay_pu(double z) { return 3 * 10.0 * B + Gamma * z * B + 0.5 * z * 10.0; }
+// Depth z at which the stiff clay's integral 720 z + 2.74 z^2 reaches F.
+double Stiff_Clay_Depth_For(double F) { return (-720.0 + std::sqrt(720.0 * 720.0 + 4.0 * 2.74 * F)) / (2.0 * 2.74); }
+
+TEST(Layering_Correction, Equivalent_Depth_Of_A_Stiff_Clay_Under_Soft_Clay_By_Hand) {
+  Lay_Out_Clay_Profile();
+  Option_Flags.UseLayeringCorrection = true;
+  std::string report = Capture_Report([] { Compute_Layering_Corrections(); });
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+
+  EXPECT_NEAR(F1_Layer_1, 92736.0, 1e-9);
+  EXPECT_NEAR(l.F1Integral[1], F1_Layer_1, 1e-9 * F1_Layer_1);
+  EXPECT_NEAR(l.F0Integral[2], F1_Layer_1, 1e-9 * F1_Layer_1);
+
+  // Equivalent depth of layer 2: 720 z + 2.74 z^2 = F0(2), z = 94.68 in.
+  const double z = Stiff_Clay_Depth_For(F1_Layer_1);
+  EXPECT_NEAR(z, 94.68, 0.01);
+  EXPECT_LT(z, 120.0);  // the stronger clay reaches F0 above its physical depth
+  EXPECT_NEAR(l.XLayerTopEquiv[2], z, 1e-3);
+
+  // F1 of layer 2 from its equivalent depth: pu linear from z to z + 120.
+  const double z2 = l.XLayerTopEquiv[2];
+  const double F1_2 = 120.0 * (Stiff_Clay_pu(z2) + Stiff_Clay_pu(z2 + 120.0)) / 2.0;
+  EXPECT_NEAR(l.F1Integral[2], F1_2, 1e-9 * F1_2);
+  EXPECT_NEAR(l.F0Integral[3], F1_Layer_1 + F1_2, 1e-9 * F1_2);
+
+  // The rock layer (at the tip) keeps its physical depth and is marked as rock in the report.
+  EXPECT_EQ(l.XLayerTopEquiv[3], 240.0);
+  EXPECT_TRUE(l.b_RockOrBelowRock[3]);
+  EXPECT_FALSE(l.b_RockOrBelowRock[2]);
+  EXPECT_NE(report.find("Layering Correction Equivalent Depths of Soil & Rock Layers"), std::string::npos);
+  EXPECT_NE(report.find("-----  ----------  ----------  ----------  ----------  ----------  ----------"),
+            std::string::npos);
+  EXPECT_NE(report.find("  3       20.0000     20.0000      No          Yes         N.A.          N.A.    \n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  1          0.00        0.00      N.A.        No            0.00      92736.\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  2       10.0000      7.8903      No          No          92736."), std::string::npos) << report;
+  EXPECT_NE(report.find("       non-liquefied sands, and cemented c-phi soil. "), std::string::npos);
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
+
+TEST(Layering_Correction, Option_Off_Keeps_Physical_Depths_Without_Report) {
+  Lay_Out_Clay_Profile(6);
+  Option_Flags.UseLayeringCorrection = false;
+  const std::string report = Capture_Report([] { Compute_Layering_Corrections(); });
+  EXPECT_TRUE(report.empty()) << report;
+  EXPECT_EQ(Soil_Layer_Table.XLayerTopEquiv[2], 120.0);
+  EXPECT_EQ(Soil_Layer_Table.XLayerTopEquiv[3], 240.0);
+  EXPECT_GT(Soil_Layer_Table.F1Integral[1], 0.0);  // F1 of layer 1 is still computed
+}
+
+TEST(Layering_Correction, One_Layer_Has_Equivalent_Depth_Zero_And_No_Report) {
+  Lay_Out_Layers({{1, 0, 400}}, 300.0);
+  Lay_Out_Pile(300.0);
+  Option_Flags.UseLayeringCorrection = true;
+  Soil_Layer_Table.XLayerTopEquiv[1] = 7.0;
+  const std::string report = Capture_Report([] { Compute_Layering_Corrections(); });
+  EXPECT_TRUE(report.empty());
+  EXPECT_EQ(Soil_Layer_Table.XLayerTopEquiv[1], 0.0);
+}
+
+TEST(Layering_Correction, Same_Criterion_Stacks_The_Layer_Above_Unless_Asked_To_Correct) {
+  // Two stiff clays without free water; the upper one has the same law as the soft clay above (J = 0.5).
+  Lay_Out_Clay_Profile(10, 4);
+  Option_Flags.UseLayeringCorrection = true;
+  const std::string report = Capture_Report([] { Compute_Layering_Corrections(); });
+  EXPECT_EQ(Soil_Layer_Table.XLayerTopEquiv[2], 120.0);  // 0 + the upper layer's thickness
+  EXPECT_TRUE(Soil_Layer_Table.b_SameTypeAsLayerAbove[2]);
+  EXPECT_NE(report.find("  2       10.0000     10.0000      Yes         No      "), std::string::npos) << report;
+
+  // Asked to correct soils of the same type too: the depth where the lower clay carries F1(1).
+  Option_Flags.UseinSoilsofSameType = true;
+  static_cast<void>(Capture_Report([] { Compute_Layering_Corrections(); }));
+  EXPECT_NEAR(Soil_Layer_Table.XLayerTopEquiv[2], Stiff_Clay_Depth_For(F1_Layer_1), 1e-3);
+}
+
+TEST(Layering_Correction, Layers_At_Or_Below_The_Tip_And_Uncorrected_Criteria_Keep_Physical_Depth) {
+  // Liquefied sand as layer 2 keeps its depth but its F1 enters F0 of layer 3; layer 4 starts at the tip.
+  Lay_Out_Layers({{1, 0, 120}, {8, 120, 180}, {4, 180, 300}, {4, 300, 400}}, 300.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {4, 4, 0, 0, 10, 10, 10, 10});
+  Soil_Property_Profile.SPTBlowcount.Fill(0.0);
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {Gamma, Gamma, Gamma, Gamma, Gamma, Gamma, Gamma, Gamma});
+  Lay_Out_Pile(300.0);
+  Option_Flags.UseLayeringCorrection = true;
+  static_cast<void>(Capture_Report([] { Compute_Layering_Corrections(); }));
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  EXPECT_EQ(l.XLayerTopEquiv[2], 120.0);
+  EXPECT_GT(l.F1Integral[2], 0.0);
+  EXPECT_NEAR(l.F0Integral[3], l.F1Integral[1] + l.F1Integral[2], 1e-9 * l.F0Integral[3]);
+  EXPECT_EQ(l.XLayerTopEquiv[4], 300.0);
+  EXPECT_EQ(l.F1Integral[4], 0.0);
+}
+
+TEST(Layering_Correction, Sand_Without_Friction_Angle_Is_Input_Data_Error_10) {
+  struct Case {
+    int32_t code;
+    int32_t status;
+  };
+  for (const Case c : {Case{6, 108}, Case{7, 101}, Case{15, 110}}) {
+    Lay_Out_Layers({{1, 0, 120}, {c.code, 120, 240}}, 300.0);
+    Set_Column(Soil_Property_Profile.Cohesion, {4, 4, 0, 0});
+    Set_Column(Soil_Property_Profile.EffUnitWeight, {Gamma, Gamma, Gamma, Gamma});
+    Lay_Out_Pile(300.0);
+    Option_Flags.UseLayeringCorrection = true;
+    const std::string report = Capture_Report([] { Compute_Layering_Corrections(); });
+    EXPECT_EQ(Run_Status.ErrorStatus, c.status);
+    EXPECT_NE(report.find("**** Input Data Error No. 10 ****"), std::string::npos);
+    EXPECT_NE(report.find("          Layer =          2"), std::string::npos) << report;
+    EXPECT_EQ(Soil_Layer_Table.XLayerTopEquiv[2], 120.0);
+    // The report is still written.
+    EXPECT_NE(report.find("Layering Correction Equivalent Depths"), std::string::npos);
+  }
+}
+
+TEST(Ultimate_Resistance, User_Curves_Ending_At_100_And_300_Give_24000_Over_Ten_Feet) {
+  Lay_Out_Layers({{17, 0, 120}}, 300.0);
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {Gamma, Gamma});
+  Lay_Out_Pile(300.0);
+  User_PY_Curve_Table_Type& u = User_PY_Curve_Table;
+  u.UserPYCurveDepth[1] = 0.0;
+  u.UserPYCurveDepth[2] = 120.0;
+  u.NumUserPYPoints[1] = u.NumUserPYPoints[2] = 2;
+  u.UserPYp(1, 2) = 100.0;
+  u.UserPYp(2, 2) = 300.0;
+  Compute_F1_First_Layer();
+  EXPECT_NEAR(Soil_Layer_Table.F1Integral[1], 24000.0, 1e-8);
+}
+
+TEST(Ultimate_Resistance, Rock_Layer_Gives_Zero_And_Integral_Stops_At_The_Pile_Tip) {
+  Lay_Out_Layers({{1, 0, 120}, {10, 120, 400}}, 300.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {4, 100, 100, 100});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {Gamma, Gamma, Gamma, Gamma});
+  Lay_Out_Pile(300.0);
+  Soil_Layer_Table.XLayerTopEquiv[2] = 0.0;
+  Compute_F1(2);
+  EXPECT_EQ(Soil_Layer_Table.F1Integral[2], 0.0);
+  // A stiff clay layer reaching below the tip: the integral stops at 300 in. With c = 100 psi and the
+  // equivalent top depth 0, the linear branch 3 c b + gamma z b + 0.5 z c governs for z = 0..180 in.
+  Soil_Layer_Table.i_SoilLayer_py_Type[2] = 4;
+  Compute_F1(2);
+  const auto pu = [](double z) { return 3 * 100.0 * B + Gamma * z * B + 0.5 * z * 100.0; };
+  EXPECT_NEAR(Soil_Layer_Table.F1Integral[2], 180.0 * (pu(0) + pu(180)) / 2.0, 1e-6);
+}
+
+TEST(Ultimate_Resistance, Liquefied_Sand_Scales_Depth_By_Unit_Weight_Only_Below_Layer_One) {
+  // SI: 1 m pile, gamma' = 8 kN/m3, liquefied sand 0-5 m as layer 1 and as layer 2 under 0 m of soil.
+  const auto pu = [](double d) {  // Pd = 5.6 at 1 m; p150 capped at 15 kN/m
+    const double t = d + 1.0;
+    const double p150 = 3e-7 * std::pow(t, 6.05) * std::pow(420.0 * std::pow(t, 0.11), 2.85 * std::pow(t, -0.41));
+    return 5.6 * std::min(15.0, p150);
+  };
+  const auto integral = [&](double scale) {  // Simpson's rule over 100 panels of 5 cm
+    double sum = pu(0.0) + pu(5.0 * scale);
+    for (int i = 1; i < 100; ++i) sum += (i % 2 ? 4.0 : 2.0) * pu(i * 0.05 * scale);
+    return 0.05 / 3.0 * sum;
+  };
+  for (int32_t layer : {1, 2}) {
+    if (layer == 1) Lay_Out_Layers({{8, 0, 5}}, 10.0, 2);
+    else Lay_Out_Layers({{1, 0, 0}, {8, 0, 5}}, 10.0, 2);
+    for (int32_t r = 1; r <= 2 * layer; ++r) Soil_Property_Profile.EffUnitWeight[r] = 8.0;
+    Pile_Station_Table.NumStations = 2;
+    Pile_Station_Table.XStation[2] = 10.0;
+    Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = 1.0;
+    if (layer == 1) Compute_F1_First_Layer();
+    else Soil_Layer_Table.XLayerTopEquiv[2] = 0.0, Compute_F1(2);
+    const double expected = integral(layer == 1 ? 1.0 : 0.8);
+    EXPECT_NEAR(Soil_Layer_Table.F1Integral[layer], expected, 1e-10 * expected) << layer;
+  }
+}
+
+}  // namespace
