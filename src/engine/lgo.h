@@ -15,5 +15,7 @@ int32_t Run_LGO(int32_t interface_version, int32_t decimal_selector, int32_t thi
 
 // The phases of a run between the opening of the run files and the end of the run.
 void Run_Sequence();
+// The phases after the input data are read: from the unit labels to the special analyses.
+void Run_Phases_After_Input();
 
 }  // namespace tavri

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
@@ -53,6 +54,8 @@ void Sink_Rewind(Output_Sink& sink) {
   if (!sink.f) return;
   std::fflush(sink.f);
   std::rewind(sink.f);
+  // What was written before is dropped, so a shorter rewrite leaves no tail of the old text.
+  if (ftruncate(fileno(sink.f), 0) != 0) sink.error = true;
   sink.column = 0;
 }
 

@@ -1,0 +1,49 @@
+// The load-case loop of a run, the p-y iteration of one case and the reports of a failed case.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/state/shared_table.h"
+
+namespace tavri {
+
+// Values the run sequence keeps for the load-case loop.
+struct Run_Sequence_State_Type : No_Copy {
+  // The pile length as read, restored at the start of every case: the length study shortens the pile.
+  double PileLengthAsRead = 0.0;
+};
+TAVRI_SHARED_TABLE(Run_Sequence_State_Type, Run_Sequence_State);
+
+// Runs every load case (every LRFD combination) of the run, 1..i_NumCasesToRun, and counts the cases
+// analysed and converged in Run_Status. Returns with a positive ErrorStatus when an error ended the run.
+void Run_Load_Case_Loop();
+
+// How the p-y iteration of one case ended.
+enum class Case_Outcome { Converged, Failed, Run_Ended };
+
+// The p-y iteration of the current case, from the first EI update to convergence or failure. The
+// pile-head condition, the nodes and the starting soil moduli are set. On return `iteration` holds
+// the number of the last iteration (IterationsLimit + 1 after the iteration limit).
+Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter);
+
+// Interval k of the axial load q (kips or kN) in the ascending thrust list: 0 for an empty list, 1 at
+// or below the first value, n at or above the last, else ThrustValues(k) <= q < ThrustValues(k + 1).
+[[nodiscard]] int32_t fn_Thrust_Interval(double q);
+
+// Axial load of the current case in the units of the thrust list: kips in US customary units, kN in SI.
+[[nodiscard]] double fn_Axial_Load_Table_Units();
+
+// Header of a load case in the output report file.
+void Write_Load_Case_Header(int32_t i_LoadCase);
+
+// Reports of a case that failed (report and runtime message file).
+void Report_Deflection_Limit_Error();                 // Runtime Error 9, status 209
+void Report_Not_A_Number_Error(int32_t iteration);    // Runtime Error 28, status 228
+void Report_Iteration_Limit_Error();                  // Runtime Error 10, no status
+
+// Replaces the finite-difference pass of the iteration (tests drive the iteration with scripted
+// deflections); nullptr restores Solve_FD_Deflections.
+using FD_Pass_Function = void (*)(int32_t& iteration);
+void Set_FD_Pass_For_Test(FD_Pass_Function pass);
+
+}  // namespace tavri

@@ -1,0 +1,150 @@
+// The p-y iteration of one load case: finite-difference pass, non-number test, iteration line,
+// convergence and divergence tests, p-y pass over all layers and EI update, until the largest change
+// of nodal deflection is within the tolerance or the case fails.
+#include <cmath>
+#include <string>
+
+#include "engine/load_cases.h"
+#include "engine/output.h"
+#include "engine/run_deps.h"
+#include "engine/state/codes.h"
+#include "engine/status.h"
+
+namespace tavri {
+
+namespace {
+
+FD_Pass_Function FD_Pass_Override = nullptr;
+
+void Run_FD_Pass(int32_t& iteration) {
+  if (FD_Pass_Override) FD_Pass_Override(iteration);
+  else Solve_FD_Deflections(iteration);
+}
+
+// A case may converge only from this iteration on, however small the change of deflection: the first
+// passes start from the arbitrary soil moduli of the set-up and can look settled before they are.
+constexpr int32_t Last_Iteration_Without_Convergence = 5;
+// The pile-head deflection limit is tested only after this iteration.
+constexpr int32_t Last_Iteration_Without_Divergence_Test = 10;
+
+// "Iteration n," then from column 17 the pile-head deflection and the largest change of deflection.
+// The report copy of the last five iterations has one more blank before "Y(top)".
+void Write_Iteration_Line(Output_Sink& sink, int32_t iteration, bool report_copy) {
+  const Iteration_State_Type& it = Iteration_State;
+  Sink_End_Line_If_Open_Row(sink);
+  Sink_Put(sink, "Iteration " + fn_Int_Text(iteration) + ",");
+  Sink_Pad_To_Column(sink, 16);
+  Sink_Put(sink, report_copy ? " Y(top) =" : "Y(top) =");
+  Sink_Put(sink, fn_Format_Exponent(Node_Arrays.YNode[1], 12, 4, sink.decimal));
+  Sink_Put(sink, ", dYmax =");
+  Sink_Put(sink, fn_Format_Exponent(it.dYmax, 12, 4, sink.decimal));
+  Sink_Put(sink, " at node " + fn_Int_Text(it.i_dYmaxNode) + ", Delta dYmax =");
+  Sink_Put(sink, fn_Format_Exponent(it.DeltadYmax, 12, 4, sink.decimal));
+  Sink_End_Line(sink);
+}
+
+void Write_Last_Iterations_Heading(int32_t i_Case, int32_t limit) {
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Write_Text_Line("");
+  Write_Text_Line("Analysis Case " + fn_Int_Text(i_Case) + " has failed to converge within " + fn_Int_Text(limit) +
+                  " iterations.");
+  Write_Text_Line("");
+  Write_Text_Line("The following lines are a few of the results from the last five iterations.");
+  Write_Text_Line("");
+}
+
+// The EI of every node from its bending moment, at the case's axial load (lateral-load analysis only).
+void Update_EI_For_Axial_Load() {
+  double q = fn_Axial_Load_Table_Units();
+  int32_t k = fn_Thrust_Interval(q);
+  Update_Nodal_EI(k, q);
+}
+
+}  // namespace
+
+void Set_FD_Pass_For_Test(FD_Pass_Function pass) { FD_Pass_Override = pass; }
+
+double fn_Axial_Load_Table_Units() {
+  const double p = Pile_End_Conditions.AxialLoad;
+  return Run_Options.IUNITS == i_Units_USCS ? p / 1000.0 : p;  // pounds to kips
+}
+
+int32_t fn_Thrust_Interval(double q) {
+  const Axial_Thrust_List_Type& t = Axial_Thrust_List;
+  const int32_t n = t.i_NumThrustValues;
+  if (n <= 0) return 0;
+  if (q <= t.ThrustValues[1]) return 1;
+  if (q >= t.ThrustValues[n]) return n;
+  for (int32_t k = 1; k < n; ++k)
+    if (t.ThrustValues[k] <= q && q < t.ThrustValues[k + 1]) return k;
+  return n;  // only reached for a list that is not ascending
+}
+
+// Reads: Run_Options (IterationsLimit, ConvergenceTolerance, MaxDeflectionLimit, i_Analysis_Type),
+// Iteration_State, YNode. Writes: the iteration lines of the runtime message file, the last-five block
+// of the report, Iteration_State.dYmaxMin, Node_Result_Scalars maxima (cleared per pass), EINode.
+// Raises: Runtime Errors 9, 10 and 28 (the case fails); any other positive status ends the run.
+Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) {
+  Run_Options_Type& opt = Run_Options;
+  Iteration_State_Type& it = Iteration_State;
+  const int32_t i_Case = Run_Status.i_CurrentLoadCase;
+  const bool nonlinear_ei = opt.i_Analysis_Type >= i_Standard_Analysis_Code;
+
+  if (nonlinear_ei) {
+    Update_EI_For_Axial_Load();
+    if (fn_Run_Stopped()) return Case_Outcome::Run_Ended;
+  }
+  // Set-up pass over all layers; a status it sets is caught after the first solution.
+  int32_t setup_pass = 1;
+  Compute_PY_All_Layers(setup_pass);
+
+  const int32_t limit = opt.IterationsLimit;
+  for (iteration = 1; iteration <= limit; ++iteration) {
+    Node_Result_Scalars.MomentMax = 0.0;
+    Node_Result_Scalars.StressMax = 0.0;
+    Node_Result_Scalars.ShearMax = 0.0;
+    Run_FD_Pass(iteration);
+    if (fn_Run_Stopped()) return Case_Outcome::Run_Ended;
+
+    if (std::isnan(Node_Arrays.YNode[1]) || std::isnan(it.dYmax)) {
+      Report_Not_A_Number_Error(iteration);
+      return Case_Outcome::Failed;
+    }
+    Write_Iteration_Line(Runtime_Message_File, iteration, false);
+    it.dYmaxMin = iteration == 1 ? it.dYmax : std::fmin(it.dYmaxMin, it.dYmax);
+
+    if (iteration == limit - 4) Write_Last_Iterations_Heading(i_Case, limit);
+    if (iteration > limit - 5) Write_Iteration_Line(Output_Report_File, iteration, true);
+
+    bool test_divergence = true;
+    if (std::fabs(it.dYmax) <= opt.ConvergenceTolerance) {
+      if (iteration <= Last_Iteration_Without_Convergence) test_divergence = false;
+      else if (ei_damping_counter <= EIDampSettleCount) return Case_Outcome::Converged;
+    }
+    if (test_divergence && iteration > Last_Iteration_Without_Divergence_Test &&
+        std::fabs(Node_Arrays.YNode[1]) >= opt.MaxDeflectionLimit) {
+      Report_Deflection_Limit_Error();
+      return Case_Outcome::Failed;
+    }
+
+    // New secant soil moduli from the new deflections. The reset of non-number moduli belongs to the
+    // set-up pass alone, so the pass runs under an iteration number other than 1.
+    int32_t pass_number = iteration + 1;
+    Compute_PY_All_Layers(pass_number);
+    if (fn_Run_Stopped()) return Case_Outcome::Run_Ended;
+
+    if (nonlinear_ei) {
+      double q = fn_Axial_Load_Table_Units();
+      int32_t k = fn_Thrust_Interval(q);
+      Save_Previous_EI();
+      Update_Nodal_EI(k, q);
+      Damp_EI_Iteration(iteration, ei_damping_counter, q);
+      if (fn_Run_Stopped()) return Case_Outcome::Run_Ended;
+    }
+  }
+  // The loop counter stands one past the limit.
+  Report_Iteration_Limit_Error();
+  return Case_Outcome::Failed;
+}
+
+}  // namespace tavri

@@ -1,0 +1,366 @@
+// The run sequence after the input and the load-case loop with its p-y iteration, driven by scripted
+// finite-difference passes: the order of progress lines and plot records, the convergence and
+// divergence rules, the failures that end only their case and the errors that end the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/lgo.h"
+#include "engine/load_cases.h"
+#include "engine/run_deps.h"
+#include "engine/state/codes.h"
+#include "engine/state/job_texts.h"
+#include "engine/status.h"
+#include "run_test_support.h"
+
+namespace {
+
+using namespace tavri;
+using tavri_test::Capture_Run_Files;
+using tavri_test::Contains;
+using tavri_test::Count_Of;
+using tavri_test::Lines_Starting_With;
+
+// What the scripted pass gives in one iteration of one case.
+struct Pass_Result {
+  double y_top = 0.5;
+  double dymax = 0.0;
+  int32_t status = 0;
+};
+std::function<Pass_Result(int32_t i_Case, int32_t iteration)> Script;
+
+void Scripted_Pass(int32_t& iteration) {
+  Pass_Result r = Script(Run_Status.i_CurrentLoadCase, iteration);
+  Node_Arrays.YNode[1] = r.y_top;
+  Iteration_State.DeltadYmax = std::fabs(r.dymax - Iteration_State.dYmax);
+  Iteration_State.dYmax = r.dymax;
+  Iteration_State.i_dYmaxNode = 2;
+  if (r.status) Run_Status.ErrorStatus = r.status;
+}
+
+// A lateral-load run in US customary units: 2 sections, `cases` load cases, no soil layers.
+void Set_Up_Run(int32_t cases) {
+  Reset_All_Shared_Tables();
+  Run_Options.IUNITS = i_Units_USCS;
+  Run_Options.i_Analysis_Type = i_Standard_Analysis_Code;
+  Run_Options.NumberPileIncrements = 40;
+  Run_Options.IterationsLimit = 30;
+  Run_Options.ConvergenceTolerance = 1.0e-5;
+  Run_Options.MaxDeflectionLimit = 100.0;
+  Pile_Geometry.PileLength = 480.0;
+  Section_Control.i_Number_of_Sections = 2;
+  Load_Case_Table.i_NumLoadCases = cases;
+  for (long c = 1; c <= cases; ++c) {
+    Load_Case_Table.b_RunAnalysis[c] = true;
+    Load_Case_Table.i_LoadType[c] = 1;
+    Load_Case_Table.LoadCondition1[c] = 1000.0 * static_cast<double>(c);
+  }
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0}; };
+  Set_FD_Pass_For_Test(&Scripted_Pass);
+}
+
+struct Scripted_Pass_Guard {
+  ~Scripted_Pass_Guard() { Set_FD_Pass_For_Test(nullptr); }
+};
+
+std::string Labels_Of(const std::string& plot) {
+  std::string labels;
+  for (const std::string& line : tavri_test::Lines_Starting_With(plot, "")) {
+    if (line.size() > 119) labels += line.substr(119, 8);
+    else labels += "Line 1  ";
+    labels += "|";
+  }
+  return labels;
+}
+
+TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+
+  EXPECT_EQ(Labels_Of(files.plot), "Line 1  |Line 2 :|Line 6 :|Line 11:|Line 11:|Line 16:|Line 18:|");
+  auto plot = tavri_test::Lines_Starting_With(files.plot, "");
+  ASSERT_EQ(plot.size(), 7u);
+  EXPECT_EQ(plot[0], "    3    1    0");
+  EXPECT_EQ(plot[1], "    2" + std::string(114, ' ') + "Line 2 : Total number of sections");
+  EXPECT_EQ(plot[2], "    0" + std::string(114, ' ') + "Line 6 : number of output p-y curves");
+  EXPECT_EQ(plot[3].substr(119), "Line 11: Num. points on Ytop vs. Length curve for load case 1");
+  EXPECT_EQ(plot[4].substr(119), "Line 11: Num. points on Ytop vs. Length curve for load case 2");
+  EXPECT_EQ(plot[5], "    0    0    0" + std::string(104, ' ') +
+                         "Line 16: Number pushover steps computed, pushover BC type");
+  EXPECT_EQ(plot[6], "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
+                         "Line 18: Number of buckling points computed, Vtop, Mtop");
+
+  // The progress lines of the message file, in the order of the phases (iteration lines left out).
+  std::vector<std::string> progress;
+  for (const std::string& line : Lines_Starting_With(files.messages, ""))
+    if (!line.empty() && line.rfind("Iteration ", 0) != 0) progress.push_back(line);
+  const std::vector<std::string> expected = {
+      "Starting computation of nonlinear bending stiffness for section 1",
+      "Completed computation of nonlinear bending stiffness for section 1",
+      "Starting computation of nonlinear bending stiffness for section 2",
+      "Completed computation of nonlinear bending stiffness for section 2",
+      "Computing lateral response of pile for load number 1",
+      "The convergence criteria have been met for load case 1",
+      "Completed Analysis for Load Case 1",
+      "Computing lateral response of pile for load number 2",
+      "The convergence criteria have been met for load case 2",
+      "Completed Analysis for Load Case 2",
+      "Completed Analysis of All Pile Loading Cases"};
+  EXPECT_EQ(progress, expected);
+
+  // The report opens the section phase once and titles each section.
+  EXPECT_EQ(Count_Of(files.report, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness"), 1);
+  EXPECT_TRUE(Contains(files.report, "\nAxial thrust force values were determined from pile-head loading conditions\n\n"
+                                     "Number of Pile Sections Analyzed = 2\n\nPile Section No. 1:\n-------------------\n"));
+  EXPECT_TRUE(Contains(files.report, "\nPile Section No. 2:\n-------------------\n"));
+  EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 2);
+  EXPECT_EQ(Run_Status.i_CurrentSection, 3);  // one past the last section
+}
+
+TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  Run_Options.i_Analysis_Type = i_EI_Only_Code;
+  Run_Options.i_AxialThrustOption = 1;
+  Axial_Thrust_List.i_NumThrustValues = 2;
+  Axial_Thrust_List.ThrustValues[1] = 0.0;
+  Axial_Thrust_List.ThrustValues[2] = 100.0;
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto plot = Lines_Starting_With(files.plot, "");
+  ASSERT_EQ(plot.size(), 2u);
+  EXPECT_EQ(plot[0], "    2    1    0");
+  EXPECT_EQ(plot[1].substr(119), "Line 2 : Total number of sections");
+  EXPECT_EQ(Lines_Starting_With(files.messages, "Start computing nonlinear bending stiffness of EI only section ").size(), 2u);
+  EXPECT_EQ(Lines_Starting_With(files.messages, "Completed computing nonlinear bending stiffness of EI only section ").size(), 2u);
+  EXPECT_FALSE(Contains(files.messages, "Computing lateral response"));
+  EXPECT_FALSE(Contains(files.messages, "Completed Analysis of All Pile Loading Cases"));
+  EXPECT_TRUE(Contains(files.report, "Axial thrust force values were determined from input values\n"));
+  EXPECT_EQ(Run_Status.i_NumCasesToRun, 0);  // the end of the run counts no case
+  EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 0);
+}
+
+TEST(Run_Phases, Without_An_Analysis_Type_There_Is_No_Section_Phase) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(1);
+  Run_Options.i_Analysis_Type = 0;
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_FALSE(Contains(files.messages, "nonlinear bending stiffness"));
+  EXPECT_FALSE(Contains(files.report, "Pile Section No."));
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+}
+
+TEST(Load_Case_Loop, A_Case_Converges_Only_From_Iteration_Six) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(1);
+  Script = [](int32_t, int32_t) { return Pass_Result{0.25, 0.0, 0}; };  // settled from the first pass
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto iterations = Lines_Starting_With(files.messages, "Iteration ");
+  ASSERT_EQ(iterations.size(), 6u);
+  EXPECT_EQ(iterations[5].substr(0, 13), "Iteration 6, ");
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+}
+
+TEST(Load_Case_Loop, The_Iteration_Line_Has_Its_Values_From_Column_17) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(1);
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{-0.123456, iteration == 1 ? 0.5 : 0.0, 0}; };
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto iterations = Lines_Starting_With(files.messages, "Iteration ");
+  ASSERT_GE(iterations.size(), 2u);
+  EXPECT_EQ(iterations[0], "Iteration 1,    Y(top) = -0.1235E+00, dYmax =  0.5000E+00 at node 2, Delta dYmax =  0.5000E+00");
+  EXPECT_EQ(iterations[1], "Iteration 2,    Y(top) = -0.1235E+00, dYmax =  0.0000E+00 at node 2, Delta dYmax =  0.5000E+00");
+}
+
+TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  Script = [](int32_t c, int32_t iteration) {
+    if (c == 1) return Pass_Result{0.5, 1.0e-3, 0};  // never settles
+    return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
+  };
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+  // The last five iterations go to the report after their heading, which comes in iteration 26.
+  EXPECT_TRUE(Contains(files.report, "\nAnalysis Case 1 has failed to converge within 30 iterations.\n\n"
+                                     "The following lines are a few of the results from the last five iterations.\n\n"
+                                     "Iteration 26,    Y(top) ="));
+  auto report_iterations = Lines_Starting_With(files.report, "Iteration ");
+  ASSERT_EQ(report_iterations.size(), 5u);
+  EXPECT_EQ(report_iterations[4].substr(0, 13), "Iteration 30,");
+  EXPECT_TRUE(Contains(files.report, "  ****  Runtime Error No. 10  ****  "));
+  // Runtime Error 10 sets no status: no end-of-case line; case 2 runs and converges.
+  EXPECT_FALSE(Contains(files.report, "The analysis ended due to runtime error"));
+  EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 2"));
+  EXPECT_FALSE(Contains(files.messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_EQ(Lines_Starting_With(files.plot, "").size(), 6u);  // one "Line 11" only
+}
+
+TEST(Load_Case_Loop, The_Deflection_Limit_Is_Tested_Only_After_Iteration_Ten) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  Script = [](int32_t c, int32_t) {
+    if (c == 1) return Pass_Result{250.0, 1.0, 0};  // far beyond the limit from the first pass
+    return Pass_Result{0.5, 0.0, 0};
+  };
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto iterations = Lines_Starting_With(files.messages, "Iteration ");
+  // Case 1: 11 iterations, then Runtime Error 9; case 2: 6 iterations.
+  ASSERT_EQ(iterations.size(), 17u);
+  EXPECT_EQ(iterations[10].substr(0, 13), "Iteration 11,");
+  EXPECT_TRUE(Contains(files.report, "**** Runtime Error No. 9 ****"));
+  EXPECT_TRUE(Contains(files.report, "          The computed deflection of the pile head is   0.2500E+03 in \n"));
+  EXPECT_TRUE(Contains(files.report, "          The specified deflection iteration limit is      0.1000E+03 in \n"));
+  EXPECT_TRUE(Contains(files.messages, "for accuracy \n\n          and/or increase the diameter"));
+  EXPECT_TRUE(Contains(files.report, "for accuracy \n          and/or increase the diameter"));
+  // The end-of-case line in both files, then the status is cleared and case 2 runs.
+  EXPECT_TRUE(Contains(files.messages, "\nThe analysis ended due to runtime error No. 9.\n"));
+  EXPECT_TRUE(Contains(files.report, "\nThe analysis ended due to runtime error No. 9.\n"));
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+}
+
+TEST(Load_Case_Loop, A_Case_That_Settles_In_Iteration_Eleven_Converges_Despite_The_Deflection) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(1);
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{250.0, iteration < 11 ? 1.0 : 0.0, 0}; };
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_FALSE(Contains(files.report, "Runtime Error No. 9"));
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+}
+
+struct Nan_Case {
+  const char* name;
+  bool top_nan;
+  const char* report_line;
+};
+
+TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
+  const Nan_Case cases[] = {
+      {"top deflection", true, "Top deflection is Not-A-Number after iteration 3\n"},
+      {"largest change", false, "Maximum change in deflection is Not-A-Number after iteration 3\n"},
+  };
+  for (const Nan_Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    Scripted_Pass_Guard guard;
+    Set_Up_Run(2);
+    static bool top_nan;
+    top_nan = t.top_nan;
+    Script = [](int32_t c, int32_t iteration) {
+      const double nan = std::numeric_limits<double>::quiet_NaN();
+      if (c == 1 && iteration == 3) {
+        Node_Arrays.EsNode[7] = nan;
+        return top_nan ? Pass_Result{nan, nan, 0} : Pass_Result{0.5, nan, 0};
+      }
+      return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
+    };
+    // Node 7 carries a non-number soil modulus: listed in the message file.
+    auto files = Capture_Run_Files([] {
+      Run_Options.IterationsLimit = 30;
+      Run_Phases_After_Input();
+    });
+    EXPECT_TRUE(Contains(files.report, "**** Runtime Error No. 28 ****\n\n"));
+    EXPECT_TRUE(Contains(files.report, t.report_line));
+    EXPECT_EQ(Contains(files.report, "Maximum change in deflection is Not-A-Number"), !t.top_nan);
+    EXPECT_EQ(Contains(files.messages, "Iteration 3, computed deflection Y is not-a-number at node 1\n"), t.top_nan);
+    EXPECT_TRUE(Contains(files.messages, "Iteration 3, computed soil modulus Es is not-a-number at node 7\n"));
+    EXPECT_TRUE(Contains(files.messages, "\nThe analysis ended due to runtime error No. 28.\n"));
+    EXPECT_EQ(Run_Status.ErrorStatus, 0);
+    EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
+    EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+  }
+}
+
+TEST(Load_Case_Loop, An_Error_Of_The_Solution_Ends_The_Run) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, 0.5, iteration == 2 ? 211 : 0}; };
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 211);
+  EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 1);
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 0);
+  EXPECT_FALSE(Contains(files.messages, "load number 2"));
+  EXPECT_FALSE(Contains(files.messages, "Completed Analysis of All Pile Loading Cases"));
+  EXPECT_FALSE(Contains(files.plot, "Line 16"));
+}
+
+TEST(Load_Case_Loop, A_Case_Switched_Off_Is_Reported_And_Not_Counted) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  Load_Case_Table.b_RunAnalysis[1] = false;
+  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  const std::string rule(80, '-');
+  EXPECT_TRUE(Contains(files.report, "\n\n" + rule + "\n" + std::string(19, ' ') +
+                                         "Lateral Loading Analysis for Load Case Number 1\n" + rule +
+                                         "\n\nAnalysis was not performed.\n\n"));
+  EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 1);
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+  EXPECT_FALSE(Contains(files.messages, "load number 1\n"));
+}
+
+TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(1);
+  Load_Case_Table.i_LoadType[1] = 5;
+  Load_Case_Table.LoadCondition1[1] = 0.75;
+  Load_Case_Table.LoadCondition2[1] = -0.002;
+  Load_Case_Table.AxialThrust[1] = 3000.0;
+  Pile_Geometry.XGroundSurface = 24.0;  // node 3 exactly at the ground surface (spacing 12 in)
+  Pile_End_Conditions.TipShear = 55.0;
+  Script = [](int32_t, int32_t) {
+    EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 5);
+    EXPECT_EQ(Pile_End_Conditions.HeadY, 0.75);
+    EXPECT_EQ(Pile_End_Conditions.HeadSlope, -0.002);
+    EXPECT_EQ(Pile_End_Conditions.AxialLoad, 3000.0);
+    EXPECT_EQ(Pile_End_Conditions.TipShear, 0.0);
+    EXPECT_EQ(Node_Arrays.EsNode[2], 0.0);
+    EXPECT_EQ(Node_Arrays.EsNode[3], 50000.0);
+    EXPECT_EQ(Node_Arrays.XNode[41], 480.0);
+    return Pass_Result{0.5, 0.0, 0};
+  };
+  Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+}
+
+TEST(Load_Case_Loop, Warnings_Of_Earlier_Cases_Are_Not_Carried_Into_The_Next) {
+  Scripted_Pass_Guard guard;
+  Set_Up_Run(2);
+  Script = [](int32_t c, int32_t iteration) {
+    if (c == 1 && iteration == 1) Add_Warning(-3041);
+    return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
+  };
+  Capture_Run_Files([] { Run_Phases_After_Input(); });
+  EXPECT_EQ(Warning_Register.WarningOccurrences[3041], 0);
+  EXPECT_EQ(Warning_Register.i_NumWarningsRaised, 0);
+}
+
+TEST(Thrust_Interval, Selects_The_Interval_That_Holds_The_Axial_Load) {
+  Reset_All_Shared_Tables();
+  EXPECT_EQ(fn_Thrust_Interval(5.0), 0);  // empty list
+  Axial_Thrust_List.i_NumThrustValues = 3;
+  Axial_Thrust_List.ThrustValues[1] = 0.0;
+  Axial_Thrust_List.ThrustValues[2] = 100.0;
+  Axial_Thrust_List.ThrustValues[3] = 200.0;
+  const struct {
+    double q;
+    int32_t k;
+  } cases[] = {{-5.0, 1}, {0.0, 1}, {50.0, 1}, {100.0, 2}, {150.0, 2}, {199.9, 2}, {200.0, 3}, {300.0, 3}};
+  for (const auto& c : cases) EXPECT_EQ(fn_Thrust_Interval(c.q), c.k) << "q = " << c.q;
+}
+
+TEST(Thrust_Interval, The_Axial_Load_Is_Taken_In_Kips_In_US_Customary_Units) {
+  Reset_All_Shared_Tables();
+  Pile_End_Conditions.AxialLoad = 250000.0;
+  Run_Options.IUNITS = i_Units_USCS;
+  EXPECT_EQ(fn_Axial_Load_Table_Units(), 250.0);
+  Run_Options.IUNITS = i_Units_SI;
+  EXPECT_EQ(fn_Axial_Load_Table_Units(), 250000.0);
+}
+
+}  // namespace
