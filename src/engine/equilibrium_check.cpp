@@ -129,8 +129,8 @@ void Verify_Output_Equilibrium(int32_t& i, int32_t& final_flag) {
   double m_2, dmdx_2, slope_2;
   if (node <= 3) {
     m_2 = e.HeadMoment;
-    dmdx_2 = nd.EINode[1] * (nd.YNode[3] - 2.0 * nd.YNode[2] + 2.0 * e.YAboveHead1 - e.YAboveHead2) / (2.0 * h * h * h);
-    slope_2 = (nd.YNode[2] - e.YAboveHead1) / (2.0 * h);
+    dmdx_2 = nd.EINode[1] * (nd.YNode[3] - 2.0 * nd.YNode[2] + 2.0 * Iteration_State.YAboveHead1 - Iteration_State.YAboveHead2) / (2.0 * h * h * h);
+    slope_2 = (nd.YNode[2] - Iteration_State.YAboveHead1) / (2.0 * h);
   } else {
     m_2 = c.CheckMPrev2;
     dmdx_2 = c.CheckdMdxPrev;

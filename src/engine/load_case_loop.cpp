@@ -34,8 +34,8 @@ void Place_Nodes(int32_t i_Case) {
   Pile_Mesh_Type& m = Pile_Mesh;
   Node_Arrays_Type& n = Node_Arrays;
   Pile_Geometry.PileLength = Run_Sequence_State.PileLengthAsRead;
-  m.NumNodes = Run_Options.NumberPileIncrements + 1;  // the length study may have changed the mesh
-  m.IncrementLength = Pile_Geometry.PileLength / Run_Options.NumberPileIncrements;
+  m.NumNodes = Pile_Geometry.NumberPileIncrements + 1;  // the length study may have changed the mesh
+  m.IncrementLength = Pile_Geometry.PileLength / Pile_Geometry.NumberPileIncrements;
 
   rs.i_DistLoadProfile = Option_Flags.UseDistributedLoadingALL ? i_Case : 0;
   n.DistLoadNode.Fill(1, Cleared_Node_Entries, 0.0);
@@ -86,8 +86,8 @@ void Start_Case_State(int32_t i_Case) {
   Node_Arrays_Type& n = Node_Arrays;
   const int32_t num_nodes = Pile_Mesh.NumNodes;
   n.YNode.Fill(1, Cleared_Node_Entries, 0.0);
-  Pile_End_Conditions.YAboveHead1 = 0.0;
-  Pile_End_Conditions.YAboveHead2 = 0.0;
+  Iteration_State.YAboveHead1 = 0.0;
+  Iteration_State.YAboveHead2 = 0.0;
   if (Option_Flags.UseLRFD) {
     n.LatLoadNode.Fill(1, Cleared_Node_Entries, 0.0);
     n.DistLoadNode.Fill(1, Cleared_Node_Entries, 0.0);

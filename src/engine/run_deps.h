@@ -2,4 +2,18 @@
 // loop read and call.
 #pragma once
 
+#include "engine/state/axial_thrust_list.h"
+#include "engine/state/case_maxima.h"
+#include "engine/state/input_curves.h"
+#include "engine/state/loads.h"
+#include "engine/state/lrfd_input.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/sections.h"
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+#include "engine/state/special_controls.h"
+#include "soil/soil.h"
+
 #include "engine/pending/pending_deps.h"

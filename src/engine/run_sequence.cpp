@@ -123,8 +123,8 @@ void Run_Standard_Section_Phase() {
 // Nodes at equal spacing from the pile head; the tip node sits exactly at the pile length.
 void Build_Node_Mesh() {
   Pile_Mesh_Type& m = Pile_Mesh;
-  m.NumNodes = Run_Options.NumberPileIncrements + 1;
-  m.IncrementLength = Pile_Geometry.PileLength / Run_Options.NumberPileIncrements;
+  m.NumNodes = Pile_Geometry.NumberPileIncrements + 1;
+  m.IncrementLength = Pile_Geometry.PileLength / Pile_Geometry.NumberPileIncrements;
   for (long i = 1; i <= m.NumNodes; ++i) Node_Arrays.XNode[i] = static_cast<double>(i - 1) * m.IncrementLength;
   if (m.NumNodes >= 1 && Node_Arrays.XNode[m.NumNodes] != Pile_Geometry.PileLength)
     Node_Arrays.XNode[m.NumNodes] = Pile_Geometry.PileLength;

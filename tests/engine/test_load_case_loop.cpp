@@ -45,7 +45,7 @@ void Set_Up_Run(int32_t cases) {
   Reset_All_Shared_Tables();
   Run_Options.IUNITS = i_Units_USCS;
   Run_Options.i_Analysis_Type = i_Standard_Analysis_Code;
-  Run_Options.NumberPileIncrements = 40;
+  Pile_Geometry.NumberPileIncrements = 40;
   Run_Options.IterationsLimit = 30;
   Run_Options.ConvergenceTolerance = 1.0e-5;
   Run_Options.MaxDeflectionLimit = 100.0;

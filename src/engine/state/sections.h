@@ -216,6 +216,7 @@ struct Section_Control_Type : No_Copy {
   int32_t PileSectionType = 0;       // Pile_Section_Type
   int32_t i_SectionShapeCode = 0;
   bool b_PrestressReportWritten = false;
+  bool b_PlasticMomentSections = false;  // a section carries a plastic moment (read by the pushover report)
 };
 TAVRI_SHARED_TABLE(Section_Control_Type, Section_Control);
 
