@@ -34,7 +34,8 @@ const Job_File_Case Job_File_Cases[] = {
     {"blank report and plot names", "run.in\n\n\nrun.msg\nu\nc\n", 217},
     {"blank message name", "run.in\nrun.out\nrun.plot\n \nu\nc\n", 217},
     {"file ends after record 2", "run.in\nrun.out\n", 217},
-    {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 0},
+    // The job file is accepted; the input names no pile, which the echo of the input refuses.
+    {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 117},
     {"NUL byte in record 3", std::string_view("run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 37), 205},
     {"missing input data file", "absent.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218},
 };
@@ -103,8 +104,10 @@ TEST(LGO, Missing_END_Is_A_Framed_Input_Error) {
 TEST(LGO, Lines_After_END_Are_Not_Read) {
   Scratch_Dir d;
   Run_Result r = Run_Input(d.Path(), "header\r\nEND   \r\nrubbish \x01\x02 that is never read\n");
-  EXPECT_LT(r.code, 100);
+  // The reading ends at END; the run then stops at the echo, which finds no pile in the input.
   EXPECT_TRUE(Contains(r.messages, "Input of data begun\n"));
+  EXPECT_TRUE(Contains(r.messages, "Reading of input data completed\n"));
+  EXPECT_EQ(r.code, 117);
 }
 
 TEST(LGO, Two_Calls_Give_Identical_Files) {

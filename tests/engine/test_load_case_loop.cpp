@@ -40,7 +40,9 @@ void Scripted_Pass(int32_t& iteration) {
   if (r.status) Run_Status.ErrorStatus = r.status;
 }
 
-// A lateral-load run in US customary units: 2 sections, `cases` load cases, no soil layers.
+// A lateral-load run in US customary units as read (feet): a 40 ft pile of 2 sections in one soil
+// layer reaching below the tip, with `cases` load cases; the layer holds no node, so no p-y criterion
+// runs.
 void Set_Up_Run(int32_t cases) {
   Reset_All_Shared_Tables();
   Run_Options.IUNITS = i_Units_USCS;
@@ -49,8 +51,11 @@ void Set_Up_Run(int32_t cases) {
   Run_Options.IterationsLimit = 30;
   Run_Options.ConvergenceTolerance = 1.0e-5;
   Run_Options.MaxDeflectionLimit = 100.0;
-  Pile_Geometry.PileLength = 480.0;
+  Pile_Geometry.PileLength = 40.0;
   Section_Control.i_Number_of_Sections = 2;
+  Pile_Station_Table.NumStations = 4;
+  Soil_Layer_Table.i_Number_of_Layers = 1;
+  Soil_Layer_Table.XLayerBottom[1] = 50.0;
   Load_Case_Table.i_NumLoadCases = cases;
   for (long c = 1; c <= cases; ++c) {
     Load_Case_Table.b_RunAnalysis[c] = true;
@@ -94,11 +99,17 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
   EXPECT_EQ(plot[6], "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
                          "Line 18: Number of buckling points computed, Vtop, Mtop");
 
-  // The progress lines of the message file, in the order of the phases (iteration lines left out).
+  // The progress lines of the message file, in the order of the phases (iteration lines and the file
+  // names the title page copies there left out).
   std::vector<std::string> progress;
-  for (const std::string& line : Lines_Starting_With(files.messages, ""))
-    if (!line.empty() && line.rfind("Iteration ", 0) != 0) progress.push_back(line);
+  for (const std::string& line : Lines_Starting_With(files.messages, "")) {
+    bool other = line.empty();
+    for (const char* prefix : {"Iteration ", "File Path", "Path to", "Name of"}) other = other || line.rfind(prefix, 0) == 0;
+    if (!other) progress.push_back(line);
+  }
   const std::vector<std::string> expected = {
+      "Output of input data begun",
+      "Output of input data completed",
       "Starting computation of nonlinear bending stiffness for section 1",
       "Completed computation of nonlinear bending stiffness for section 1",
       "Starting computation of nonlinear bending stiffness for section 2",
@@ -311,7 +322,8 @@ TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli)
   Load_Case_Table.LoadCondition1[1] = 0.75;
   Load_Case_Table.LoadCondition2[1] = -0.002;
   Load_Case_Table.AxialThrust[1] = 3000.0;
-  Pile_Geometry.XGroundSurface = 24.0;  // node 3 exactly at the ground surface (spacing 12 in)
+  Pile_Geometry.XGroundSurface = 2.0;  // node 3 exactly at the ground surface (2 ft, spacing 12 in)
+  Soil_Property_Profile.XUnitWeightProfile[1] = 2.0;
   Pile_End_Conditions.TipShear = 55.0;
   Script = [](int32_t, int32_t) {
     EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 5);
