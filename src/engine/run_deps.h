@@ -2,6 +2,10 @@
 // loop read and call.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/pile.h"
+#include "engine/solver.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/case_maxima.h"
 #include "engine/state/input_curves.h"
@@ -14,6 +18,18 @@
 #include "engine/state/soil.h"
 #include "engine/state/soil_py.h"
 #include "engine/state/special_controls.h"
+#include "input/input.h"
 #include "soil/soil.h"
 
-#include "engine/pending/pending_deps.h"
+namespace tavri {
+
+// Soil model entries called by the run sequence and the load-case loop.
+void Compute_Side_Resistance_Moments();
+void Compute_Soil_Movement_at_Nodes(int32_t Num_Nodes, int32_t i_Profile);
+void Compute_Layering_Corrections();
+void Compute_PY_Output_Depths(int32_t i_Mode);
+// The two rock criteria of the pre-pass of a load case.
+void Compute_PY_Vuggy_Limestone(int32_t& i_Layer);
+void Compute_PY_Massive_Rock(int32_t& i_Layer);
+
+}  // namespace tavri
