@@ -19,6 +19,7 @@
 #include "engine/state/soil_py.h"
 #include "engine/state/special_controls.h"
 #include "input/input.h"
+#include "soil/py/py.h"
 #include "soil/soil.h"
 
 namespace tavri {
@@ -28,8 +29,5 @@ void Compute_Side_Resistance_Moments();
 void Compute_Soil_Movement_at_Nodes(int32_t Num_Nodes, int32_t i_Profile);
 void Compute_Layering_Corrections();
 void Compute_PY_Output_Depths(int32_t i_Mode);
-// The two rock criteria of the pre-pass of a load case.
-void Compute_PY_Vuggy_Limestone(int32_t& i_Layer);
-void Compute_PY_Massive_Rock(int32_t& i_Layer);
 
 }  // namespace tavri
