@@ -40,9 +40,8 @@ void Scripted_Pass(int32_t& iteration) {
   if (r.status) Run_Status.ErrorStatus = r.status;
 }
 
-// A lateral-load run in US customary units as read (feet): a 40 ft pile of 2 sections in one soil
-// layer reaching below the tip, with `cases` load cases; the layer holds no node, so no p-y criterion
-// runs.
+// A lateral-load run in US customary units as read (feet): a 40 ft pile of 2 sections in one elastic
+// subgrade layer reaching below the tip, with `cases` load cases.
 void Set_Up_Run(int32_t cases) {
   Reset_All_Shared_Tables();
   Run_Options.IUNITS = i_Units_USCS;
@@ -55,7 +54,13 @@ void Set_Up_Run(int32_t cases) {
   Section_Control.i_Number_of_Sections = 2;
   Pile_Station_Table.NumStations = 4;
   Soil_Layer_Table.i_Number_of_Layers = 1;
+  Soil_Layer_Table.i_SoilLayer_py_Type[1] = 16;
   Soil_Layer_Table.XLayerBottom[1] = 50.0;
+  Soil_Property_Profile_Type& p = Soil_Property_Profile;
+  p.NumProfilePoints = p.NumUnitWeightPoints = 2;
+  p.XProfile[2] = p.XUnitWeightProfile[2] = 50.0;
+  p.EffUnitWeight[1] = p.EffUnitWeight[2] = 60.0;
+  p.ElasticSubgradeModulus[1] = p.ElasticSubgradeModulus[2] = 100.0;
   Load_Case_Table.i_NumLoadCases = cases;
   for (long c = 1; c <= cases; ++c) {
     Load_Case_Table.b_RunAnalysis[c] = true;
@@ -323,7 +328,8 @@ TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli)
   Load_Case_Table.LoadCondition2[1] = -0.002;
   Load_Case_Table.AxialThrust[1] = 3000.0;
   Pile_Geometry.XGroundSurface = 2.0;  // node 3 exactly at the ground surface (2 ft, spacing 12 in)
-  Soil_Property_Profile.XUnitWeightProfile[1] = 2.0;
+  Soil_Property_Profile.XUnitWeightProfile[1] = Soil_Property_Profile.XProfile[1] = 2.0;
+  Soil_Layer_Table.i_SoilLayer_py_Type[1] = 18;  // a criterion without p-y routine keeps the starting moduli
   Pile_End_Conditions.TipShear = 55.0;
   Script = [](int32_t, int32_t) {
     EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 5);
