@@ -8,17 +8,18 @@
 #include <limits>
 
 #include "engine/lgo.h"
+#include "engine/run_files.h"
 #include "engine/load_cases.h"
 #include "engine/run_deps.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
 #include "engine/status.h"
 #include "run_test_support.h"
+#include "test_support.h"
 
 namespace {
 
 using namespace tavri;
-using tavri_test::Capture_Run_Files;
 using tavri_test::Contains;
 using tavri_test::Count_Of;
 using tavri_test::Lines_Starting_With;
@@ -40,40 +41,43 @@ void Scripted_Pass(int32_t& iteration) {
   if (r.status) Run_Status.ErrorStatus = r.status;
 }
 
-// A lateral-load run in US customary units as read (feet): a 40 ft pile of 2 sections in one elastic
-// subgrade layer reaching below the tip, with `cases` load cases.
-void Set_Up_Run(int32_t cases) {
-  Reset_All_Shared_Tables();
-  Run_Options.IUNITS = i_Units_USCS;
-  Run_Options.i_Analysis_Type = i_Standard_Analysis_Code;
-  Pile_Geometry.NumberPileIncrements = 40;
-  Run_Options.IterationsLimit = 30;
-  Run_Options.ConvergenceTolerance = 1.0e-5;
-  Run_Options.MaxDeflectionLimit = 100.0;
-  Pile_Geometry.PileLength = 40.0;
-  Section_Control.i_Number_of_Sections = 2;
-  Pile_Station_Table.NumStations = 4;
-  Soil_Layer_Table.i_Number_of_Layers = 1;
-  Soil_Layer_Table.i_SoilLayer_py_Type[1] = 16;
-  Soil_Layer_Table.XLayerBottom[1] = 50.0;
-  Soil_Property_Profile_Type& p = Soil_Property_Profile;
-  p.NumProfilePoints = p.NumUnitWeightPoints = 2;
-  p.XProfile[2] = p.XUnitWeightProfile[2] = 50.0;
-  p.EffUnitWeight[1] = p.EffUnitWeight[2] = 60.0;
-  p.ElasticSubgradeModulus[1] = p.ElasticSubgradeModulus[2] = 100.0;
-  Load_Case_Table.i_NumLoadCases = cases;
-  for (long c = 1; c <= cases; ++c) {
-    Load_Case_Table.b_RunAnalysis[c] = true;
-    Load_Case_Table.i_LoadType[c] = 1;
-    Load_Case_Table.LoadCondition1[c] = 1000.0 * static_cast<double>(c);
+// A lateral-load run in US customary units: a 40 ft pile of two 24 in elastic sections in one soil
+// layer reaching below the tip, with load cases of the pile-head kind 1 unless the test says otherwise.
+struct Run_Spec {
+  int32_t cases = 2;
+  std::string analysis_line = "ComputeEIOnly NO";
+  std::string layer = "16 0.0 50.0\n60.0 100.0\n60.0 100.0\n";  // elastic subgrade from the pile head
+  std::vector<std::string> case_lines;  // replaces the default case lines when given
+  std::string extra_blocks;
+};
+
+std::string Input_Text(const Run_Spec& spec) {
+  std::string elastic_section = "11\n20\n2\n29000000\n24\n24\n452.389\n452.389\n16286.0\n16286.0\n";
+  std::string text = "Run sequence test\nOPTIONS\nUnits USCS\n" + spec.analysis_line +
+                     "\nLoading STATIC\nNumberPileIncrements\n40\nIterationsLimit\n30\nMaxDeflectionLimit\n100.0\n"
+                     "ConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+                     "SECTIONS\n2\n1\n" + elastic_section + "2\n" + elastic_section +
+                     "SOIL LAYERS\n1\n" + spec.layer + "LOADING\n" + std::to_string(spec.cases) + "\n";
+  for (int32_t c = 1; c <= spec.cases; ++c) {
+    if (!spec.case_lines.empty()) text += spec.case_lines[static_cast<std::size_t>(c - 1)] + "\n";
+    else text += std::to_string(c) + " 1 " + std::to_string(1000 * c) + ".0 0.0 0.0 1 1\n";
   }
-  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0}; };
-  Set_FD_Pass_For_Test(&Scripted_Pass);
+  return text + spec.extra_blocks + "END\n";
 }
 
-struct Scripted_Pass_Guard {
-  ~Scripted_Pass_Guard() { Set_FD_Pass_For_Test(nullptr); }
-};
+// Runs LGO on the input of the spec with the scripted finite-difference pass.
+tavri_test::Run_Result Run_Spec_Input(const Run_Spec& spec) {
+  tavri_test::Scratch_Dir dir;
+  Set_FD_Pass_For_Test(&Scripted_Pass);
+  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Text(spec));
+  Set_FD_Pass_For_Test(nullptr);
+  return r;
+}
+
+void Set_Default_Script() {
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0}; };
+}
+
 
 std::string Labels_Of(const std::string& plot) {
   std::string labels;
@@ -86,10 +90,12 @@ std::string Labels_Of(const std::string& plot) {
 }
 
 TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
+  auto files = Run_Spec_Input(spec);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_EQ(files.code, 0);
 
   EXPECT_EQ(Labels_Of(files.plot), "Line 1  |Line 2 :|Line 6 :|Line 11:|Line 11:|Line 16:|Line 18:|");
   auto plot = tavri_test::Lines_Starting_With(files.plot, "");
@@ -104,15 +110,18 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
   EXPECT_EQ(plot[6], "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
                          "Line 18: Number of buckling points computed, Vtop, Mtop");
 
-  // The progress lines of the message file, in the order of the phases (iteration lines and the file
-  // names the title page copies there left out).
+  // The progress lines of the message file from the end of the reading on, in the order of the phases
+  // (the iteration lines and what the echo writes between its two lines are left out).
   std::vector<std::string> progress;
+  bool reading_done = false, in_echo = false;
   for (const std::string& line : Lines_Starting_With(files.messages, "")) {
-    bool other = line.empty();
-    for (const char* prefix : {"Iteration ", "File Path", "Path to", "Name of"}) other = other || line.rfind(prefix, 0) == 0;
-    if (!other) progress.push_back(line);
+    if (line == "Reading of input data completed") reading_done = true;
+    if (line == "Output of input data completed") in_echo = false;
+    if (reading_done && !in_echo && !line.empty() && line.rfind("Iteration ", 0) != 0) progress.push_back(line);
+    if (line == "Output of input data begun") in_echo = true;
   }
   const std::vector<std::string> expected = {
+      "Reading of input data completed",
       "Output of input data begun",
       "Output of input data completed",
       "Starting computation of nonlinear bending stiffness for section 1",
@@ -125,7 +134,10 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
       "Computing lateral response of pile for load number 2",
       "The convergence criteria have been met for load case 2",
       "Completed Analysis for Load Case 2",
-      "Completed Analysis of All Pile Loading Cases"};
+      "Completed Analysis of All Pile Loading Cases",
+      "The analysis ended normally. ",
+      "Runtime in moment-curvature computations = 0.000 seconds",
+      "Total runtime for analysis               = 0.000 seconds"};
   EXPECT_EQ(progress, expected);
 
   // The report opens the section phase once and titles each section.
@@ -139,14 +151,12 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
 }
 
 TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
-  Run_Options.i_Analysis_Type = i_EI_Only_Code;
-  Run_Options.i_AxialThrustOption = 1;
-  Axial_Thrust_List.i_NumThrustValues = 2;
-  Axial_Thrust_List.ThrustValues[1] = 0.0;
-  Axial_Thrust_List.ThrustValues[2] = 100.0;
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
+  spec.analysis_line = "ComputeEIOnly YES";
+  spec.extra_blocks = "AXIAL THRUST LOADING\n1\n2\n1, 0.0\n2, 100.0\n";
+  auto files = Run_Spec_Input(spec);
   auto plot = Lines_Starting_With(files.plot, "");
   ASSERT_EQ(plot.size(), 2u);
   EXPECT_EQ(plot[0], "    2    1    0");
@@ -157,24 +167,28 @@ TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
   EXPECT_FALSE(Contains(files.messages, "Completed Analysis of All Pile Loading Cases"));
   EXPECT_TRUE(Contains(files.report, "Axial thrust force values were determined from input values\n"));
   EXPECT_EQ(Run_Status.i_NumCasesToRun, 0);  // the end of the run counts no case
+  EXPECT_EQ(files.code, 0);
+  EXPECT_TRUE(Contains(files.messages, "\nThe analysis ended normally. \n"));
   EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 0);
 }
 
 TEST(Run_Phases, Without_An_Analysis_Type_There_Is_No_Section_Phase) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(1);
-  Run_Options.i_Analysis_Type = 0;
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  Run_Spec spec;
+  spec.cases = 1;
+  Set_Default_Script();
+  spec.analysis_line = "Loading STATIC";  // no analysis-type line
+  auto files = Run_Spec_Input(spec);
   EXPECT_FALSE(Contains(files.messages, "nonlinear bending stiffness"));
-  EXPECT_FALSE(Contains(files.report, "Pile Section No."));
+  EXPECT_FALSE(Contains(files.report, "Computations of Nominal Moment Capacity"));
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
 }
 
 TEST(Load_Case_Loop, A_Case_Converges_Only_From_Iteration_Six) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(1);
+  Run_Spec spec;
+  spec.cases = 1;
+  Set_Default_Script();
   Script = [](int32_t, int32_t) { return Pass_Result{0.25, 0.0, 0}; };  // settled from the first pass
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto files = Run_Spec_Input(spec);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   ASSERT_EQ(iterations.size(), 6u);
   EXPECT_EQ(iterations[5].substr(0, 13), "Iteration 6, ");
@@ -182,10 +196,11 @@ TEST(Load_Case_Loop, A_Case_Converges_Only_From_Iteration_Six) {
 }
 
 TEST(Load_Case_Loop, The_Iteration_Line_Has_Its_Values_From_Column_17) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(1);
+  Run_Spec spec;
+  spec.cases = 1;
+  Set_Default_Script();
   Script = [](int32_t, int32_t iteration) { return Pass_Result{-0.123456, iteration == 1 ? 0.5 : 0.0, 0}; };
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto files = Run_Spec_Input(spec);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   ASSERT_GE(iterations.size(), 2u);
   EXPECT_EQ(iterations[0], "Iteration 1,    Y(top) = -0.1235E+00, dYmax =  0.5000E+00 at node 2, Delta dYmax =  0.5000E+00");
@@ -193,13 +208,14 @@ TEST(Load_Case_Loop, The_Iteration_Line_Has_Its_Values_From_Column_17) {
 }
 
 TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
   Script = [](int32_t c, int32_t iteration) {
     if (c == 1) return Pass_Result{0.5, 1.0e-3, 0};  // never settles
     return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
   };
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto files = Run_Spec_Input(spec);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
@@ -216,16 +232,19 @@ TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
   EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 2"));
   EXPECT_FALSE(Contains(files.messages, "The convergence criteria have been met for load case 1"));
   EXPECT_EQ(Lines_Starting_With(files.plot, "").size(), 6u);  // one "Line 11" only
+  EXPECT_EQ(files.code, -500);
+  EXPECT_TRUE(Contains(files.messages, "\nThe analysis ended with one or more load cases with no solution. \n"));
 }
 
 TEST(Load_Case_Loop, The_Deflection_Limit_Is_Tested_Only_After_Iteration_Ten) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
   Script = [](int32_t c, int32_t) {
     if (c == 1) return Pass_Result{250.0, 1.0, 0};  // far beyond the limit from the first pass
     return Pass_Result{0.5, 0.0, 0};
   };
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto files = Run_Spec_Input(spec);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   // Case 1: 11 iterations, then Runtime Error 9; case 2: 6 iterations.
   ASSERT_EQ(iterations.size(), 17u);
@@ -240,13 +259,15 @@ TEST(Load_Case_Loop, The_Deflection_Limit_Is_Tested_Only_After_Iteration_Ten) {
   EXPECT_TRUE(Contains(files.report, "\nThe analysis ended due to runtime error No. 9.\n"));
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+  EXPECT_EQ(files.code, -500);
 }
 
 TEST(Load_Case_Loop, A_Case_That_Settles_In_Iteration_Eleven_Converges_Despite_The_Deflection) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(1);
+  Run_Spec spec;
+  spec.cases = 1;
+  Set_Default_Script();
   Script = [](int32_t, int32_t iteration) { return Pass_Result{250.0, iteration < 11 ? 1.0 : 0.0, 0}; };
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto files = Run_Spec_Input(spec);
   EXPECT_FALSE(Contains(files.report, "Runtime Error No. 9"));
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
 }
@@ -264,8 +285,9 @@ TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
   };
   for (const Nan_Case& t : cases) {
     SCOPED_TRACE(t.name);
-    Scripted_Pass_Guard guard;
-    Set_Up_Run(2);
+    Run_Spec spec;
+    spec.cases = 2;
+    Set_Default_Script();
     static bool top_nan;
     top_nan = t.top_nan;
     Script = [](int32_t c, int32_t iteration) {
@@ -277,10 +299,7 @@ TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
       return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
     };
     // Node 7 carries a non-number soil modulus: listed in the message file.
-    auto files = Capture_Run_Files([] {
-      Run_Options.IterationsLimit = 30;
-      Run_Phases_After_Input();
-    });
+    auto files = Run_Spec_Input(spec);
     EXPECT_TRUE(Contains(files.report, "**** Runtime Error No. 28 ****\n\n"));
     EXPECT_TRUE(Contains(files.report, t.report_line));
     EXPECT_EQ(Contains(files.report, "Maximum change in deflection is Not-A-Number"), !t.top_nan);
@@ -290,15 +309,26 @@ TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
     EXPECT_EQ(Run_Status.ErrorStatus, 0);
     EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
     EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+    EXPECT_EQ(files.code, -500);
   }
 }
 
 TEST(Load_Case_Loop, An_Error_Of_The_Solution_Ends_The_Run) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
   Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, 0.5, iteration == 2 ? 211 : 0}; };
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  auto files = Run_Spec_Input(spec);
   EXPECT_EQ(Run_Status.ErrorStatus, 211);
+  EXPECT_EQ(files.code, 211);
+  // The run files are closed and complete: the end-of-run lines reached both written files.
+  EXPECT_EQ(Input_Data_File, nullptr);
+  EXPECT_EQ(Output_Report_File.f, nullptr);
+  EXPECT_EQ(Plot_Output_File.f, nullptr);
+  EXPECT_EQ(Runtime_Message_File.f, nullptr);
+  EXPECT_TRUE(Contains(files.report, "\nThe analysis ended due to runtime error No. 11.\n"));
+  EXPECT_TRUE(Contains(files.messages, "Total runtime for analysis"));
+  EXPECT_TRUE(Contains(files.messages, "\nThe analysis ended due to runtime error No. 11.\n"));
   EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 1);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 0);
   EXPECT_FALSE(Contains(files.messages, "load number 2"));
@@ -307,10 +337,11 @@ TEST(Load_Case_Loop, An_Error_Of_The_Solution_Ends_The_Run) {
 }
 
 TEST(Load_Case_Loop, A_Case_Switched_Off_Is_Reported_And_Not_Counted) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
-  Load_Case_Table.b_RunAnalysis[1] = false;
-  auto files = Capture_Run_Files([] { Run_Phases_After_Input(); });
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
+  spec.case_lines = {"1 1 1000.0 0.0 0.0 1 0", "2 1 2000.0 0.0 0.0 1 1"};
+  auto files = Run_Spec_Input(spec);
   const std::string rule(80, '-');
   EXPECT_TRUE(Contains(files.report, "\n\n" + rule + "\n" + std::string(19, ' ') +
                                          "Lateral Loading Analysis for Load Case Number 1\n" + rule +
@@ -318,18 +349,17 @@ TEST(Load_Case_Loop, A_Case_Switched_Off_Is_Reported_And_Not_Counted) {
   EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 1);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
   EXPECT_FALSE(Contains(files.messages, "load number 1\n"));
+  EXPECT_EQ(files.code, 0);  // every case analysed converged
 }
 
 TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(1);
-  Load_Case_Table.i_LoadType[1] = 5;
-  Load_Case_Table.LoadCondition1[1] = 0.75;
-  Load_Case_Table.LoadCondition2[1] = -0.002;
-  Load_Case_Table.AxialThrust[1] = 3000.0;
-  Pile_Geometry.XGroundSurface = 2.0;  // node 3 exactly at the ground surface (2 ft, spacing 12 in)
-  Soil_Property_Profile.XUnitWeightProfile[1] = Soil_Property_Profile.XProfile[1] = 2.0;
-  Soil_Layer_Table.i_SoilLayer_py_Type[1] = 18;  // a criterion without p-y routine keeps the starting moduli
+  Run_Spec spec;
+  spec.cases = 1;
+  Set_Default_Script();
+  spec.case_lines = {"1 5 0.75 -0.002 3000.0 1 1"};
+  // The ground surface at 2 ft puts node 3 exactly on it (spacing 12 in); a criterion without a p-y
+  // routine keeps the starting moduli.
+  spec.layer = "18 2.0 50.0\n";
   Pile_End_Conditions.TipShear = 55.0;
   Script = [](int32_t, int32_t) {
     EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 5);
@@ -342,18 +372,19 @@ TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli)
     EXPECT_EQ(Node_Arrays.XNode[41], 480.0);
     return Pass_Result{0.5, 0.0, 0};
   };
-  Capture_Run_Files([] { Run_Phases_After_Input(); });
+  Run_Spec_Input(spec);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
 }
 
 TEST(Load_Case_Loop, Warnings_Of_Earlier_Cases_Are_Not_Carried_Into_The_Next) {
-  Scripted_Pass_Guard guard;
-  Set_Up_Run(2);
+  Run_Spec spec;
+  spec.cases = 2;
+  Set_Default_Script();
   Script = [](int32_t c, int32_t iteration) {
     if (c == 1 && iteration == 1) Add_Warning(-3041);
     return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
   };
-  Capture_Run_Files([] { Run_Phases_After_Input(); });
+  Run_Spec_Input(spec);
   EXPECT_EQ(Warning_Register.WarningOccurrences[3041], 0);
   EXPECT_EQ(Warning_Register.i_NumWarningsRaised, 0);
 }
