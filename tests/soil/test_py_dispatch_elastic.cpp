@@ -164,6 +164,34 @@ TEST(Elastic_Subgrade, Printed_Curve_Stretches_To_The_Largest_Deflection_And_Y_M
   EXPECT_NE(report.find(Row(19.2, 23040.0)), std::string::npos) << report;
 }
 
+TEST(Elastic_Subgrade, Printed_Curve_In_SI_Units) {
+  // 0.6-m pile, k = 20000 kN/m^3 over 0.5-10 m; curve at 3 m: depths in metres, unscaled.
+  Lay_Out_Layers({{16, 0.5, 10.0}}, 10.0, 2);
+  Set_Column(Soil_Property_Profile.ElasticSubgradeModulus, {20000, 20000});
+  Pile_Station_Table.NumStations = 2;
+  Pile_Station_Table.XStation[1] = 0.0;
+  Pile_Station_Table.XStation[2] = 10.0;
+  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = 0.6;
+  PY_Output_Depth_Table.PYOutputMode = 1;
+  PY_Output_Depth_Table.Record[1].PYOutputDepth = PY_Output_Depth_Table.XPYOutputDepth[1] = 3.0;
+  Node_Arrays.XNode[1] = 3.0;
+  Current_Layer_Nodes.i_TopNodeCurLayer = Current_Layer_Nodes.i_BottomNodeCurLayer = 1;
+  int32_t layer = 1;
+  std::string plot;
+  std::string report = Capture_Report([&] {
+    plot = Capture_Sink(Plot_Output_File, '.', [&] { Compute_PY_Elastic_Subgrade(layer); });
+  });
+  EXPECT_NE(report.find(Value_Line("Depth of top of Layer 1 below pile head", "       0.500 m")), std::string::npos)
+      << report;
+  EXPECT_NE(report.find(Value_Line("Depth of p-y curve below ground surface", "       2.500 m")), std::string::npos);
+  EXPECT_NE(report.find(Value_Line("Elastic subgrade modulus", "   20000.000 kN/m3")), std::string::npos);
+  // Last point: y = 0.2 b = 0.12 m, p = k b y = 20000 * 0.6 * 0.12 = 1440 kN/m.
+  EXPECT_NE(report.find(Row(0.12, 1440.0)), std::string::npos);
+  EXPECT_NE(plot.find("Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. 1\n"),
+            std::string::npos);
+  EXPECT_NE(plot.find("Line 8(2): y(m),  p(kN/m),  for elastic subgrade\n"), std::string::npos);
+}
+
 TEST(PY_Dispatch, Rock_Marking_Skipped_Layers_And_Frozen_Soil) {
   // Elastic subgrade counts as rock: the first such layer is not marked, every later one is. A frozen
   // layer takes no part: no update and no mark. A layer without nodes is skipped.
