@@ -2,8 +2,6 @@
 // loop read and call.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/pile.h"
 #include "engine/solver.h"
 #include "engine/state/axial_thrust_list.h"
@@ -21,13 +19,4 @@
 #include "input/input.h"
 #include "soil/py/py.h"
 #include "soil/soil.h"
-
-namespace tavri {
-
-// Soil model entries called by the run sequence and the load-case loop.
-void Compute_Side_Resistance_Moments();
-void Compute_Soil_Movement_at_Nodes(int32_t Num_Nodes, int32_t i_Profile);
-void Compute_Layering_Corrections();
-void Compute_PY_Output_Depths(int32_t i_Mode);
-
-}  // namespace tavri
+#include "soil/soil_profile.h"

@@ -128,6 +128,7 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
       "Completed computation of nonlinear bending stiffness for section 1",
       "Starting computation of nonlinear bending stiffness for section 2",
       "Completed computation of nonlinear bending stiffness for section 2",
+      "Starting computations of layering depth corrections",
       "Computing lateral response of pile for load number 1",
       "The convergence criteria have been met for load case 1",
       "Completed Analysis for Load Case 1",
