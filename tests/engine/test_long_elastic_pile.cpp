@@ -1,0 +1,109 @@
+// A long elastic pile in a constant elastic subgrade, run through the whole engine from an input file:
+// the pile-head deflection and the bending moments along the pile against the closed form of a
+// semi-infinite beam on an elastic foundation (Hetenyi). With the foundation modulus Es = k b (k the
+// subgrade modulus, b the pile diameter) and beta = (Es / 4 EI)^(1/4), a pile-head shear H gives
+//   free head:  y(0) = 2 H beta / Es,  M(x) = -(H / beta) e^(-beta x) sin(beta x)
+//   fixed head: y(0) = H beta / Es,    M(x) = (H / (2 beta)) e^(-beta x) (sin(beta x) - cos(beta x))
+// (moment signs as the engine writes them are checked by matching the sign at the largest moment).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/run_deps.h"
+#include "engine/state/codes.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace tavri;
+
+struct Pile_Case {
+  const char* name;
+  bool si;
+  int head_type;  // 1 free head (shear and zero moment), 2 fixed head (shear and zero slope)
+  double length;  // ft or m
+  double diameter, wall;  // in or mm; wall 0 for a solid circle
+  double E;        // psi or kPa
+  double k;        // pci or kN/m^3
+  double H;        // lbs or kN
+};
+
+// Input file of a single elastic section (pipe or solid circle) in one elastic subgrade layer that
+// starts at the pile head and reaches below the tip.
+std::string Input_Of(const Pile_Case& c, double area, double inertia) {
+  char text[4096];
+  const bool pipe = c.wall > 0.0;
+  char section[512];
+  if (pipe)
+    std::snprintf(section, sizeof section, "3\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n", c.E,
+                  c.diameter, c.diameter, c.wall, c.wall, area, area, inertia, inertia);
+  else
+    std::snprintf(section, sizeof section, "2\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n", c.E, c.diameter,
+                  c.diameter, area, area, inertia, inertia);
+  std::snprintf(text, sizeof text,
+                "Long elastic pile in an elastic subgrade\n"
+                "OPTIONS\nUnits %s\nComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n500\n"
+                "IterationsLimit\n100\nMaxDeflectionLimit\n%s\nConvergenceTolerance\n%s\n"
+                "PrintPYCurves NO\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+                "SECTIONS\n1\n1\n11\n%.17g\n%s"
+                "SOIL LAYERS\n1\n16 0.0 %.17g\n%s %.17g\n%s %.17g\n"
+                "LOADING\n1\n1 %d %.17g 0.0 0.0 1 1\nEND\n",
+                c.si ? "SI" : "USCS", c.si ? "2.5" : "100.0", c.si ? "2.54E-9" : "1.0E-7", c.length, section,
+                c.length * 1.2, c.si ? "10.0" : "60.0", c.k, c.si ? "10.0" : "60.0", c.k, c.head_type, c.H);
+  return text;
+}
+
+TEST(Long_Elastic_Pile, Head_Deflection_And_Moments_Follow_The_Beam_On_Elastic_Foundation) {
+  constexpr double Pi = 3.141592653589793;
+  const Pile_Case cases[] = {
+      {"steel pipe, US customary, free head", false, 1, 55.0, 24.0, 0.5, 29.0e6, 100.0, 20000.0},
+      {"steel pipe, US customary, fixed head", false, 2, 55.0, 24.0, 0.5, 29.0e6, 100.0, 20000.0},
+      {"drilled shaft, SI, free head", true, 1, 24.0, 900.0, 0.0, 25.0e6, 20000.0, 200.0},
+      {"drilled shaft, SI, fixed head", true, 2, 24.0, 900.0, 0.0, 25.0e6, 20000.0, 200.0},
+  };
+  for (const Pile_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Section properties in the units of the input (mm in SI) and in internal units.
+    const double d = c.diameter, di = c.wall > 0.0 ? d - 2.0 * c.wall : 0.0;
+    const double area = Pi / 4.0 * (d * d - di * di);
+    const double inertia = Pi / 64.0 * (std::pow(d, 4) - std::pow(di, 4));
+    const double b = c.si ? d / 1000.0 : d;
+    const double EI = c.E * (c.si ? inertia * 1e-12 : inertia);
+    const double Es = c.k * b;
+    const double beta = std::pow(Es / (4.0 * EI), 0.25);
+    const double L = c.si ? c.length : 12.0 * c.length;
+    ASSERT_GT(beta * L, 6.0);  // long enough to act as a semi-infinite beam
+
+    tavri_test::Scratch_Dir dir;
+    tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Of(c, area, inertia));
+    ASSERT_EQ(r.code, 0) << r.messages;
+
+    const bool free_head = c.head_type == 1;
+    const double y_top = (free_head ? 2.0 : 1.0) * c.H * beta / Es;
+    EXPECT_NEAR(Node_Arrays.YNode[1], y_top, 0.01 * y_top);
+
+    // Moments node by node as the engine computes them from the converged deflections.
+    const int32_t n = Pile_Mesh.NumNodes;
+    ASSERT_EQ(n, 501);
+    std::vector<double> m_engine(static_cast<std::size_t>(n) + 1), m_exact(static_cast<std::size_t>(n) + 1);
+    double m_max = 0.0;
+    int32_t i_max = 1;
+    for (int32_t i = 1; i <= n; ++i) {
+      Compute_Node_Moment_Shear(i);
+      const double x = Node_Arrays.XNode[i], e = std::exp(-beta * x);
+      m_engine[i] = Node_Result_Scalars.MomentCur;
+      m_exact[i] = free_head ? -(c.H / beta) * e * std::sin(beta * x)
+                             : (c.H / (2.0 * beta)) * e * (std::sin(beta * x) - std::cos(beta * x));
+      if (std::fabs(m_exact[i]) > m_max) m_max = std::fabs(m_exact[i]), i_max = i;
+    }
+    // The largest moment: 0.3224 H / beta at beta x = pi/4 (free head), H / (2 beta) at the head (fixed).
+    EXPECT_NEAR(m_max, free_head ? 0.32240 * c.H / beta : c.H / (2.0 * beta), 0.001 * m_max);
+    const double sign = m_engine[i_max] * m_exact[i_max] < 0.0 ? -1.0 : 1.0;
+    for (int32_t i = 1; i <= n; ++i)
+      ASSERT_NEAR(m_engine[i], sign * m_exact[i], 0.01 * m_max) << "node " << i;
+  }
+}
+
+}  // namespace
