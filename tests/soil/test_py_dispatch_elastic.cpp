@@ -219,6 +219,39 @@ TEST(PY_Dispatch, Rock_Marking_Skipped_Layers_And_Frozen_Soil) {
   EXPECT_TRUE(Soil_Layer_Table.b_BelowRockLayer[3]);
 }
 
+TEST(PY_Dispatch, Weak_Rock_Flags_Itself_And_User_Curves_Take_No_Part) {
+  // Weak rock (0-60 in), elastic subgrade (60-120), user-input curves (120-180), elastic subgrade below.
+  Lay_Out_Layers({{10, 0, 60}, {16, 60, 120}, {17, 120, 180}, {16, 180, 360}}, 300.0);
+  Soil_Property_Profile_Type& s = Soil_Property_Profile;
+  Set_Column(s.Cohesion, {1000, 1000, 0, 0, 0, 0, 0, 0});
+  Set_Column(s.RQD, {50, 50, 0, 0, 0, 0, 0, 0});
+  Set_Column(s.krm, {0.0005, 0.0005, 0, 0, 0, 0, 0, 0});
+  Set_Column(s.EffUnitWeight, {0.08, 0.08, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06});
+  Set_Column(s.ElasticSubgradeModulus, {0, 0, 20, 20, 0, 0, 30, 30});
+  Soil_Layer_Table.kLayerTop[1] = Soil_Layer_Table.kLayerBottom[1] = 50000.0;
+  User_PY_Curve_Table_Type& u = User_PY_Curve_Table;
+  for (int32_t row : {5, 6}) {
+    u.NumUserPYPoints[row] = 2;
+    u.UserPYy(row, 1) = 0.0;
+    u.UserPYp(row, 1) = 0.0;
+    u.UserPYy(row, 2) = 1.0;
+    u.UserPYp(row, 2) = 100.0;
+  }
+  u.UserPYCurveDepth[5] = 120.0;
+  u.UserPYCurveDepth[6] = 180.0;
+  Lay_Out_Pile();
+  Assign_Nodes_To_Layers(11);
+  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.YNode[i] = 0.01;
+  Compute_PY_All_Layers(1);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_TRUE(Soil_Layer_Table.b_BelowRockLayer[1]);   // weak rock counts itself first
+  EXPECT_TRUE(Soil_Layer_Table.b_BelowRockLayer[2]);
+  EXPECT_FALSE(Soil_Layer_Table.b_BelowRockLayer[3]);  // user-input curves are never marked
+  EXPECT_TRUE(Soil_Layer_Table.b_BelowRockLayer[4]);
+  EXPECT_EQ(PY_Dispatch_State.i_Number_of_Rock_Layers, 3);
+  EXPECT_DOUBLE_EQ(Node_Arrays.EsNode[6], 100.0);  // user curve at 150 in: 100 lb/in per in of deflection
+}
+
 TEST(PY_Dispatch, Positive_Status_Ends_The_Pass) {
   Lay_Out_Layers({{16, 0, 120}, {16, 120, 360}}, 300.0);
   Set_Column(Soil_Property_Profile.ElasticSubgradeModulus, {10, 10, 20, 20});
