@@ -49,13 +49,18 @@ struct Run_Spec {
   std::string layer = "16 0.0 50.0\n60.0 100.0\n60.0 100.0\n";  // elastic subgrade from the pile head
   std::vector<std::string> case_lines;  // replaces the default case lines when given
   std::string extra_blocks;
+  int32_t iterations_limit = 30;
+  std::string option_lines;  // further option lines before "END OPTIONS"
+  int32_t decimal_selector = 1;
 };
 
 std::string Input_Text(const Run_Spec& spec) {
   std::string elastic_section = "11\n20\n2\n29000000\n24\n24\n452.389\n452.389\n16286.0\n16286.0\n";
   std::string text = "Run sequence test\nOPTIONS\nUnits USCS\n" + spec.analysis_line +
-                     "\nLoading STATIC\nNumberPileIncrements\n40\nIterationsLimit\n30\nMaxDeflectionLimit\n100.0\n"
-                     "ConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+                     "\nLoading STATIC\nNumberPileIncrements\n40\nIterationsLimit\n" +
+                     std::to_string(spec.iterations_limit) +
+                     "\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n"
+                     "PrintSummaryOnly NO\n1\n" + spec.option_lines + "END OPTIONS\n"
                      "SECTIONS\n2\n1\n" + elastic_section + "2\n" + elastic_section +
                      "SOIL LAYERS\n1\n" + spec.layer + "LOADING\n" + std::to_string(spec.cases) + "\n";
   for (int32_t c = 1; c <= spec.cases; ++c) {
@@ -69,7 +74,7 @@ std::string Input_Text(const Run_Spec& spec) {
 tavri_test::Run_Result Run_Spec_Input(const Run_Spec& spec) {
   tavri_test::Scratch_Dir dir;
   Set_FD_Pass_For_Test(&Scripted_Pass);
-  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Text(spec));
+  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Text(spec), spec.decimal_selector);
   Set_FD_Pass_For_Test(nullptr);
   return r;
 }
@@ -206,6 +211,63 @@ TEST(Load_Case_Loop, The_Iteration_Line_Has_Its_Values_From_Column_17) {
   ASSERT_GE(iterations.size(), 2u);
   EXPECT_EQ(iterations[0], "Iteration 1,    Y(top) = -0.1235E+00, dYmax =  0.5000E+00 at node 2, Delta dYmax =  0.5000E+00");
   EXPECT_EQ(iterations[1], "Iteration 2,    Y(top) = -0.1235E+00, dYmax =  0.0000E+00 at node 2, Delta dYmax =  0.5000E+00");
+  // With decimal commas selected the message file writes its reals with a comma.
+  spec.decimal_selector = 2;
+  files = Run_Spec_Input(spec);
+  iterations = Lines_Starting_With(files.messages, "Iteration ");
+  ASSERT_GE(iterations.size(), 1u);
+  EXPECT_EQ(iterations[0], "Iteration 1,    Y(top) = -0,1235E+00, dYmax =  0,5000E+00 at node 2, Delta dYmax =  0,5000E+00");
+}
+
+// Under axial tension the EI is averaged between iterations after iteration 100; an averaging step
+// holds convergence back until its counter has fallen from 7 to 3, and the divergence test runs
+// meanwhile.
+TEST(Load_Case_Loop, EI_Damping_Holds_Convergence_Back_Four_Iterations) {
+  Run_Spec spec;
+  spec.cases = 1;
+  spec.iterations_limit = 200;
+  spec.case_lines = {"1 1 1000.0 0.0 -50000.0 1 1"};  // 50 kips of tension
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration <= 101 ? 1.0e-3 : 0.0, 0}; };
+  auto files = Run_Spec_Input(spec);
+  auto iterations = Lines_Starting_With(files.messages, "Iteration ");
+  ASSERT_EQ(iterations.size(), 106u);
+  EXPECT_EQ(files.code, 0);
+
+  // The same case whose head deflection reaches the limit while convergence is held back fails.
+  Script = [](int32_t, int32_t iteration) {
+    return Pass_Result{iteration == 103 ? 150.0 : 0.5, iteration <= 101 ? 1.0e-3 : 0.0, 0};
+  };
+  files = Run_Spec_Input(spec);
+  EXPECT_EQ(Lines_Starting_With(files.messages, "Iteration ").size(), 103u);
+  EXPECT_TRUE(Contains(files.report, "**** Runtime Error No. 9 ****"));
+  EXPECT_EQ(files.code, -500);
+
+  // Under compression nothing is averaged: the case converges as soon as the change is small.
+  spec.case_lines = {"1 1 1000.0 0.0 50000.0 1 1"};
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration <= 101 ? 1.0e-3 : 0.0, 0}; };
+  files = Run_Spec_Input(spec);
+  EXPECT_EQ(Lines_Starting_With(files.messages, "Iteration ").size(), 102u);
+}
+
+TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
+  Run_Spec spec;
+  spec.cases = 2;
+  spec.option_lines = "ComputeKmatrix YES\n";
+  spec.extra_blocks = "FOUNDATION STIFFNESS\n0\n10\n0\n";
+  spec.case_lines = {"1 2 1500.0 0.001 7000.0 1 1", "2 1 2000.0 0.0 0.0 1 1"};
+  Set_Default_Script();
+  auto files = Run_Spec_Input(spec);
+  EXPECT_EQ(files.code, 0) << files.messages;
+  EXPECT_EQ(Lines_Starting_With(files.plot, "")[0], "    3    1    1");
+  EXPECT_TRUE(Contains(files.messages, "Completed Analysis of All Pile Loading Cases\n\n"
+                                       "Computing pile-head stiffness matrix components\n\n"));
+  EXPECT_FALSE(Run_Status.b_StiffnessMatrixPhase);
+  EXPECT_EQ(Load_Case_Table.i_LoadType[1], 2);
+  EXPECT_EQ(Load_Case_Table.LoadCondition1[1], 1500.0);
+  EXPECT_EQ(Load_Case_Table.LoadCondition2[1], 0.001);
+  EXPECT_EQ(Load_Case_Table.AxialThrust[1], 7000.0);
+  EXPECT_EQ(Stiffness_Matrix_Controls.KmatrixRefCondition1, 1500.0);
+  EXPECT_EQ(Stiffness_Matrix_Controls.KmatrixRefAxialThrust, 7000.0);
 }
 
 TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
