@@ -249,6 +249,31 @@ TEST(Load_Case_Loop, EI_Damping_Holds_Convergence_Back_Four_Iterations) {
   EXPECT_EQ(Lines_Starting_With(files.messages, "Iteration ").size(), 102u);
 }
 
+// p-y curves at a given depth: printed before the load cases, or, when they are to reach the largest
+// deflection of the cases, only placed before the cases and printed after them.
+TEST(Run_Phases, Printed_PY_Curves_Come_Before_Or_After_The_Load_Cases) {
+  for (bool extend : {false, true}) {
+    SCOPED_TRACE(extend ? "extended to the largest deflection" : "before the cases");
+    Run_Spec spec;
+    spec.cases = 1;
+    spec.option_lines = std::string("PrintPYCurves YES\n") + (extend ? "ExtendPYCurvesMaximumDisp YES\n" : "");
+    spec.extra_blocks = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n";
+    Set_Default_Script();
+    auto files = Run_Spec_Input(spec);
+    EXPECT_EQ(files.code, 0) << files.messages;
+    const std::string labels = Labels_Of(files.plot);
+    EXPECT_EQ(tavri_test::Count_Of(labels, "Line 7: "), 1) << labels;
+    // "Line 6" counts the curves and comes with them.
+    EXPECT_EQ(tavri_test::Count_Of(labels, "Line 6 :"), 1);
+    EXPECT_TRUE(Contains(files.plot, "    1" + std::string(114, ' ') + "Line 6 : number of output p-y curves\n"));
+    EXPECT_EQ(labels.find("Line 6 :") > labels.find("Line 11:"), extend);
+    const std::size_t curve = labels.find("Line 7: "), case_end = labels.find("Line 11:");
+    ASSERT_NE(curve, std::string::npos);
+    ASSERT_NE(case_end, std::string::npos);
+    EXPECT_EQ(curve > case_end, extend);
+  }
+}
+
 TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
   Run_Spec spec;
   spec.cases = 2;
