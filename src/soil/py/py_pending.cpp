@@ -19,8 +19,6 @@ void Criterion_Not_Available(std::string_view name, int32_t i_Layer) {
 }
 }  // namespace
 
-void Compute_PY_Liquefied_Sand(int32_t& i_Layer) { Criterion_Not_Available("Liq Sand", i_Layer); }
-void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) { Criterion_Not_Available("HyLiqSnd", i_Layer); }
 void Compute_PY_Cemented_Silt(int32_t& i_Layer) { Criterion_Not_Available("Cem Silt", i_Layer); }
 void Compute_PY_Massive_Rock(int32_t& i_Layer) { Criterion_Not_Available("MassRock", i_Layer); }
 
