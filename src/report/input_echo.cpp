@@ -15,6 +15,7 @@
 #include "engine/state/loads.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
+#include "engine/state/section_work.h"
 #include "engine/state/sections.h"
 #include "engine/state/soil.h"
 #include "engine/state/special_controls.h"
@@ -329,12 +330,13 @@ bool Check_Cycle_Count() {
 //        Soil_Layer_Table, Soil_Property_Profile, PY_Modifier_Table, Soil_Movement_Profiles,
 //        Side_Resistance_Table, Stiffness_Matrix_Controls, Pushover_Controls, PY_Output_Depth_Table,
 //        Load_Case_Table, Unit_Labels).
-// Writes: report lines, two progress lines to the runtime message file, ErrorStatus; through the
-//         sections it calls, the tables they complete (and the LRFD factored loads).
+// Writes: report lines, two progress lines to the runtime message file, ErrorStatus, Section_Work.Pi;
+//         through the sections it calls, the tables they complete (and the LRFD factored loads).
 // Raises: Input Data Errors 17, 18, 19, 20, 21, 22 and 28 (and those of the sections it calls).
 void Write_Input_Data_Echo() {
   Sink_Write_Line(Runtime_Message_File, "Output of input data begun");
   Sink_Write_Line(Runtime_Message_File, "");
+  Section_Work.Pi = 3.141592653589793;  // the section analysis takes pi from its working data
   const bool ei_only = Run_Options.i_Analysis_Type == i_EI_Only_Code;
   const Option_Flags_Type& f = Option_Flags;
 
