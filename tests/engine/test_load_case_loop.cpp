@@ -102,17 +102,24 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(files.code, 0);
 
-  EXPECT_EQ(Labels_Of(files.plot), "Line 1  |Line 2 :|Line 6 :|Line 11:|Line 11:|Line 16:|Line 18:|");
+  // Each converged case: its Line 9a, one Line 10 per node, then Line 11; Line 9 comes with case 1 and
+  // the Line 13 summary records after the last case.
+  const int32_t nodes = Pile_Mesh.NumNodes;
+  std::string per_case = "Line 9a:|";
+  for (int32_t i = 0; i < nodes; ++i) per_case += "Line 10(|";
+  per_case += "Line 11:|";
+  EXPECT_EQ(Labels_Of(files.plot), "Line 1  |Line 2 :|Line 6 :|Line 9: |" + per_case + per_case +
+                                       "Line 13:|Line 13:|Line 16:|Line 18:|");
   auto plot = tavri_test::Lines_Starting_With(files.plot, "");
-  ASSERT_EQ(plot.size(), 7u);
+  ASSERT_EQ(plot.size(), 12u + 2u * static_cast<std::size_t>(nodes));
   EXPECT_EQ(plot[0], "    3    1    0");
   EXPECT_EQ(plot[1], "    2" + std::string(114, ' ') + "Line 2 : Total number of sections");
   EXPECT_EQ(plot[2], "    0" + std::string(114, ' ') + "Line 6 : number of output p-y curves");
-  EXPECT_EQ(plot[3].substr(119), "Line 11: Num. points on Ytop vs. Length curve for load case 1");
-  EXPECT_EQ(plot[4].substr(119), "Line 11: Num. points on Ytop vs. Length curve for load case 2");
-  EXPECT_EQ(plot[5], "    0    0    0" + std::string(104, ' ') +
+  EXPECT_EQ(plot[5 + nodes].substr(119), "Line 11: Num. points on Ytop vs. Length curve for load case 1");
+  EXPECT_EQ(plot[7 + 2 * nodes].substr(119), "Line 11: Num. points on Ytop vs. Length curve for load case 2");
+  EXPECT_EQ(plot[plot.size() - 2], "    0    0    0" + std::string(104, ' ') +
                          "Line 16: Number pushover steps computed, pushover BC type");
-  EXPECT_EQ(plot[6], "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
+  EXPECT_EQ(plot[plot.size() - 1], "    0  0.0000000E+00  0.0000000E+00" + std::string(84, ' ') +
                          "Line 18: Number of buckling points computed, Vtop, Mtop");
 
   // The progress lines of the message file from the end of the reading on, in the order of the phases
@@ -319,7 +326,10 @@ TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
   EXPECT_FALSE(Contains(files.report, "The analysis ended due to runtime error"));
   EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 2"));
   EXPECT_FALSE(Contains(files.messages, "The convergence criteria have been met for load case 1"));
-  EXPECT_EQ(Lines_Starting_With(files.plot, "").size(), 6u);  // one "Line 11" only
+  // Case 1 has only its Line 9a (no solution); case 2 its records and the one "Line 11".
+  EXPECT_EQ(Lines_Starting_With(files.plot, "").size(), 10u + static_cast<std::size_t>(Pile_Mesh.NumNodes));
+  EXPECT_TRUE(Contains(files.plot, "\n    1    0" + std::string(109, ' ') + "Line 9a:"));
+  EXPECT_TRUE(Contains(files.plot, "\n    2    1" + std::string(109, ' ') + "Line 9a:"));
   EXPECT_EQ(files.code, -500);
   EXPECT_TRUE(Contains(files.messages, "\nThe analysis ended with one or more load cases with no solution. \n"));
 }
