@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "analyses/analyses.h"
 #include "engine/output.h"
 #include "engine/state/codes.h"
 #include "engine/state/input_curves.h"
@@ -357,7 +358,8 @@ void Write_Input_Data_Echo() {
     if (f.b_CyclicLoading) Write_Cyclic_Loading();
     else Write_Static_Loading();
     if (f.UseDistributedLoadingONE || f.UseDistributedLoadingALL) Write_Distributed_Lateral_Loads();
-    if (!f.UseLRFD) Write_Pile_Head_Loading();
+    if (f.UseLRFD) Compute_LRFD_Factored_Loads();
+    else Write_Pile_Head_Loading();
     if (f.UseTipShear) Write_Tip_Shear_Resistance_Curve();
     if (f.UseTipMoment) Write_Tip_Moment_Resistance_Curve();
     if (f.UseSideResistanceMoment) Write_Side_Resistance_Data();
