@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/clock.h"
+#include "report/report_clock.h"
 #include "engine/lgo.h"
 
 namespace tavri_test {
@@ -45,14 +46,17 @@ std::vector<std::string> Lines_Of(const std::string& text) {
 
 namespace {
 double Fixed_Clock() { return 1000.0; }
+tavri::Calendar_Time Fixed_Date() { return {2026, 1, 15, 10, 30, 0}; }
 }  // namespace
 
 int32_t Call_LGO_In(const fs::path& dir, int32_t version, int32_t decimal_selector) {
   fs::path here = fs::current_path();
   fs::current_path(dir);
   tavri::Set_Wall_Clock(&Fixed_Clock);
+  tavri::Set_Calendar_Clock(&Fixed_Date);
   int32_t code = tavri::Run_LGO(version, decimal_selector, 0);
   tavri::Set_Wall_Clock(nullptr);
+  tavri::Set_Calendar_Clock(nullptr);
   fs::current_path(here);
   return code;
 }
