@@ -28,11 +28,6 @@ constexpr std::string_view Section_Phase_Title =
 
 void Message_Line(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
 
-// Values LGO keeps for the whole run.
-struct Run_Locals {
-  int32_t Saved_PY_Output_Mode = 0;
-};
-
 // Plot record "Line 1": analysis type, unit system and the stiffness-matrix switch; no label.
 void Plot_Run_Header() {
   Plot_Integer(Run_Options.i_Analysis_Type);
@@ -155,6 +150,49 @@ void Run_Stiffness_Matrix_Phase() {
   km.KmatrixRefAxialThrust = ref_q;
 }
 
+// After the load cases: the summary of pile-head responses, the p-y curves that reach the largest
+// deflection of the cases, and the special analyses. No status test here: a status set by one of them
+// is reported at the end of the run, and the analyses after it still run.
+void Run_Phases_After_Cases(int32_t saved_py_output_mode) {
+  PY_Output_Depth_Table_Type& pyo = PY_Output_Depth_Table;
+  const Option_Flags_Type& flags = Option_Flags;
+  Write_Pile_Head_Response_Summary();
+  Message_Line("Completed Analysis of All Pile Loading Cases");
+
+  if (saved_py_output_mode == 1) {
+    if (pyo.ExtendPYCurvesMaximumDisp == 1) {
+      pyo.PYOutputMode = 1;
+      int32_t after_cases = 2;
+      Compute_PY_Output_Depths(after_cases);
+      pyo.PYOutputMode = 0;
+    } else {
+      pyo.PYOutputMode = 0;
+    }
+  } else {
+    pyo.PYOutputMode = saved_py_output_mode;
+  }
+
+  if (flags.ComputeKmatrix) Run_Stiffness_Matrix_Phase();
+
+  if (flags.ComputePushover) {
+    Compute_Pushover();
+  } else {
+    Plot_Integer(0);
+    Plot_Integer(0);
+    Plot_Integer(0);
+    Plot_Label("Line 16: Number pushover steps computed, pushover BC type");
+  }
+
+  if (flags.ComputePileBuckling) {
+    Compute_Pile_Buckling();
+  } else {
+    Plot_Integer(0);
+    Plot_Real(0.0);
+    Plot_Real(0.0);
+    Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+  }
+}
+
 }  // namespace
 
 void Run_Sequence() {
@@ -177,7 +215,6 @@ void Run_Phases_After_Input() {
   Run_Options_Type& opt = Run_Options;
   Option_Flags_Type& flags = Option_Flags;
   PY_Output_Depth_Table_Type& pyo = PY_Output_Depth_Table;
-  Run_Locals locals;
 
   // SI input is read in internal units: only US customary input is converted.
   if (opt.IUNITS == i_Units_USCS) rs.b_InputUnitsConverted = false;
@@ -212,7 +249,7 @@ void Run_Phases_After_Input() {
   }
 
   // No p-y curve is printed by the layering correction.
-  locals.Saved_PY_Output_Mode = pyo.PYOutputMode;
+  const int32_t saved_py_output_mode = pyo.PYOutputMode;
   pyo.PYOutputMode = 0;
 
   Load_Case_Table_Type& lc = Load_Case_Table;
@@ -226,7 +263,7 @@ void Run_Phases_After_Input() {
 
   Compute_Layering_Corrections();
 
-  pyo.PYOutputMode = locals.Saved_PY_Output_Mode;
+  pyo.PYOutputMode = saved_py_output_mode;
   if (pyo.PYOutputMode != 0) {
     Compute_PY_Output_Depths(pyo.ExtendPYCurvesMaximumDisp);
     if (fn_Run_Stopped()) return;
@@ -239,41 +276,7 @@ void Run_Phases_After_Input() {
   Run_Load_Case_Loop();
   if (fn_Run_Stopped()) return;
 
-  Write_Pile_Head_Response_Summary();
-  Message_Line("Completed Analysis of All Pile Loading Cases");
-
-  if (locals.Saved_PY_Output_Mode == 1) {
-    if (pyo.ExtendPYCurvesMaximumDisp == 1) {
-      pyo.PYOutputMode = 1;
-      int32_t after_cases = 2;
-      Compute_PY_Output_Depths(after_cases);
-      pyo.PYOutputMode = 0;
-    } else {
-      pyo.PYOutputMode = 0;
-    }
-  } else {
-    pyo.PYOutputMode = locals.Saved_PY_Output_Mode;
-  }
-
-  if (flags.ComputeKmatrix) Run_Stiffness_Matrix_Phase();
-
-  if (flags.ComputePushover) {
-    Compute_Pushover();
-  } else {
-    Plot_Integer(0);
-    Plot_Integer(0);
-    Plot_Integer(0);
-    Plot_Label("Line 16: Number pushover steps computed, pushover BC type");
-  }
-
-  if (flags.ComputePileBuckling) {
-    Compute_Pile_Buckling();
-  } else {
-    Plot_Integer(0);
-    Plot_Real(0.0);
-    Plot_Real(0.0);
-    Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
-  }
+  Run_Phases_After_Cases(saved_py_output_mode);
 }
 
 }  // namespace tavri
