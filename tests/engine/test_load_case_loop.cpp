@@ -281,6 +281,48 @@ TEST(Run_Phases, Printed_PY_Curves_Come_Before_Or_After_The_Load_Cases) {
   }
 }
 
+// With LRFD every combination is a case of the loop, analysed whatever the load cases' own switches,
+// each with the head condition of shear and moment and without a length study.
+TEST(Run_Phases, LRFD_Combinations_Are_The_Cases_Of_The_Loop) {
+  Run_Spec spec;
+  spec.cases = 1;
+  spec.option_lines = "UseLRFD YES\n";
+  spec.case_lines = {"1 5 0.5 0.0 0.0 0 0"};  // switched off and asking for a length study: not used
+  spec.extra_blocks = "LRFD LOADS\n1\n1 1 100.0 0.0 1000.0 0\n"
+                      "LRFD FACTORS AND CASES\n2\n"
+                      "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n"
+                      "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength Ia\n";
+  Set_Default_Script();
+  auto files = Run_Spec_Input(spec);
+  EXPECT_EQ(files.code, 0) << files.messages;
+  EXPECT_EQ(Run_Status.i_NumCasesToRun, 2);
+  EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 2);
+  EXPECT_EQ(Run_Status.i_NumCasesConverged, 2);
+  EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 1);
+  EXPECT_TRUE(Contains(files.report, "Axial thrust force values were determined from LRFD load combinations\n"));
+  EXPECT_TRUE(Contains(files.plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 1\n"));
+  EXPECT_TRUE(Contains(files.plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 2\n"));
+  EXPECT_FALSE(Contains(files.messages, "Computing top deflection vs. pile embedment length"));
+}
+
+// A converged case that asks for the pile-head deflection versus pile length runs the study in place
+// of the empty "Line 11" record; the next case starts again from the pile length as read.
+TEST(Load_Case_Loop, The_Length_Study_Replaces_The_Empty_Record) {
+  Run_Spec spec;
+  spec.cases = 2;
+  spec.case_lines = {"1 1 1000.0 0.0 0.0 0 1", "2 1 2000.0 0.0 0.0 1 1"};
+  Set_Default_Script();
+  auto files = Run_Spec_Input(spec);
+  EXPECT_EQ(files.code, 0) << files.messages;
+  EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 1\n\n"
+                                       "Computing top deflection vs. pile embedment length for load case 1.\n"));
+  EXPECT_FALSE(Contains(files.plot, "for load case 1\n"));
+  EXPECT_TRUE(Contains(files.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2\n"));
+  EXPECT_EQ(Pile_Geometry.PileLength, 480.0);
+  EXPECT_EQ(Pile_Mesh.NumNodes, 41);
+  EXPECT_EQ(Pile_Mesh.IncrementLength, 12.0);
+}
+
 TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
   Run_Spec spec;
   spec.cases = 2;
