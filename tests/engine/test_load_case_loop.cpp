@@ -323,6 +323,41 @@ TEST(Load_Case_Loop, The_Length_Study_Replaces_The_Empty_Record) {
   EXPECT_EQ(Pile_Mesh.IncrementLength, 12.0);
 }
 
+// The return code of a run from its cases and from the warnings of its last case.
+TEST(Load_Case_Loop, Return_Codes_At_The_End_Of_The_Run) {
+  struct Code_Case {
+    const char* name;
+    std::vector<std::string> case_lines;
+    std::vector<int32_t> warnings_case_1, warnings_case_2;
+    int32_t code;
+    const char* end_line;
+  };
+  const Code_Case cases[] = {
+      {"every case switched off", {"1 1 1000.0 0.0 0.0 1 0", "2 1 2000.0 0.0 0.0 1 0"}, {-3041}, {}, -502,
+       "No analysis was performed. "},
+      {"one warning number in the last case", {}, {}, {-3041, -3041}, -3041, "The analysis ended normally. "},
+      {"two warning numbers in the last case", {}, {}, {-3041, -3042}, -300, "The analysis ended normally. "},
+      {"warnings of an earlier case only", {}, {-3041, -3042}, {}, 0, "The analysis ended normally. "},
+  };
+  for (const Code_Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    Run_Spec spec;
+    spec.cases = 2;
+    spec.case_lines = t.case_lines;
+    static const Code_Case* current;
+    current = &t;
+    Script = [](int32_t c, int32_t iteration) {
+      if (iteration == 1)
+        for (int32_t w : c == 1 ? current->warnings_case_1 : current->warnings_case_2) Add_Warning(w);
+      return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
+    };
+    auto files = Run_Spec_Input(spec);
+    EXPECT_EQ(files.code, t.code);
+    EXPECT_TRUE(Contains(files.messages, std::string("\n") + t.end_line + "\n"));
+    EXPECT_TRUE(Contains(files.report, std::string("\n") + t.end_line + "\n"));
+  }
+}
+
 TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
   Run_Spec spec;
   spec.cases = 2;
