@@ -43,7 +43,7 @@ void Scripted_Pass(int32_t& iteration) {
 
 // A lateral-load run in US customary units: a 40 ft pile of two 24 in elastic sections in one soil
 // layer reaching below the tip, with load cases of the pile-head kind 1 unless the test says otherwise.
-struct Run_Spec {
+struct Run_Setup {
   int32_t cases = 2;
   std::string analysis_line = "ComputeEIOnly NO";
   std::string layer = "16 0.0 50.0\n60.0 100.0\n60.0 100.0\n";  // elastic subgrade from the pile head
@@ -54,27 +54,27 @@ struct Run_Spec {
   int32_t decimal_selector = 1;
 };
 
-std::string Input_Text(const Run_Spec& spec) {
+std::string Input_Text(const Run_Setup& setup) {
   std::string elastic_section = "11\n20\n2\n29000000\n24\n24\n452.389\n452.389\n16286.0\n16286.0\n";
-  std::string text = "Run sequence test\nOPTIONS\nUnits USCS\n" + spec.analysis_line +
+  std::string text = "Run sequence test\nOPTIONS\nUnits USCS\n" + setup.analysis_line +
                      "\nLoading STATIC\nNumberPileIncrements\n40\nIterationsLimit\n" +
-                     std::to_string(spec.iterations_limit) +
+                     std::to_string(setup.iterations_limit) +
                      "\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n"
-                     "PrintSummaryOnly NO\n1\n" + spec.option_lines + "END OPTIONS\n"
+                     "PrintSummaryOnly NO\n1\n" + setup.option_lines + "END OPTIONS\n"
                      "SECTIONS\n2\n1\n" + elastic_section + "2\n" + elastic_section +
-                     "SOIL LAYERS\n1\n" + spec.layer + "LOADING\n" + std::to_string(spec.cases) + "\n";
-  for (int32_t c = 1; c <= spec.cases; ++c) {
-    if (!spec.case_lines.empty()) text += spec.case_lines[static_cast<std::size_t>(c - 1)] + "\n";
+                     "SOIL LAYERS\n1\n" + setup.layer + "LOADING\n" + std::to_string(setup.cases) + "\n";
+  for (int32_t c = 1; c <= setup.cases; ++c) {
+    if (!setup.case_lines.empty()) text += setup.case_lines[static_cast<std::size_t>(c - 1)] + "\n";
     else text += std::to_string(c) + " 1 " + std::to_string(1000 * c) + ".0 0.0 0.0 1 1\n";
   }
-  return text + spec.extra_blocks + "END\n";
+  return text + setup.extra_blocks + "END\n";
 }
 
-// Runs LGO on the input of the spec with the scripted finite-difference pass.
-tavri_test::Run_Result Run_Spec_Input(const Run_Spec& spec) {
+// Runs LGO on the input of the setup with the scripted finite-difference pass.
+tavri_test::Run_Result Run_Setup_Input(const Run_Setup& setup) {
   tavri_test::Scratch_Dir dir;
   Set_FD_Pass_For_Test(&Scripted_Pass);
-  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Text(spec), spec.decimal_selector);
+  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Text(setup), setup.decimal_selector);
   Set_FD_Pass_For_Test(nullptr);
   return r;
 }
@@ -95,10 +95,10 @@ std::string Labels_Of(const std::string& plot) {
 }
 
 TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(files.code, 0);
 
@@ -164,12 +164,12 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
 }
 
 TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
-  spec.analysis_line = "ComputeEIOnly YES";
-  spec.extra_blocks = "AXIAL THRUST LOADING\n1\n2\n1, 0.0\n2, 100.0\n";
-  auto files = Run_Spec_Input(spec);
+  setup.analysis_line = "ComputeEIOnly YES";
+  setup.extra_blocks = "AXIAL THRUST LOADING\n1\n2\n1, 0.0\n2, 100.0\n";
+  auto files = Run_Setup_Input(setup);
   auto plot = Lines_Starting_With(files.plot, "");
   ASSERT_EQ(plot.size(), 2u);
   EXPECT_EQ(plot[0], "    2    1    0");
@@ -186,22 +186,22 @@ TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
 }
 
 TEST(Run_Phases, Without_An_Analysis_Type_There_Is_No_Section_Phase) {
-  Run_Spec spec;
-  spec.cases = 1;
+  Run_Setup setup;
+  setup.cases = 1;
   Set_Default_Script();
-  spec.analysis_line = "Loading STATIC";  // no analysis-type line
-  auto files = Run_Spec_Input(spec);
+  setup.analysis_line = "Loading STATIC";  // no analysis-type line
+  auto files = Run_Setup_Input(setup);
   EXPECT_FALSE(Contains(files.messages, "nonlinear bending stiffness"));
   EXPECT_FALSE(Contains(files.report, "Computations of Nominal Moment Capacity"));
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
 }
 
 TEST(Load_Case_Loop, A_Case_Converges_Only_From_Iteration_Six) {
-  Run_Spec spec;
-  spec.cases = 1;
+  Run_Setup setup;
+  setup.cases = 1;
   Set_Default_Script();
   Script = [](int32_t, int32_t) { return Pass_Result{0.25, 0.0, 0}; };  // settled from the first pass
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   ASSERT_EQ(iterations.size(), 6u);
   EXPECT_EQ(iterations[5].substr(0, 13), "Iteration 6, ");
@@ -209,18 +209,18 @@ TEST(Load_Case_Loop, A_Case_Converges_Only_From_Iteration_Six) {
 }
 
 TEST(Load_Case_Loop, The_Iteration_Line_Has_Its_Values_From_Column_17) {
-  Run_Spec spec;
-  spec.cases = 1;
+  Run_Setup setup;
+  setup.cases = 1;
   Set_Default_Script();
   Script = [](int32_t, int32_t iteration) { return Pass_Result{-0.123456, iteration == 1 ? 0.5 : 0.0, 0}; };
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   ASSERT_GE(iterations.size(), 2u);
   EXPECT_EQ(iterations[0], "Iteration 1,    Y(top) = -0.1235E+00, dYmax =  0.5000E+00 at node 2, Delta dYmax =  0.5000E+00");
   EXPECT_EQ(iterations[1], "Iteration 2,    Y(top) = -0.1235E+00, dYmax =  0.0000E+00 at node 2, Delta dYmax =  0.5000E+00");
   // With decimal commas selected the message file writes its reals with a comma.
-  spec.decimal_selector = 2;
-  files = Run_Spec_Input(spec);
+  setup.decimal_selector = 2;
+  files = Run_Setup_Input(setup);
   iterations = Lines_Starting_With(files.messages, "Iteration ");
   ASSERT_GE(iterations.size(), 1u);
   EXPECT_EQ(iterations[0], "Iteration 1,    Y(top) = -0,1235E+00, dYmax =  0,5000E+00 at node 2, Delta dYmax =  0,5000E+00");
@@ -230,12 +230,12 @@ TEST(Load_Case_Loop, The_Iteration_Line_Has_Its_Values_From_Column_17) {
 // holds convergence back until its counter has fallen from 7 to 3, and the divergence test runs
 // meanwhile.
 TEST(Load_Case_Loop, EI_Damping_Holds_Convergence_Back_Four_Iterations) {
-  Run_Spec spec;
-  spec.cases = 1;
-  spec.iterations_limit = 200;
-  spec.case_lines = {"1 1 1000.0 0.0 -50000.0 1 1"};  // 50 kips of tension
+  Run_Setup setup;
+  setup.cases = 1;
+  setup.iterations_limit = 200;
+  setup.case_lines = {"1 1 1000.0 0.0 -50000.0 1 1"};  // 50 kips of tension
   Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration <= 101 ? 1.0e-3 : 0.0, 0}; };
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   ASSERT_EQ(iterations.size(), 106u);
   EXPECT_EQ(files.code, 0);
@@ -244,15 +244,15 @@ TEST(Load_Case_Loop, EI_Damping_Holds_Convergence_Back_Four_Iterations) {
   Script = [](int32_t, int32_t iteration) {
     return Pass_Result{iteration == 103 ? 150.0 : 0.5, iteration <= 101 ? 1.0e-3 : 0.0, 0};
   };
-  files = Run_Spec_Input(spec);
+  files = Run_Setup_Input(setup);
   EXPECT_EQ(Lines_Starting_With(files.messages, "Iteration ").size(), 103u);
   EXPECT_TRUE(Contains(files.report, "**** Runtime Error No. 9 ****"));
   EXPECT_EQ(files.code, -500);
 
   // Under compression nothing is averaged: the case converges as soon as the change is small.
-  spec.case_lines = {"1 1 1000.0 0.0 50000.0 1 1"};
+  setup.case_lines = {"1 1 1000.0 0.0 50000.0 1 1"};
   Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration <= 101 ? 1.0e-3 : 0.0, 0}; };
-  files = Run_Spec_Input(spec);
+  files = Run_Setup_Input(setup);
   EXPECT_EQ(Lines_Starting_With(files.messages, "Iteration ").size(), 102u);
 }
 
@@ -261,12 +261,12 @@ TEST(Load_Case_Loop, EI_Damping_Holds_Convergence_Back_Four_Iterations) {
 TEST(Run_Phases, Printed_PY_Curves_Come_Before_Or_After_The_Load_Cases) {
   for (bool extend : {false, true}) {
     SCOPED_TRACE(extend ? "extended to the largest deflection" : "before the cases");
-    Run_Spec spec;
-    spec.cases = 1;
-    spec.option_lines = std::string("PrintPYCurves YES\n") + (extend ? "ExtendPYCurvesMaximumDisp YES\n" : "");
-    spec.extra_blocks = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n";
+    Run_Setup setup;
+    setup.cases = 1;
+    setup.option_lines = std::string("PrintPYCurves YES\n") + (extend ? "ExtendPYCurvesMaximumDisp YES\n" : "");
+    setup.extra_blocks = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n";
     Set_Default_Script();
-    auto files = Run_Spec_Input(spec);
+    auto files = Run_Setup_Input(setup);
     EXPECT_EQ(files.code, 0) << files.messages;
     const std::string labels = Labels_Of(files.plot);
     EXPECT_EQ(tavri_test::Count_Of(labels, "Line 7: "), 1) << labels;
@@ -284,16 +284,16 @@ TEST(Run_Phases, Printed_PY_Curves_Come_Before_Or_After_The_Load_Cases) {
 // With LRFD every combination is a case of the loop, analysed whatever the load cases' own switches,
 // each with the head condition of shear and moment and without a length study.
 TEST(Run_Phases, LRFD_Combinations_Are_The_Cases_Of_The_Loop) {
-  Run_Spec spec;
-  spec.cases = 1;
-  spec.option_lines = "UseLRFD YES\n";
-  spec.case_lines = {"1 5 0.5 0.0 0.0 0 0"};  // switched off and asking for a length study: not used
-  spec.extra_blocks = "LRFD LOADS\n1\n1 1 100.0 0.0 1000.0 0\n"
+  Run_Setup setup;
+  setup.cases = 1;
+  setup.option_lines = "UseLRFD YES\n";
+  setup.case_lines = {"1 5 0.5 0.0 0.0 0 0"};  // switched off and asking for a length study: not used
+  setup.extra_blocks = "LRFD LOADS\n1\n1 1 100.0 0.0 1000.0 0\n"
                       "LRFD FACTORS AND CASES\n2\n"
                       "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength I\n"
                       "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nStrength Ia\n";
   Set_Default_Script();
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_EQ(files.code, 0) << files.messages;
   EXPECT_EQ(Run_Status.i_NumCasesToRun, 2);
   EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 2);
@@ -308,11 +308,11 @@ TEST(Run_Phases, LRFD_Combinations_Are_The_Cases_Of_The_Loop) {
 // A converged case that asks for the pile-head deflection versus pile length runs the study in place
 // of the empty "Line 11" record; the next case starts again from the pile length as read.
 TEST(Load_Case_Loop, The_Length_Study_Replaces_The_Empty_Record) {
-  Run_Spec spec;
-  spec.cases = 2;
-  spec.case_lines = {"1 1 1000.0 0.0 0.0 0 1", "2 1 2000.0 0.0 0.0 1 1"};
+  Run_Setup setup;
+  setup.cases = 2;
+  setup.case_lines = {"1 1 1000.0 0.0 0.0 0 1", "2 1 2000.0 0.0 0.0 1 1"};
   Set_Default_Script();
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_EQ(files.code, 0) << files.messages;
   EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 1\n\n"
                                        "Computing top deflection vs. pile embedment length for load case 1.\n"));
@@ -341,9 +341,9 @@ TEST(Load_Case_Loop, Return_Codes_At_The_End_Of_The_Run) {
   };
   for (const Code_Case& t : cases) {
     SCOPED_TRACE(t.name);
-    Run_Spec spec;
-    spec.cases = 2;
-    spec.case_lines = t.case_lines;
+    Run_Setup setup;
+    setup.cases = 2;
+    setup.case_lines = t.case_lines;
     static const Code_Case* current;
     current = &t;
     Script = [](int32_t c, int32_t iteration) {
@@ -351,7 +351,7 @@ TEST(Load_Case_Loop, Return_Codes_At_The_End_Of_The_Run) {
         for (int32_t w : c == 1 ? current->warnings_case_1 : current->warnings_case_2) Add_Warning(w);
       return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
     };
-    auto files = Run_Spec_Input(spec);
+    auto files = Run_Setup_Input(setup);
     EXPECT_EQ(files.code, t.code);
     EXPECT_TRUE(Contains(files.messages, std::string("\n") + t.end_line + "\n"));
     EXPECT_TRUE(Contains(files.report, std::string("\n") + t.end_line + "\n"));
@@ -359,13 +359,13 @@ TEST(Load_Case_Loop, Return_Codes_At_The_End_Of_The_Run) {
 }
 
 TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
-  Run_Spec spec;
-  spec.cases = 2;
-  spec.option_lines = "ComputeKmatrix YES\n";
-  spec.extra_blocks = "FOUNDATION STIFFNESS\n0\n10\n0\n";
-  spec.case_lines = {"1 2 1500.0 0.001 7000.0 1 1", "2 1 2000.0 0.0 0.0 1 1"};
+  Run_Setup setup;
+  setup.cases = 2;
+  setup.option_lines = "ComputeKmatrix YES\n";
+  setup.extra_blocks = "FOUNDATION STIFFNESS\n0\n10\n0\n";
+  setup.case_lines = {"1 2 1500.0 0.001 7000.0 1 1", "2 1 2000.0 0.0 0.0 1 1"};
   Set_Default_Script();
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_EQ(files.code, 0) << files.messages;
   EXPECT_EQ(Lines_Starting_With(files.plot, "")[0], "    3    1    1");
   EXPECT_TRUE(Contains(files.messages, "Completed Analysis of All Pile Loading Cases\n\n"
@@ -380,14 +380,14 @@ TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
 }
 
 TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
   Script = [](int32_t c, int32_t iteration) {
     if (c == 1) return Pass_Result{0.5, 1.0e-3, 0};  // never settles
     return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
   };
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
@@ -412,14 +412,14 @@ TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
 }
 
 TEST(Load_Case_Loop, The_Deflection_Limit_Is_Tested_Only_After_Iteration_Ten) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
   Script = [](int32_t c, int32_t) {
     if (c == 1) return Pass_Result{250.0, 1.0, 0};  // far beyond the limit from the first pass
     return Pass_Result{0.5, 0.0, 0};
   };
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   auto iterations = Lines_Starting_With(files.messages, "Iteration ");
   // Case 1: 11 iterations, then Runtime Error 9; case 2: 6 iterations.
   ASSERT_EQ(iterations.size(), 17u);
@@ -438,11 +438,11 @@ TEST(Load_Case_Loop, The_Deflection_Limit_Is_Tested_Only_After_Iteration_Ten) {
 }
 
 TEST(Load_Case_Loop, A_Case_That_Settles_In_Iteration_Eleven_Converges_Despite_The_Deflection) {
-  Run_Spec spec;
-  spec.cases = 1;
+  Run_Setup setup;
+  setup.cases = 1;
   Set_Default_Script();
   Script = [](int32_t, int32_t iteration) { return Pass_Result{250.0, iteration < 11 ? 1.0 : 0.0, 0}; };
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_FALSE(Contains(files.report, "Runtime Error No. 9"));
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
 }
@@ -460,8 +460,8 @@ TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
   };
   for (const Nan_Case& t : cases) {
     SCOPED_TRACE(t.name);
-    Run_Spec spec;
-    spec.cases = 2;
+    Run_Setup setup;
+    setup.cases = 2;
     Set_Default_Script();
     static bool top_nan;
     top_nan = t.top_nan;
@@ -474,7 +474,7 @@ TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
       return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
     };
     // Node 7 carries a non-number soil modulus: listed in the message file.
-    auto files = Run_Spec_Input(spec);
+    auto files = Run_Setup_Input(setup);
     EXPECT_TRUE(Contains(files.report, "**** Runtime Error No. 28 ****\n\n"));
     EXPECT_TRUE(Contains(files.report, t.report_line));
     EXPECT_EQ(Contains(files.report, "Maximum change in deflection is Not-A-Number"), !t.top_nan);
@@ -489,11 +489,11 @@ TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
 }
 
 TEST(Load_Case_Loop, An_Error_Of_The_Solution_Ends_The_Run) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
   Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, 0.5, iteration == 2 ? 211 : 0}; };
-  auto files = Run_Spec_Input(spec);
+  auto files = Run_Setup_Input(setup);
   EXPECT_EQ(Run_Status.ErrorStatus, 211);
   EXPECT_EQ(files.code, 211);
   // The run files are closed and complete: the end-of-run lines reached both written files.
@@ -512,11 +512,11 @@ TEST(Load_Case_Loop, An_Error_Of_The_Solution_Ends_The_Run) {
 }
 
 TEST(Load_Case_Loop, A_Case_Switched_Off_Is_Reported_And_Not_Counted) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
-  spec.case_lines = {"1 1 1000.0 0.0 0.0 1 0", "2 1 2000.0 0.0 0.0 1 1"};
-  auto files = Run_Spec_Input(spec);
+  setup.case_lines = {"1 1 1000.0 0.0 0.0 1 0", "2 1 2000.0 0.0 0.0 1 1"};
+  auto files = Run_Setup_Input(setup);
   const std::string rule(80, '-');
   EXPECT_TRUE(Contains(files.report, "\n\n" + rule + "\n" + std::string(19, ' ') +
                                          "Lateral Loading Analysis for Load Case Number 1\n" + rule +
@@ -528,13 +528,13 @@ TEST(Load_Case_Loop, A_Case_Switched_Off_Is_Reported_And_Not_Counted) {
 }
 
 TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli) {
-  Run_Spec spec;
-  spec.cases = 1;
+  Run_Setup setup;
+  setup.cases = 1;
   Set_Default_Script();
-  spec.case_lines = {"1 5 0.75 -0.002 3000.0 1 1"};
+  setup.case_lines = {"1 5 0.75 -0.002 3000.0 1 1"};
   // The ground surface at 2 ft puts node 3 exactly on it (spacing 12 in); a criterion without a p-y
   // routine keeps the starting moduli.
-  spec.layer = "18 2.0 50.0\n";
+  setup.layer = "18 2.0 50.0\n";
   Pile_End_Conditions.TipShear = 55.0;
   Script = [](int32_t, int32_t) {
     EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 5);
@@ -547,19 +547,19 @@ TEST(Load_Case_Loop, Each_Case_Sets_Its_Pile_Head_Condition_And_Starting_Moduli)
     EXPECT_EQ(Node_Arrays.XNode[41], 480.0);
     return Pass_Result{0.5, 0.0, 0};
   };
-  Run_Spec_Input(spec);
+  Run_Setup_Input(setup);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
 }
 
 TEST(Load_Case_Loop, Warnings_Of_Earlier_Cases_Are_Not_Carried_Into_The_Next) {
-  Run_Spec spec;
-  spec.cases = 2;
+  Run_Setup setup;
+  setup.cases = 2;
   Set_Default_Script();
   Script = [](int32_t c, int32_t iteration) {
     if (c == 1 && iteration == 1) Add_Warning(-3041);
     return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0};
   };
-  Run_Spec_Input(spec);
+  Run_Setup_Input(setup);
   EXPECT_EQ(Warning_Register.WarningOccurrences[3041], 0);
   EXPECT_EQ(Warning_Register.i_NumWarningsRaised, 0);
 }
