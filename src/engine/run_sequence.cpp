@@ -16,6 +16,7 @@
 #include "engine/status.h"
 #include "input/input.h"
 #include "input/input_cursor.h"
+#include "input/input_errors.h"
 #include "report/report.h"
 #include "section/section_entry.h"
 
@@ -116,7 +117,17 @@ void Run_Standard_Section_Phase() {
 }
 
 // Nodes at equal spacing from the pile head; the tip node sits exactly at the pile length.
+// Raises: Input Data Error 55 when the input gave no number of pile increments (the mesh needs 40 to
+// 500; the options reader checks a number that is given).
 void Build_Node_Mesh() {
+  if (Pile_Geometry.NumberPileIncrements < 40) {
+    Write_Exact_Input_Error(55, Message_Destination::Report_And_Messages,
+                            {"**** Input Data Error No. 55 ****", "",
+                             "Problem:  The number of pile increments is less than 40.", "",
+                             "Solution: Increase the number of pile increments to more than 40, preferably more "
+                             "than 100 increments."});
+    return;
+  }
   Pile_Mesh_Type& m = Pile_Mesh;
   m.NumNodes = Pile_Geometry.NumberPileIncrements + 1;
   m.IncrementLength = Pile_Geometry.PileLength / Pile_Geometry.NumberPileIncrements;
@@ -241,6 +252,7 @@ void Run_Phases_After_Input() {
   Chain_Layer_Tops();  // now in internal units
   Plot_Number_Of_Sections();
   Build_Node_Mesh();
+  if (fn_Run_Stopped()) return;
   Run_Sequence_State.PileLengthAsRead = Pile_Geometry.PileLength;
 
   if (opt.i_Analysis_Type == i_Standard_Analysis_Code) {

@@ -358,6 +358,21 @@ TEST(Load_Case_Loop, Return_Codes_At_The_End_Of_The_Run) {
   }
 }
 
+// An input without the number of pile increments has no mesh: the run stops with the input error of
+// too few increments instead of meeting an empty mesh.
+TEST(Run_Phases, An_Input_Without_Pile_Increments_Stops_Before_The_Mesh) {
+  Run_Setup setup;
+  Set_Default_Script();
+  tavri_test::Scratch_Dir dir;
+  std::string text = Input_Text(setup);
+  const std::string option = "NumberPileIncrements\n40\n";
+  text.erase(text.find(option), option.size());
+  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), text);
+  EXPECT_EQ(r.code, 155);
+  EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 55 ****\n"));
+  EXPECT_FALSE(Contains(r.messages, "Computing lateral response"));
+}
+
 TEST(Run_Phases, The_Stiffness_Matrix_Phase_Puts_Load_Case_1_Back) {
   Run_Setup setup;
   setup.cases = 2;
