@@ -89,6 +89,44 @@ TEST(Layering_Correction, Equivalent_Depth_Of_A_Stiff_Clay_Under_Soft_Clay_By_Ha
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
 }
 
+TEST(Layering_Correction, API_Sand_Under_Clay_Moves_Its_Flow_Depth_Toward_The_Physical_Depth) {
+  // API sand (phi = 35 degrees) under the soft clay of the first test; the equivalent depth is worked
+  // here by 1 cm trapezoids of pu = A min(gamma z (C1 z + C2 b), C3 gamma b d), A = max(0.9, 3 - 0.8 z/b),
+  // with the flow depth d = max(z, (1 - |S/F0|) s_top) where S is the sum before the step.
+  Lay_Out_Clay_Profile();
+  Soil_Layer_Table.i_SoilLayer_py_Type[2] = 7;
+  Set_Column(Soil_Property_Profile.FrictionAngle, {0, 0, 35, 35, 0, 0});
+  Option_Flags.UseLayeringCorrection = true;
+  static_cast<void>(Capture_Report([] { Compute_Layering_Corrections(); }));
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+
+  const double pi = 3.14159265358979323846, deg = pi / 180.0;
+  const double phi = 35 * deg, alpha = phi / 2, beta = 45 * deg + phi / 2;
+  const double K0 = 0.4, Ka = std::pow(std::tan(45 * deg - phi / 2), 2), tb = std::tan(beta);
+  const double C1 = tb * (tb * tb * std::tan(alpha) +
+                          K0 * (std::tan(phi) * std::sin(beta) * (1 / std::cos(alpha) + 1) - std::tan(alpha)));
+  const double C2 = tb * tb - Ka, C3 = std::pow(tb, 4) * (tb * tb + K0 * std::tan(phi)) - Ka;
+  const double F0 = F1_Layer_1, h = 0.01 / 0.0254, s_top = 120.0;
+  const auto pu = [&](double z, double S) {
+    const double d = std::max(z, std::max(0.0, (1.0 - std::fabs(S / F0)) * s_top));
+    const double A = std::max(0.9, 3.0 - 0.8 * z / B);
+    return A * std::min(Gamma * z * (C1 * z + C2 * B), C3 * Gamma * B * d);
+  };
+  double S = -F0, p_prev = 0.0, z_eq = -1.0;
+  for (int k = 1; k < 100000 && z_eq < 0.0; ++k) {
+    const double p = pu(k * h, S);
+    const double S_new = S + (p_prev + p) * h / 2.0;
+    if (S_new >= 0.0) z_eq = (k - 1) * h - h * S / (S_new - S);
+    S = S_new;
+    p_prev = p;
+  }
+  ASSERT_GT(z_eq, 0.0);
+  EXPECT_NEAR(Soil_Layer_Table.XLayerTopEquiv[2], z_eq, 1e-9);
+  // Sand has no resistance at the surface and gains it with depth squared: it needs more depth than
+  // the clay above to carry the same integral, so its equivalent depth lies below its physical one.
+  EXPECT_GT(z_eq, 120.0);
+}
+
 TEST(Layering_Correction, Option_Off_Keeps_Physical_Depths_Without_Report) {
   Lay_Out_Clay_Profile(6);
   Option_Flags.UseLayeringCorrection = false;
