@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analyses/analyses.h"
+#include "engine/equilibrium.h"
 #include "engine/load_cases.h"
 #include "engine/output.h"
 #include "engine/run_deps.h"
@@ -171,6 +172,20 @@ void Write_End_Of_Case_Lines() {
   Run_Status.ErrorStatus = 0;
 }
 
+// The results walk of a converged case checks every element down to node NumNodes - 1; the element
+// above the tip is checked here with the tip's own moment and shear, and then the verdict is written.
+// Closing the check without the tip node would compare node NumNodes - 2 with the tip across a single
+// spacing and report an imbalance the solution does not have.
+void Close_Equilibrium_Check() {
+  int32_t n = Pile_Mesh.NumNodes;
+  if (n < 3) return;
+  int32_t flag = 1;
+  Compute_Node_Moment_Shear(n);
+  Verify_Output_Equilibrium(n, flag);
+  int32_t past_tip = n + 1;
+  Verify_Output_Equilibrium(past_tip, flag);
+}
+
 // A converged case: its results, then the length study or the empty "Line 11" record.
 // Returns false when the length study ended the run.
 bool Finish_Converged_Case(int32_t i_Case, int32_t& iteration) {
@@ -183,6 +198,7 @@ bool Finish_Converged_Case(int32_t i_Case, int32_t& iteration) {
   int32_t case_number = i_Case;
   bool converged = true, analysed = true;
   Write_Load_Case_Results(case_number, iteration, converged, analysed);
+  Close_Equilibrium_Check();
   if (!Option_Flags.UseLRFD) {
     if (Load_Case_Table.b_ComputeYtopVsLength[i_Case]) {
       Message_Line("");

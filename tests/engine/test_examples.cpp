@@ -54,6 +54,15 @@ TEST(Examples, Elastic_Piles_In_An_Elastic_Subgrade) {
     EXPECT_LT(y[2], y[0]);
     EXPECT_NEAR(y[3], e.prescribed_y, 1e-4 * e.prescribed_y);  // deflection and moment
     EXPECT_NEAR(y[4], e.prescribed_y, 1e-4 * e.prescribed_y);  // deflection and slope
+    // Every converged case is in equilibrium element by element, down to the tip.
+    EXPECT_EQ(tavri_test::Lines_Of(r.report).size() > 0 &&
+                  r.report.find("POSSIBLE Solution ERROR") == std::string::npos &&
+                  r.report.find("Possible Solution Error") == std::string::npos,
+              true);
+    std::size_t verified = 0;
+    for (const std::string& line : tavri_test::Lines_Of(r.report))
+      if (line == "Output Verification: Computed forces and moments are within specified convergence limits.") ++verified;
+    EXPECT_EQ(verified, 5u);
   }
 }
 

@@ -79,8 +79,10 @@ tavri_test::Run_Result Run_Setup_Input(const Run_Setup& setup) {
   return r;
 }
 
+// A pile that does not move (so that the equilibrium check of the converged case finds nothing to
+// report), with a first pass that changes the deflections.
 void Set_Default_Script() {
-  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.5, iteration == 1 ? 0.5 : 0.0, 0}; };
+  Script = [](int32_t, int32_t iteration) { return Pass_Result{0.0, iteration == 1 ? 0.5 : 0.0, 0}; };
 }
 
 
@@ -161,6 +163,10 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
   EXPECT_EQ(Run_Status.i_NumCasesAnalysed, 2);
   EXPECT_EQ(Run_Status.i_NumCasesConverged, 2);
   EXPECT_EQ(Run_Status.i_CurrentSection, 3);  // one past the last section
+  // Each converged case closes with the verdict of its equilibrium check.
+  EXPECT_EQ(Count_Of(files.report, "\nOutput Verification: Computed forces and moments are within specified "
+                                   "convergence limits.\n"),
+            2);
 }
 
 TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
