@@ -136,6 +136,10 @@ TEST(Liquefied_Sand, Printed_Curve_Of_A_Deeper_Layer_In_SI) {
   PY_Output_Depth_Table.Record[1].PYOutputDepth = 7.0;
   PY_Output_Depth_Table.XPYOutputDepth[1] = 7.0;
   Node_Arrays.XNode[1] = Node_Arrays.XNodeVertical[1] = 7.0;
+  // The printed curve reaches the largest computed deflection, here twice its last point.
+  const double yu = fn_Liquefied_Sand_Curve(1.0, 5.6).yu_mm / 1000.0;
+  PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp = 1;
+  PY_Output_Depth_Table.PYOutputMaxDeflection[1] = 2.0 * 1.05 * yu;
   Current_Layer_Nodes.i_TopNodeCurLayer = Current_Layer_Nodes.i_BottomNodeCurLayer = 1;
   int32_t layer = 2;
   std::string plot;
@@ -149,14 +153,13 @@ TEST(Liquefied_Sand, Printed_Curve_Of_A_Deeper_Layer_In_SI) {
                         "by 10 kN/m3, as recommended by Rollins, et al. (2005)\n"),
             std::string::npos);
   EXPECT_EQ(report.find("NOTE: The normalized depth"), std::string::npos);  // 5.6 m is within 6 m
-  // zn = 5.6 m: capped, so the points lie at yu/15 steps and the last at 1.05 yu.
-  const Liquefied_Sand_Curve s = fn_Liquefied_Sand_Curve(1.0, 5.6);
-  ASSERT_TRUE(s.b_Capped);
-  const double yu = s.yu_mm / 1000.0;
-  EXPECT_NE(plot.find(fn_Format_Exponent(yu / 15.0, 15, 7) + fn_Format_Exponent(Liq_p(1.0, 5.6, yu / 15.0), 15, 7)),
+  // zn = 5.6 m: capped, so the points lie at yu/15 steps and the last at 1.05 yu, all stretched by 2.
+  ASSERT_TRUE(fn_Liquefied_Sand_Curve(1.0, 5.6).b_Capped);
+  EXPECT_NE(plot.find(fn_Format_Exponent(2.0 * yu / 15.0, 15, 7) +
+                      fn_Format_Exponent(Liq_p(1.0, 5.6, 2.0 * yu / 15.0), 15, 7)),
             std::string::npos)
       << plot;
-  EXPECT_NE(plot.find(fn_Format_Exponent(1.05 * yu, 15, 7) + fn_Format_Exponent(5.6 * 15.0, 15, 7)),
+  EXPECT_NE(plot.find(fn_Format_Exponent(2.1 * yu, 15, 7) + fn_Format_Exponent(5.6 * 15.0, 15, 7)),
             std::string::npos);
   EXPECT_NE(plot.find("Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1\n"), std::string::npos);
   EXPECT_NE(plot.find("Line 8(17): y(m),  p(kN/m),  for liquefied sand\n"), std::string::npos);
@@ -261,6 +264,59 @@ TEST(Hybrid_Liquefied_Sand, Two_Crossings_Print_Both_Intersections_And_The_Long_
             std::string::npos)
       << plot;
   EXPECT_NE(plot.find(fn_Format_Exponent(s.y2, 15, 7) + fn_Format_Exponent(s.pu_d, 15, 7)), std::string::npos);
+}
+
+TEST(Hybrid_Liquefied_Sand, One_Crossing_Prints_The_Crossing_And_The_Residual_Plateau_In_Both_Unit_Systems) {
+  // At the ground surface with b = 1 m and Sr = 10 kPa: pu_r = 3 Sr b = 30 kN/m below the dilative
+  // plateau of 50.2 kN/m, reached at 8 y50 = 0.4 m after the dilative 0.15 m: class 2.
+  const Hybrid_Liquefied_Sand_Curve s = fn_Hybrid_Liquefied_Sand_Curve(1.0, 0.0, 30.0, 0.02);
+  ASSERT_EQ(s.i_Class, 2);
+  const int32_t w = static_cast<int32_t>(17.0 * s.px / 30.0) - 1;
+  ASSERT_GE(w, 2);
+  ASSERT_LE(w, 15);
+  for (int32_t u : {2, 1}) {
+    Lay_Out_Hybrid(u, 10.0, 0.02);
+    PY_Output_Depth_Table.PYOutputMode = 1;
+    PY_Output_Depth_Table.NumPYOutputDepths = 1;
+    PY_Output_Depth_Table.XPYOutputDepth[1] = 0.0;
+    Node_Arrays.XNode[1] = Node_Arrays.XNodeVertical[1] = 0.0;
+    Current_Layer_Nodes.i_TopNodeCurLayer = Current_Layer_Nodes.i_BottomNodeCurLayer = 1;
+    int32_t layer = 1;
+    std::string plot;
+    const std::string report = Capture_Report([&] {
+      plot = Capture_Sink(Plot_Output_File, '.', [&] { Compute_PY_Hybrid_Liquefied_Sand(layer); });
+    });
+    const double L = u == 1 ? 1.0 / In : 1.0, P = u == 1 ? 5.71014666084564 : 1.0;
+    const std::string tail = u == 1 ? "): y(in), p(lb/in), hybrid model for liquefied sand\n"
+                                    : "): y(m), p(kN/m), hybrid model for liquefied sand\n";
+    // The values of plot record "Line 8(j)" against y (m) and p (kN/m) in the run's units.
+    const auto expect_record = [&](int32_t j, double y, double p) {
+      const std::string label = "Line 8(" + std::to_string(j) + tail;
+      const std::size_t at = plot.find(label);
+      ASSERT_NE(at, std::string::npos) << u << " " << j;
+      const std::size_t start = plot.rfind('\n', at) == std::string::npos ? 0 : plot.rfind('\n', at) + 1;
+      const double yv = std::stod(plot.substr(start, 15)), pv = std::stod(plot.substr(start + 15, 15));
+      EXPECT_NEAR(yv, y * L, 1e-6 * y * L) << u << " " << j;
+      EXPECT_NEAR(pv, p * P, 1e-6 * p * P) << u << " " << j;
+    };
+    expect_record(w, s.yx, s.px);
+    expect_record(16, 0.4, 30.0);
+    expect_record(17, 0.6, 30.0);
+    EXPECT_NE(report.find("Number of intersection points between curves           =            1\n"), std::string::npos);
+    EXPECT_NE(report.find("Intersection point y_i "), std::string::npos);
+    EXPECT_NE(report.find("NOTE: The lower section of the p-y curve is defined by dilative curve for \n"
+                          "liquefied sand and the upper section is defined by residual stress curve.\n"
+                          "The intersection point of the two curves is detailed above.\n"),
+              std::string::npos);
+    EXPECT_NE(report.find("Input value for Epsilon_50                             =       0.0200\n"), std::string::npos)
+        << report;
+    if (u == 1) {
+      EXPECT_NE(report.find("Average Effective Unit Weight                          =      0.02947 pci\n"), std::string::npos)
+          << report;
+      EXPECT_NE(report.find("Pu on Residual Curve                                   =      171.304 lb/in\n"),
+                std::string::npos);
+    }
+  }
 }
 
 }  // namespace
