@@ -224,7 +224,9 @@ void Write_Pile_Head_Response_Summary() {
     Write_LRFD_Heading();
   }
 
-  const int32_t cases = std::min<int32_t>(Load_Case_Table.i_NumLoadCases, static_cast<int32_t>(Case_Slot_Capacity));
+  // LRFD combinations have at most as many factored-load slots as there are combinations.
+  const long capacity = lrfd ? LRFD_Factored_Capacity : Case_Slot_Capacity;
+  const int32_t cases = std::min<int32_t>(Load_Case_Table.i_NumLoadCases, static_cast<int32_t>(capacity));
   for (int32_t c = 1; c <= cases; ++c) {
     if (!cs.b_CaseConverged[c]) continue;
     Pile_End_Conditions.i_HeadLoadType = lrfd ? 1 : Load_Case_Table.i_LoadType[c];
