@@ -81,3 +81,58 @@ inline std::string PY_Value_Line(std::string label, const std::string& value) {
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace tavri_test
+
+#include <cmath>
+#include <vector>
+
+namespace tavri_test {
+
+// A whole input file: a 24 in x 0.5 in steel pipe pile (E = 29000 ksi, I = 2549.35 in^4), 80 ft long
+// in 400 increments, one free-head load case with head shear H (lb), in the given soil layers.
+inline std::string Pipe_Pile_Input(const std::string& soil_layers, double H) {
+  return "Steel pipe pile in one soil layer\n"
+         "TITLE\nWhole run of one p-y criterion\n-\n-\n-\n-\n"
+         "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n400\n"
+         "IterationsLimit\n200\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-7\nPrintPYCurves NO\n"
+         "PrintSummaryOnly NO\n1\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n80\n3\n29000000\n24\n24\n0.5\n0.5\n36.913713679680\n36.913713679680\n"
+         "2549.3533510029\n2549.3533510029\n"
+         "SOIL LAYERS\n" + soil_layers +
+         "LOADING\n1\n1 1 " + std::to_string(H) + " 0.0 0.0 1 1\nEND\n";
+}
+
+inline constexpr double Pipe_EI = 29.0e6 * 2549.3533510029;
+
+// Pile-head deflection of the last iteration of every converged case.
+inline std::vector<double> Converged_Head_Deflections(const std::string& messages) {
+  std::vector<double> y;
+  double last = 0.0;
+  for (const std::string& line : Lines_Of(messages)) {
+    std::size_t p = line.find("Y(top) =");
+    if (line.rfind("Iteration ", 0) == 0 && p != std::string::npos) last = std::stod(line.substr(p + 8, 12));
+    if (line.rfind("The convergence criteria have been met for load case ", 0) == 0) y.push_back(last);
+  }
+  return y;
+}
+
+// Free-head deflection of a long pile under head shear H: in soil whose modulus grows as k x
+// (Matlock and Reese, y = 2.435 H T^3 / EI with T = (EI/k)^(1/5)), and in a constant modulus Es
+// (beam on an elastic foundation, y = 2 H beta / Es with beta = (Es / 4 EI)^(1/4)).
+inline double Head_Deflection_Linear_Modulus(double H, double k) {
+  const double T = std::pow(Pipe_EI / k, 0.2);
+  return 2.435 * H * T * T * T / Pipe_EI;
+}
+inline double Head_Deflection_Constant_Modulus(double H, double Es) {
+  return 2.0 * H * std::pow(Es / (4.0 * Pipe_EI), 0.25) / Es;
+}
+
+// Runs the input and returns the head deflection of its one converged case (NaN when none).
+inline double Run_Head_Deflection(const std::string& soil_layers, double H, std::string* messages = nullptr) {
+  Scratch_Dir dir;
+  Run_Result r = Run_Input(dir.Path(), Pipe_Pile_Input(soil_layers, H));
+  if (messages) *messages = r.messages + r.report;
+  std::vector<double> y = Converged_Head_Deflections(r.messages);
+  return y.size() == 1 && r.code == 0 ? y[0] : std::nan("");
+}
+
+}  // namespace tavri_test

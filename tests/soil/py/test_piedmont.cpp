@@ -71,3 +71,15 @@ TEST(Piedmont_Routine, Moduli_From_The_SPT_Value) {
 }
 
 }  // namespace
+
+namespace {
+
+// SPT N60 = 10: E = 220 pci, Es = E b = 5280 lb/in^2 on the linear start of the curve.
+TEST(Piedmont_Whole_Run, Small_Load_Follows_The_Constant_Initial_Modulus) {
+  std::string log;
+  const double y = Run_Head_Deflection("1\n12 0.0 90.0\n60 1 10 0 0 0\n60 1 10 0 0 0\n", 1000.0, &log);
+  const double expected = Head_Deflection_Constant_Modulus(1000.0, 5280.0);
+  EXPECT_NEAR(y, expected, 0.02 * expected) << log;
+}
+
+}  // namespace

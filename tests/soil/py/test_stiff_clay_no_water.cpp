@@ -253,3 +253,26 @@ TEST(Stiff_Clay_No_Water_Routine, Printed_Curve_Stretches_To_The_Largest_Deflect
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tavri_test;
+
+TEST(Stiff_Clay_With_k_Whole_Run, Small_Load_Follows_The_Initial_Line) {
+  std::string log;
+  const double y = Run_Head_Deflection("1\n5 0.0 90.0\n62.208 2000 0.005 100\n62.208 2000 0.005 100\n", 100.0, &log);
+  const double expected = Head_Deflection_Linear_Modulus(100.0, 100.0);
+  EXPECT_NEAR(y, expected, 0.02 * expected) << log;
+}
+
+// Without a k the quarter-power curve is softer than any initial line as the load grows: a larger
+// load gives a larger deflection per unit load.
+TEST(Stiff_Clay_No_Water_Whole_Run, Deflection_Grows_Faster_Than_The_Load) {
+  const std::string soil = "1\n4 0.0 90.0\n62.208 2000 0.005\n62.208 2000 0.005\n";
+  const double y1 = Run_Head_Deflection(soil, 5000.0), y2 = Run_Head_Deflection(soil, 50000.0);
+  ASSERT_FALSE(std::isnan(y1));
+  ASSERT_FALSE(std::isnan(y2));
+  EXPECT_GT(y2 / y1, 10.0);
+}
+
+}  // namespace
