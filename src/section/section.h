@@ -80,6 +80,15 @@ void Find_Neutral_Axis(int32_t& i_CurrentThrust);
 void Compute_Section_Moments(int32_t& i_CurrentThrust);
 void fn_Interp_Curve_Table(int32_t k, double x, double& result, const MC_Point_Table& X, const MC_Point_Table& Y, int32_t n);
 
+// ---- Capacities and report blocks. ----
+void Compute_Axial_Capacity();
+void Compute_Tensile_Capacity();
+void Write_Concrete_Properties();
+void Write_Moment_Curvature_Header(int32_t mode, int32_t b_ElastoPlastic);
+void Write_Moment_Curvature_Columns(int32_t b_ElastoPlastic);
+void Write_Run_Message_Definitions(int32_t mode);
+void Compute_Confined_Concrete();
+
 // ---- Prestressing. ----
 void Calc_Bending_Strains_Due_To_Prestressing();
 void Print_Strand_Details();
@@ -89,5 +98,16 @@ void Compute_Moment_Curvature(int32_t& i_MomentCurvatureMode);
 // One curve (thrust k) of the current section, without report output: points, nominal moment.
 void Compute_Curve_Of_Thrust(int32_t k);
 [[nodiscard]] double fn_First_Curvature_Step();
+void Prepare_Section_Thrusts();
+void Compute_Elastoplastic_Curve(int32_t k);
+void Publish_Section_EI_Tables();
+void Write_Nominal_Moment_Summary();
+
+// ---- Section driver, elastic sections. ----
+void Process_Section_EI();
+void Compute_Elastic_Section_Stiffness(int32_t& section);
+void Compute_Elastic_Plastic_Section_Stiffness(int32_t& section);
+void Copy_User_Moment_EI_Curves(const Section_Record& rec);
+void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing);
 
 }  // namespace tavri

@@ -20,6 +20,7 @@ struct Run_Status_Type : No_Copy {
   int32_t i_NumCasesAnalysed = 0;    // load cases of this call that were analysed
   int32_t i_NumCasesConverged = 0;   // ... and that converged
   bool b_Table_Fault_Reported = false;
+  bool b_ElasticPlasticSection = false;  // an elastic-plastic or elastoplastic section curve is in use
 };
 TAVRI_SHARED_TABLE(Run_Status_Type, Run_Status);
 
