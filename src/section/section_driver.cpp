@@ -302,6 +302,7 @@ void Process_Section_EI() {
       rec.NomAxialCompCapacity = w.NomAxialCompForce * scale;
       rec.NomAxialTensCapacity = w.NomAxialTensForce * scale;
     }
+    if (type <= 3) Write_Rebar_Positions();
   }
 
   // The thrusts of the curves. In an LRFD run the list already holds the distinct factored thrusts.
