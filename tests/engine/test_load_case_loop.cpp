@@ -86,9 +86,24 @@ void Set_Default_Script() {
 }
 
 
+// The plot records of the section phase (the curve records "Line 3..." to "Line 5...") are tested with
+// the section analysis; the run-order tests look at the records of the other phases.
+bool Is_Section_Curve_Record(const std::string& line) {
+  if (line.size() < 125) return false;
+  const char c = line[124];
+  return line.compare(119, 5, "Line ") == 0 && (c == '3' || c == '4' || c == '5');
+}
+
+std::vector<std::string> Plot_Lines_Outside_Section_Phase(const std::string& plot) {
+  std::vector<std::string> lines;
+  for (const std::string& line : tavri_test::Lines_Starting_With(plot, ""))
+    if (!Is_Section_Curve_Record(line)) lines.push_back(line);
+  return lines;
+}
+
 std::string Labels_Of(const std::string& plot) {
   std::string labels;
-  for (const std::string& line : tavri_test::Lines_Starting_With(plot, "")) {
+  for (const std::string& line : Plot_Lines_Outside_Section_Phase(plot)) {
     if (line.size() > 119) labels += line.substr(119, 8);
     else labels += "Line 1  ";
     labels += "|";
@@ -112,7 +127,7 @@ TEST(Run_Phases, Progress_Lines_And_Plot_Records_Come_In_The_Order_Of_The_Run) {
   per_case += "Line 11:|";
   EXPECT_EQ(Labels_Of(files.plot), "Line 1  |Line 2 :|Line 6 :|Line 9: |" + per_case + per_case +
                                        "Line 13:|Line 13:|Line 16:|Line 18:|");
-  auto plot = tavri_test::Lines_Starting_With(files.plot, "");
+  auto plot = Plot_Lines_Outside_Section_Phase(files.plot);
   ASSERT_EQ(plot.size(), 12u + 2u * static_cast<std::size_t>(nodes));
   EXPECT_EQ(plot[0], "    3    1    0");
   EXPECT_EQ(plot[1], "    2" + std::string(114, ' ') + "Line 2 : Total number of sections");
@@ -176,7 +191,7 @@ TEST(Run_Phases, Bending_Properties_Only_Ends_After_The_Section_Phase) {
   setup.analysis_line = "ComputeEIOnly YES";
   setup.extra_blocks = "AXIAL THRUST LOADING\n1\n2\n1, 0.0\n2, 100.0\n";
   auto files = Run_Setup_Input(setup);
-  auto plot = Lines_Starting_With(files.plot, "");
+  auto plot = Plot_Lines_Outside_Section_Phase(files.plot);
   ASSERT_EQ(plot.size(), 2u);
   EXPECT_EQ(plot[0], "    2    1    0");
   EXPECT_EQ(plot[1].substr(119), "Line 2 : Total number of sections");
@@ -425,7 +440,7 @@ TEST(Load_Case_Loop, The_Iteration_Limit_Ends_Only_Its_Case) {
   EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 2"));
   EXPECT_FALSE(Contains(files.messages, "The convergence criteria have been met for load case 1"));
   // Case 1 has only its Line 9a (no solution); case 2 its records and the one "Line 11".
-  EXPECT_EQ(Lines_Starting_With(files.plot, "").size(), 10u + static_cast<std::size_t>(Pile_Mesh.NumNodes));
+  EXPECT_EQ(Plot_Lines_Outside_Section_Phase(files.plot).size(), 10u + static_cast<std::size_t>(Pile_Mesh.NumNodes));
   EXPECT_TRUE(Contains(files.plot, "\n    1    0" + std::string(109, ' ') + "Line 9a:"));
   EXPECT_TRUE(Contains(files.plot, "\n    2    1" + std::string(109, ' ') + "Line 9a:"));
   EXPECT_EQ(files.code, -500);
