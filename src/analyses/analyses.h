@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "engine/state/lrfd_results.h"
+#include "engine/state/special_results.h"
+
 namespace tavri {
 
 // Factored pile-head loads of every LRFD combination and the thrust list they give (from the echo).
@@ -19,20 +22,5 @@ void Compute_Pushover();
 void Compute_Pile_Buckling();
 // Pile-head deflection versus pile length for a converged load case.
 void Compute_Ytop_vs_Pile_Length(int32_t& i_LoadCase);
-
-}  // namespace tavri
-
-#include "engine/state/shared_table.h"
-
-namespace tavri {
-
-inline constexpr long LRFD_Factored_Capacity = 100;
-
-// Factored pile-head loads of every LRFD combination after the batter transformation: shear and
-// axial load in lbs / kN, moment in in-lbs / kN-m.
-struct LRFD_Factored_Loads_Type : No_Copy {
-  Fixed_Table<double, 1, LRFD_Factored_Capacity> FactoredShear, FactoredMoment, FactoredAxialThrust;
-};
-TAVRI_SHARED_TABLE(LRFD_Factored_Loads_Type, LRFD_Factored_Loads);
 
 }  // namespace tavri

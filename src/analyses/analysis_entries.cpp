@@ -4,9 +4,6 @@
 
 namespace tavri {
 
-void Compute_LRFD_Factored_Loads() {}
-void Compute_LRFD_Distributed_Loads() {}
-double fn_Factored_Dist_Load_at_Node(int32_t& /*i_Node*/, int32_t& /*i_Combination*/) { return 0.0; }
 void Run_Pile_Head_Stiffness_Cases() {}
 void Compute_Pile_Head_Stiffness_Matrix() {}
 void Compute_Pushover() {}

@@ -1,0 +1,59 @@
+// Helpers shared by the routines of the load combinations and special analyses: report lines and
+// fields, and the pile solution that every special analysis repeats on made-up pile-head conditions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/output.h"
+
+namespace tavri {
+
+inline constexpr double Pi_Value = 3.141592653589793;
+
+// One whole line of the output report file ("" writes an empty line).
+inline void Line(std::string_view text) { Write_Text_Line(text); }
+
+// A real in Fw.d with the report's decimal symbol.
+[[nodiscard]] inline std::string F(double x, int w, int d) {
+  return fn_Format_Fixed(x, w, d, Output_Report_File.decimal);
+}
+
+// A unit label without its trailing blanks.
+[[nodiscard]] std::string fn_Unit_Text(std::string_view label);
+
+// One line of the runtime message file.
+inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
+
+// How one special pile solution ended.
+enum class Special_Run_Outcome { Converged, Diverged, Iteration_Limit, Not_A_Number, Stopped };
+
+// What differs between the drivers of the special solutions.
+struct Special_Run_Settings {
+  bool per_trial_mesh = false;       // node spacing PileLength / NumberPileIncrements (buckling, length)
+  int32_t soil_movement_profile = 0; // profile applied when it has more than one point
+  bool set_distributed_load = false; // distributed load of i_DistLoadProfile at the nodes (non-LRFD)
+  bool initial_py_pass = false;      // p-y pass over all layers at zero deflection before the first solve
+  bool test_not_a_number = false;
+  int32_t divergence_after = 10;     // the deflection limit is tested after this iteration
+};
+
+inline constexpr Special_Run_Settings Stiffness_Run_Settings{false, 0, false, false, true, 5};
+inline constexpr Special_Run_Settings Pushover_Run_Settings{false, 0, false, false, true, 10};
+inline constexpr Special_Run_Settings Buckling_Run_Settings{true, 0, true, true, false, 10};
+
+// Solves the pile for the pile-head condition (type 1..5, two condition values) and axial load (lbs /
+// kN). iteration and damping_counter belong to the caller; iteration holds the count reached.
+Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double condition1, double condition2,
+                                              double axial_load, int32_t& iteration, int32_t& damping_counter,
+                                              const Special_Run_Settings& settings);
+
+// Signed moment and shear of largest magnitude along the pile of the last solution, node by node.
+void Largest_Moment_And_Shear(double& moment, double& shear);
+
+// Thrust level of an axial load in table units (kips / kN): 1 at or below the first thrust value,
+// n at or above the last, else k with ThrustValues(k) <= p < ThrustValues(k + 1).
+[[nodiscard]] int32_t fn_Special_Thrust_Level(double p);
+
+}  // namespace tavri
