@@ -1,0 +1,352 @@
+// Pile buckling analysis: the pile-head shear and a second head condition stay fixed while the axial
+// compression rises in equal steps; the nonlinear pile is solved at every step.
+//
+// Near the buckling load the head deflection grows without bound. With X = y - y(1) and
+// Z = X / (P - P(1)), the hyperbola P - P(1) = X / (b + a X) is a straight line Z = a X + b; its
+// least-squares slope a gives the asymptote P(1) + 1/a as the estimated buckling capacity, which is
+// then limited by the structural axial capacity and by the largest thrust actually solved.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analyses/analyses.h"
+#include "analyses/analyses_internal.h"
+#include "engine/output.h"
+#include "engine/solver.h"
+#include "engine/state/codes.h"
+#include "engine/state/job_texts.h"
+#include "engine/state/loads.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/section_ei_tables.h"
+#include "engine/state/sections.h"
+#include "engine/state/special_controls.h"
+#include "engine/status.h"
+
+namespace tavri {
+
+namespace {
+
+bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
+std::string Force() { return fn_Unit_Text(Unit_Labels.UnitForce.View()); }
+std::string Length() { return fn_Unit_Text(Unit_Labels.UnitLength.View()); }
+
+// "label", blanks to column 55, "= ", the value in 12 columns, a blank and the unit (none when empty).
+void Value_Line(std::string_view label, double value, const std::string& unit) {
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Sink_Put(Output_Report_File, label);
+  Sink_Pad_To_Column(Output_Report_File, 55);
+  Sink_Put(Output_Report_File, "= ");
+  Write_Real_Value(value, 12);
+  if (unit.empty()) Write_Blank_Line();
+  else Write_Text_Line_Indented(unit);
+}
+
+// "label" directly followed by the value in 12 columns, a blank and the unit.
+void Labelled_Value(std::string_view label, double value, const std::string& unit) {
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Sink_Put(Output_Report_File, label);
+  Write_Real_Value(value, 12);
+  Write_Text_Line_Indented(unit);
+}
+
+void Capacity_Warning(std::string_view which) {
+  Line("");
+  Line("");
+  Line("");
+  Line("WARNING:  The " + std::string(which) + " compression loading specified for the pile buckling ");
+  Line("          analysis exceeds the structural capacity of the pile. The " + std::string(which) + " ");
+  Line("          compression loading has been reduced to the axial compression ");
+  Line("          capacity of the pile.");
+  Line("");
+  Add_Warning(-356);
+}
+
+// Computed sections (types below 11) have a structural axial capacity that bounds the loads.
+bool Section_1_Computed() { return Section_Records[1].SectionType < static_cast<int32_t>(Section_Type_Code::ElasticPile); }
+
+void Limit_Loads_To_Capacity() {
+  if (!Section_1_Computed()) return;
+  Buckling_Controls_Type& b = Buckling_Controls;
+  const double capacity = Section_Records[1].NomAxialCompCapacity;
+  if (b.BucklingMinLoad > capacity) {
+    Capacity_Warning("minimum");
+    b.BucklingMinLoad = capacity;
+    b.BucklingMaxLoad = capacity;
+  }
+  if (b.BucklingMaxLoad > capacity) {
+    Capacity_Warning("maximum");
+    b.BucklingMaxLoad = capacity;
+  }
+}
+
+double Second_Head_Value() {
+  const Buckling_Controls_Type& b = Buckling_Controls;
+  switch (b.i_BucklingFixity) {
+    case 1: return b.BucklingSlope;
+    case 2: return b.BucklingRotStiffness;
+    default: return b.BucklingMoment;
+  }
+}
+
+// The trials; false when a called routine stopped the run.
+bool Run_Trials() {
+  const Buckling_Controls_Type& b = Buckling_Controls;
+  Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  Load_Case_Table_Type& lc = Load_Case_Table;
+  const int32_t n = std::min<int32_t>(b.i_NumBucklingLoads, Special_Analysis_Point_Capacity);
+  const int32_t head_type = b.i_BucklingFixity + 1;
+  const double second = Second_Head_Value();
+  r.i_NumBucklingTrials = 0;
+  for (int32_t t = 1; t <= n; ++t) {
+    // One trial has no step: it runs at the minimum load.
+    const double p = n > 1 ? b.BucklingMinLoad + (t - 1) * (b.BucklingMaxLoad - b.BucklingMinLoad) / (n - 1)
+                           : b.BucklingMinLoad;
+    lc.LoadCondition1[t] = b.BucklingShear;
+    lc.LoadCondition2[t] = second;
+    Message("Computing lateral response of pile buckling trial " + fn_Int_Text(t));
+    int32_t iteration = 0, damping_counter = 0;
+    const Special_Run_Outcome outcome = Run_Special_Pile_Solution(head_type, b.BucklingShear, second, p, iteration,
+                                                                  damping_counter, Buckling_Run_Settings);
+    if (outcome == Special_Run_Outcome::Stopped) return false;
+    if (outcome != Special_Run_Outcome::Converged) break;
+    if (!(std::fabs(Node_Arrays.YNode[1]) <= Run_Options.MaxDeflectionLimit) ||
+        !(std::fabs(Iteration_State.dYmax) < Run_Options.ConvergenceTolerance))
+      continue;
+    const int32_t m = ++r.i_NumBucklingTrials;
+    r.BucklingThrust[m] = p;
+    r.BucklingHeadY[m] = Node_Arrays.YNode[1];
+    Largest_Moment_And_Shear(r.BucklingMaxMoment[m], r.BucklingMaxShear[m]);
+  }
+  return true;
+}
+
+void Write_Head_Condition() {
+  const Buckling_Controls_Type& b = Buckling_Controls;
+  const std::string shear = "Shear      = " + F(b.BucklingShear, 15, 0) + " " + Force();
+  switch (b.i_BucklingFixity) {
+    case 0:
+      Line("Pile-head Condition 0, Shear Force and Moment");
+      Line("");
+      Line(shear);
+      Line("Moment     = " + F(b.BucklingMoment, 15, 0) + " " + Length() + "-" + Force());
+      break;
+    case 1:
+      Line("Pile-head Condition 1, Shear Force and Pile-head Slope");
+      Line("");
+      Line(shear);
+      Line("Slope      = " + F(b.BucklingSlope, 15, 5));
+      break;
+    case 2:
+      Line("Pile-head Condition 2, Shear Force and Rotational Restraint");
+      Line("");
+      Line(shear);
+      Line("Rot. Rest. = " + fn_Format_Exponent(b.BucklingRotStiffness, 15, 7, Output_Report_File.decimal) + " " +
+           Length() + "-" + Force() + "/Radian");
+      break;
+    default: break;
+  }
+}
+
+void Write_Trial_Table(int32_t m) {
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  Line("");
+  Line("");
+  Line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
+  Line("   Thrust         Thrust       Deflection       Moment          Shear   ");
+  Line(Is_US() ? "   Number           lbs          inches         in-lbs           lbs    "
+               : "   Number           kN           meters          kN-m            kN     ");
+  Line("------------   ------------   ------------   ------------   ------------");
+  for (int32_t k = 1; k <= m; ++k) {
+    int32_t width = 8;
+    Write_Integer_Value(k, width);
+    Write_Blanks(7);
+    Write_Real_Value(r.BucklingThrust[k], 12);
+    Write_Blanks(3);
+    Write_Real_Value(r.BucklingHeadY[k], 12);
+    Write_Blanks(3);
+    Write_Real_Value(r.BucklingMaxMoment[k], 12);
+    Write_Blanks(3);
+    Write_Real_Value(r.BucklingMaxShear[k], 12);
+    Write_Blank_Line();
+  }
+}
+
+// Least-squares line Z = a X + b through the first m_fit trials; a, b and R^2 into the results.
+void Fit_Hyperbola(int32_t m_fit) {
+  Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  const auto& y = r.BucklingHeadY;
+  const auto& p = r.BucklingThrust;
+  const int32_t n = m_fit - 1;
+  double x_mean = 0.0, z_mean = 0.0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double x = y[k + 1] - y[1];
+    x_mean += x;
+    z_mean += x / (p[k + 1] - p[1]);
+  }
+  x_mean /= n;
+  z_mean /= n;
+  double sxz = 0.0, sxx = 0.0, szz = 0.0;
+  for (int32_t k = 1; k <= n; ++k) {
+    const double x = y[k + 1] - y[1];
+    const double z = x / (p[k + 1] - p[1]);
+    sxz += (x - x_mean) * (z - z_mean);
+    sxx += (x - x_mean) * (x - x_mean);
+    szz += (z - z_mean) * (z - z_mean);
+  }
+  double a = sxz / sxx;
+  double b = z_mean - a * x_mean;
+  if (std::isnan(a)) {
+    a = 0.0;
+    r.BucklingCapacity = 0.0;
+  } else {
+    r.BucklingCapacity = 1.0 / a + p[1];
+  }
+  if (std::isnan(b)) b = 1.0;
+  double r2 = (sxz * sxz) / (sxx * szz);
+  if (std::isnan(r2)) r2 = 0.0;
+  r.BucklingFitSlope = a;
+  r.BucklingFitIntercept = b;
+  r.BucklingFitRSquared = r2;
+}
+
+void Write_Notes() {
+  for (const char* text :
+       {"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+        "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+        "conditions. It is recommended that all analyses of pile buckling be performed ",
+        "using the maximum pile-head loads expected for the structure in order to compute",
+        "the most conservative estimate of pile buckling capacity.", "",
+        "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+        "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+        "buckling capacity may be controlled by the development of a plastic hinge in ",
+        "the pile. Please check the magnitude of maximum moment developed in the pile ",
+        "and compare the value to the plastic moment capacity for the pile. If the ",
+        "values are close, report the buckling capacity as the last computed value of ",
+        "axial thrust for which a solution was reported. ", ""})
+    Line(text);
+}
+
+}  // namespace
+
+// Reads: Option_Flags.ComputePileBuckling, Buckling_Controls, Section_Records(1) (type, axial
+//   capacity), Section_EI_Tables.NominalMomentCapacity(1, 1), Run_Options, Unit_Labels.
+// Writes: Buckling_Trial_Results, BucklingMinLoad / BucklingMaxLoad (lowered to the capacity),
+//   Load_Case_Table slots 1..n, PrintSummaryOnly (false), the report section "Results of Pile
+//   Buckling Analysis", plot Lines 17a and 18, progress lines.
+// Raises: Warning 356 (loads above the structural capacity); Runtime Error 47 (status 247) when no
+//   trial was solved.
+void Compute_Pile_Buckling() {
+  if (!Option_Flags.ComputePileBuckling) return;
+  Load_Case_Table_Type& lc = Load_Case_Table;
+  Buckling_Controls_Type& b = Buckling_Controls;
+  Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  const int32_t saved_cases = lc.i_NumLoadCases;
+  Option_Flags.PrintSummaryOnly = false;
+  lc.i_NumLoadCases = 20;
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Limit_Loads_To_Capacity();
+  if (!Run_Trials()) return;
+
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Write_Section_Heading("Results of Pile Buckling Analysis");
+  Labelled_Value("Minimum Compression Loading for Pile Buckling Analysis = ", b.BucklingMinLoad, Force());
+  Line("");
+  Labelled_Value("Maximum Compression Loading for Pile Buckling Analysis = ", b.BucklingMaxLoad, Force());
+  Line("");
+  Write_Head_Condition();
+
+  const int32_t m = r.i_NumBucklingTrials;
+  if (m == 0) {
+    for (const char* text : {"", "", "**** Runtime Error No. 47 ****", "",
+                             "Problem: No computations for pile buckling were successful.",
+                             "         This may be due to either no pile-head loading being specified or ",
+                             "         by specification of pile-head loading that is too high to obtain ",
+                             "         a solution.",
+                             "Solution: Please revise the input data for control of pile buckling analyses.", ""})
+      Line(text);
+    Plot_Integer(0);
+    Plot_Real(0.0);
+    Plot_Real(0.0);
+    Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+    lc.i_NumLoadCases = saved_cases;
+    Run_Status.ErrorStatus = 247;
+    return;
+  }
+  Write_Trial_Table(m);
+
+  if (Section_1_Computed()) {
+    // The moment of largest magnitude, whatever its sign, measures how close the pile came to a hinge.
+    double m_ref = 0.0;
+    for (int32_t k = 1; k <= m; ++k)
+      if (std::fabs(r.BucklingMaxMoment[k]) > std::fabs(m_ref)) m_ref = r.BucklingMaxMoment[k];
+    const double ratio = std::fabs(100.0 * m_ref / Section_EI_Tables.NominalMomentCapacity(1, 1));
+    Line("");
+    Line("Maximum moment is " + F(ratio, 6, 2) + "% of the plastic moment capacity of pile section 1");
+    Line("");
+  }
+
+  // Trials beyond the first change of sign of the head deflection do not belong to the hyperbola.
+  int32_t m_fit = m;
+  for (int32_t k = 2; k <= m; ++k) {
+    if (r.BucklingHeadY[k] * r.BucklingHeadY[1] <= 0.0) {
+      m_fit = k - 1;
+      break;
+    }
+  }
+  const double p_last = r.BucklingThrust[m_fit];
+  if (m > 2) {
+    Fit_Hyperbola(m_fit);
+  } else {
+    // Too few points for a line: no fit, and the capacity is the largest thrust solved.
+    r.BucklingFitSlope = 0.0;
+    r.BucklingFitIntercept = 0.0;
+    r.BucklingFitRSquared = 0.0;
+    r.BucklingCapacity = p_last;
+  }
+  Line("");
+  Line("");
+  Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
+  Line("");
+  Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ", r.BucklingCapacity, Force());
+  Value_Line("Maximum axial thrust from analysis", p_last, Force());
+
+  r.BucklingCapacity = b.BucklingMaxLoad > p_last ? p_last : std::min(b.BucklingMaxLoad, r.BucklingCapacity);
+  if (r.BucklingCapacity == b.BucklingMaxLoad) {
+    Line("");
+    Line("Axial Buckling capacity is limited by the axial structural capacity of the ");
+    Line("pile.");
+    Line("");
+  }
+  if (r.BucklingCapacity == p_last) {
+    Line("");
+    Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+    Line("buckling analysis.");
+    Line("");
+  }
+  Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, Force());
+  Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, Force());
+  Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], Length());
+  Value_Line("R-squared for fitted curve", r.BucklingFitRSquared, "");
+  Line("");
+  Write_Notes();
+
+  Plot_Integer(m_fit);
+  Plot_Real(r.BucklingCapacity);
+  Plot_Real(r.BucklingFitSlope);
+  Plot_Real(r.BucklingFitIntercept);
+  Plot_Label(Is_US() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                     : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+  for (int32_t k = 1; k <= m_fit; ++k) {
+    Plot_Real(r.BucklingThrust[k]);
+    Plot_Real(r.BucklingHeadY[k]);
+    Plot_Real(r.BucklingMaxMoment[k]);
+    Plot_Real(r.BucklingMaxShear[k]);
+    Plot_Label(Is_US() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                       : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
+  }
+  Option_Flags.PrintSummaryOnly = false;
+  lc.i_NumLoadCases = saved_cases;
+}
+
+}  // namespace tavri

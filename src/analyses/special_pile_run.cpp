@@ -1,0 +1,202 @@
+// One nonlinear solution of the laterally loaded pile for a made-up pile-head condition, shared by
+// the pile-head stiffness runs, the pushover steps, the buckling trials and the pile-length trials.
+//
+// It is the load-case iteration in a reduced form: nodes and starting soil moduli, then repeated
+// finite-difference solutions, p-y passes and EI updates until the largest change of nodal deflection
+// settles. It writes nothing: every outcome goes back to the driver, which reports it.
+#include <cmath>
+
+#include "analyses/analyses.h"
+#include "analyses/analyses_internal.h"
+#include "engine/pile.h"
+#include "engine/run_deps.h"
+#include "engine/solver.h"
+#include "engine/state/axial_thrust_list.h"
+#include "engine/state/codes.h"
+#include "engine/state/job_texts.h"
+#include "engine/state/loads.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
+#include "engine/state/soil.h"
+#include "engine/state/soil_py.h"
+#include "engine/status.h"
+#include "soil/py/py.h"
+#include "soil/soil.h"
+
+namespace tavri {
+
+namespace {
+
+// Soil modulus at and below the ground surface before the first p-y pass (either unit system).
+constexpr double Starting_Soil_Modulus = 50000.0;
+// Convergence is accepted only after this iteration: the first passes start from arbitrary moduli.
+constexpr int32_t Last_Iteration_Without_Convergence = 5;
+
+// Nodes, sections, soil layers, loads and soil movement of the run's mesh.
+void Place_Special_Nodes(const Special_Run_Settings& s) {
+  Node_Arrays_Type& nd = Node_Arrays;
+  Pile_Mesh_Type& mesh = Pile_Mesh;
+  const Pile_Geometry_Type& g = Pile_Geometry;
+  if (s.per_trial_mesh && g.NumberPileIncrements > 0) {
+    mesh.NumNodes = g.NumberPileIncrements + 1;
+    mesh.IncrementLength = g.PileLength / g.NumberPileIncrements;
+  }
+  const int32_t n = mesh.NumNodes;
+  const double cos_batter = std::cos(g.BatterAngle);
+  if (!s.set_distributed_load) {
+    // Pile-head runs carry no distributed load: the last load case's would be arbitrary here.
+    nd.DistLoadNode.Fill(1, Node_Reset_Last, 0.0);
+    nd.LatLoadNode.Fill(1, Node_Reset_Last, 0.0);
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    nd.XNode[i] = (i - 1) * mesh.IncrementLength;
+    nd.XNodeVertical[i] = nd.XNode[i] * cos_batter;
+    Compute_Pile_Props_at_Depth_X(nd.XNode[i]);
+    nd.EINode[i] = Pile_Props_At_X.CurPileEI;
+    nd.EIInitialNode[i] = Pile_Props_At_X.CurPileEI;
+    if (s.set_distributed_load && !Option_Flags.UseLRFD) {
+      nd.DistLoadNode[i] = fn_Dist_Load_at_Node(nd.XNode[i], Run_Status.i_DistLoadProfile);
+      nd.LatLoadNode[i] = nd.DistLoadNode[i];
+    }
+  }
+  if (n >= 1) nd.XNode[n] = g.PileLength;
+
+  Assign_Nodes_To_Sections(n);
+  Assign_Nodes_To_Layers(n);
+  if (Option_Flags.UseLRFD) Compute_LRFD_Distributed_Loads();
+
+  // Soil movement of the run's own profile only; none when it has no profile.
+  nd.SoilMovementNode.Fill(1, Node_Reset_Last, 0.0);
+  const int32_t p = s.soil_movement_profile;
+  if (decltype(Soil_Movement_Profiles.NumSoilMovementPoints)::In_Bounds(p) &&
+      Soil_Movement_Profiles.NumSoilMovementPoints[p] > 1)
+    Compute_Soil_Movement_at_Nodes(n, p);
+
+  nd.YNode.Fill(1, Node_Reset_Last, 0.0);
+  Iteration_State.YAboveHead1 = 0.0;
+  Iteration_State.YAboveHead2 = 0.0;
+  Pile_End_Conditions.TipShear = 0.0;
+}
+
+// Starting soil moduli; vuggy limestone layers start from their own curve at zero deflection.
+// Returns false when a criterion stopped the run.
+bool Set_Starting_Moduli() {
+  Node_Arrays_Type& nd = Node_Arrays;
+  Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i)
+    nd.EsNode[i] = nd.XNodeVertical[i] < Pile_Geometry.XGroundSurface ? 0.0 : Starting_Soil_Modulus;
+  for (int32_t a = 1; a <= l.i_Number_of_Layers && a <= Soil_Layer_Slots; ++a) {
+    if (l.i_TopNodeInLayer[a] == 0) continue;
+    const int32_t code = l.i_SoilLayer_py_Type[a];
+    if (code < 1 || code > 20 || !PY_Criterion_Names.Name[code].Equals("Vuggy LS")) continue;
+    Current_Layer_Nodes.i_TopNodeCurLayer = l.i_TopNodeInLayer[a];
+    Current_Layer_Nodes.i_BottomNodeCurLayer = l.i_BottomNodeInLayer[a];
+    int32_t layer = a;
+    Compute_PY_Vuggy_Limestone(layer);
+    if (PY_Dispatch_State.i_Number_of_Rock_Layers > 0) l.b_BelowRockLayer[a] = true;
+    if (fn_Run_Stopped()) return false;
+    PY_Dispatch_State.i_Number_of_Rock_Layers += 1;
+  }
+  return true;
+}
+
+void Set_Head_Condition(int32_t type, double c1, double c2, double axial_load) {
+  Pile_End_Conditions_Type& e = Pile_End_Conditions;
+  e.i_HeadLoadType = type;
+  e.AxialLoad = axial_load;
+  switch (type) {
+    case i_Head_Shear_Moment: e.HeadShear = c1, e.HeadMoment = c2; break;
+    case i_Head_Shear_Slope: e.HeadShear = c1, e.HeadSlope = c2; break;
+    case i_Head_Shear_Rot_Stiffness: e.HeadShear = c1, e.HeadRotStiffness = c2; break;
+    case i_Head_Deflection_Moment: e.HeadY = c1, e.HeadMoment = c2; break;
+    case i_Head_Deflection_Slope: e.HeadY = c1, e.HeadSlope = c2; break;
+    default: break;
+  }
+}
+
+// Axial load in the units of the thrust list: kips in US customary runs, kN in SI runs.
+double Table_Thrust() {
+  const double p = Pile_End_Conditions.AxialLoad;
+  return Run_Options.IUNITS == i_Units_USCS ? p / 1000.0 : p;
+}
+
+}  // namespace
+
+// Reads: the node state of the last solution. Writes: Node_Result_Scalars. Raises: nothing.
+// Signed moment and shear of largest magnitude along the pile (a strictly larger magnitude replaces).
+void Largest_Moment_And_Shear(double& moment, double& shear) {
+  moment = 0.0;
+  shear = 0.0;
+  for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i) {
+    Compute_Node_Moment_Shear(i);
+    if (std::fabs(Node_Result_Scalars.MomentCur) > std::fabs(moment)) moment = Node_Result_Scalars.MomentCur;
+    if (std::fabs(Node_Result_Scalars.ShearCur) > std::fabs(shear)) shear = Node_Result_Scalars.ShearCur;
+  }
+}
+
+int32_t fn_Special_Thrust_Level(double p) {
+  const Axial_Thrust_List_Type& t = Axial_Thrust_List;
+  const int32_t n = std::min(t.i_NumThrustValues, Axial_Thrust_Capacity);
+  if (n <= 1) return 1;
+  if (p <= t.ThrustValues[1]) return 1;
+  if (p >= t.ThrustValues[n]) return n;
+  for (int32_t k = 1; k < n; ++k)
+    if (t.ThrustValues[k] <= p && p < t.ThrustValues[k + 1]) return k;
+  return n;
+}
+
+// Reads: Pile_Geometry, Pile_Mesh, Run_Options (ConvergenceTolerance, MaxDeflectionLimit,
+//   IterationsLimit, IUNITS), Option_Flags (UseLRFD), the soil layer table, PY_Criterion_Names,
+//   Axial_Thrust_List, Soil_Movement_Profiles, Run_Status.i_DistLoadProfile.
+// Writes: Node_Arrays, Pile_End_Conditions, Iteration_State, Node_Result_Scalars maxima (cleared),
+//   PY_Dispatch_State, Current_Layer_Nodes, b_BelowRockLayer; Pile_Mesh for per-trial meshes.
+// Raises: nothing itself; Stopped when a called routine set the status word.
+Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double condition1, double condition2,
+                                              double axial_load, int32_t& iteration, int32_t& damping_counter,
+                                              const Special_Run_Settings& settings) {
+  const Run_Options_Type& opt = Run_Options;
+  const Iteration_State_Type& it = Iteration_State;
+  Place_Special_Nodes(settings);
+  if (!Set_Starting_Moduli()) return Special_Run_Outcome::Stopped;
+  if (settings.initial_py_pass) Compute_PY_All_Layers(1);  // its status is seen after the first solve
+  Set_Head_Condition(head_type, condition1, condition2, axial_load);
+
+  double p = Table_Thrust();
+  Update_Nodal_EI(fn_Special_Thrust_Level(p), p);
+  if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
+
+  // Every run counts its own iterations, so each gets the full iteration limit and the rule that no
+  // run converges before its sixth iteration.
+  for (iteration = 1;; ) {
+    Node_Result_Scalars.MomentMax = 0.0;
+    Node_Result_Scalars.StressMax = 0.0;
+    Node_Result_Scalars.ShearMax = 0.0;
+    Solve_FD_Deflections(iteration);
+    if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
+    const double y_top = Node_Arrays.YNode[1];
+    if (settings.test_not_a_number && (std::isnan(y_top) || std::isnan(it.dYmax)))
+      return Special_Run_Outcome::Not_A_Number;
+    if (it.dYmax <= opt.ConvergenceTolerance && iteration > Last_Iteration_Without_Convergence &&
+        damping_counter <= EIDampSettleCount)
+      return Special_Run_Outcome::Converged;
+    if (iteration > settings.divergence_after && std::fabs(y_top) >= opt.MaxDeflectionLimit)
+      return Special_Run_Outcome::Diverged;
+
+    Compute_PY_All_Layers(iteration + 1);  // the layer pass without the first-iteration checks
+    if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
+
+    p = Table_Thrust();
+    const int32_t k = fn_Special_Thrust_Level(p);
+    Save_Previous_EI();
+    Update_Nodal_EI(k, p);
+    Damp_EI_Iteration(iteration, damping_counter, p);
+    if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
+
+    ++iteration;
+    if (iteration > opt.IterationsLimit) return Special_Run_Outcome::Iteration_Limit;
+  }
+}
+
+}  // namespace tavri
