@@ -337,7 +337,8 @@ TEST(Load_Case_Loop, The_Length_Study_Replaces_The_Empty_Record) {
   EXPECT_EQ(files.code, 0) << files.messages;
   EXPECT_TRUE(Contains(files.messages, "The convergence criteria have been met for load case 1\n\n"
                                        "Computing top deflection vs. pile embedment length for load case 1.\n"));
-  EXPECT_FALSE(Contains(files.plot, "for load case 1\n"));
+  EXPECT_FALSE(Contains(files.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 1\n"));
+  EXPECT_TRUE(Contains(files.plot, "Ytop vs. pile length curve for load case 1\n"));
   EXPECT_TRUE(Contains(files.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2\n"));
   EXPECT_EQ(Pile_Geometry.PileLength, 480.0);
   EXPECT_EQ(Pile_Mesh.NumNodes, 41);
