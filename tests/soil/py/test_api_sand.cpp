@@ -227,7 +227,7 @@ using namespace tavri_test;
 TEST(API_Sand_Whole_Run, Small_Load_Follows_The_Linearly_Growing_Modulus) {
   std::string log;
   const double y = Run_Head_Deflection("1\n7 0.0 90.0\n62.208 35 100\n62.208 35 100\n", 100.0, &log);
-  EXPECT_NEAR(y, Head_Deflection_Linear_Modulus(100.0, 100.0), 0.02 * Head_Deflection_Linear_Modulus(100.0, 100.0))
+  EXPECT_NEAR(y, Head_Deflection_Linear_Modulus(100.0, 100.0), 0.01 * Head_Deflection_Linear_Modulus(100.0, 100.0))
       << log;
 }
 

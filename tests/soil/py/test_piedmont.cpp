@@ -79,7 +79,7 @@ TEST(Piedmont_Whole_Run, Small_Load_Follows_The_Constant_Initial_Modulus) {
   std::string log;
   const double y = Run_Head_Deflection("1\n12 0.0 90.0\n60 1 10 0 0 0\n60 1 10 0 0 0\n", 1000.0, &log);
   const double expected = Head_Deflection_Constant_Modulus(1000.0, 5280.0);
-  EXPECT_NEAR(y, expected, 0.02 * expected) << log;
+  EXPECT_NEAR(y, expected, 0.01 * expected) << log;
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST(Stiff_Clay_With_Water_Whole_Run, Small_Load_Follows_The_Initial_Line) {
   std::string log;
   const double y = Run_Head_Deflection("1\n3 0.0 90.0\n62.208 2000 0.005 100\n62.208 2000 0.005 100\n", 100.0, &log);
   const double expected = Head_Deflection_Linear_Modulus(100.0, 100.0);
-  EXPECT_NEAR(y, expected, 0.02 * expected) << log;
+  EXPECT_NEAR(y, expected, 0.01 * expected) << log;
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(User_PY_Whole_Run, Straight_Curves_Give_The_Beam_On_Elastic_Foundation) {
   const std::string curve = "3\n0 0\n1 5280\n10 52800\n";
   const double y = Run_Head_Deflection("1\n17 0.0 90.0\n60 " + curve + "60 " + curve, 1000.0, &log);
   const double expected = Head_Deflection_Constant_Modulus(1000.0, 5280.0);
-  EXPECT_NEAR(y, expected, 0.02 * expected) << log;
+  EXPECT_NEAR(y, expected, 0.01 * expected) << log;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(Vuggy_Limestone_Whole_Run, Small_Load_Follows_The_Initial_Line) {
   std::string log;
   const double y = Run_Head_Deflection("1\n11 0.0 90.0\n60 1500\n60 1500\n", 1000.0, &log);
   const double expected = Head_Deflection_Constant_Modulus(1000.0, 1.5e6);
-  EXPECT_NEAR(y, expected, 0.02 * expected) << log;
+  EXPECT_NEAR(y, expected, 0.01 * expected) << log;
 }
 
 }  // namespace
