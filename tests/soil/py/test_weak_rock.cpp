@@ -131,4 +131,29 @@ TEST(Weak_Rock_Routine, Printed_Curve) {
   EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for weak rock\n"));
 }
 
+// A weak rock layer whose strength is zero where it meets a clay of zero strength: its first node
+// lies at the interface, passes the strength checks and has no ultimate resistance; its modulus is
+// zero, not the 0/0 of the curve's secant.
+TEST(Weak_Rock_Routine, Zero_Strength_At_The_Interface_Node_Gives_No_Resistance) {
+  Lay_Out_Layers({{1, 0, 60}, {10, 60, 360}}, 300.0);
+  Set_Column(Soil_Property_Profile.Cohesion, {10, 0, 0, 300});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04, 0.04, 0.04});
+  Set_Column(Soil_Property_Profile.Epsilon50, {0.01, 0.01, 0, 0});
+  Set_Column(Soil_Property_Profile.RQD, {0, 0, 50, 50});
+  Set_Column(Soil_Property_Profile.krm, {0, 0, 0.0005, 0.0005});
+  Soil_Layer_Table.kLayerTop[2] = Soil_Layer_Table.kLayerBottom[2] = 1e5;
+  Lay_Out_Test_Pile();
+  ASSERT_EQ(Soil_Layer_Table.i_TopNodeInLayer[2], 3);
+  for (double y : {0.0, 0.01}) {
+    Set_Deflections(y);
+    int32_t layer = 2;
+    Current_Layer_Nodes.i_TopNodeCurLayer = 3;
+    Current_Layer_Nodes.i_BottomNodeCurLayer = 11;
+    Compute_PY_Weak_Rock(layer);
+    ASSERT_EQ(Run_Status.ErrorStatus, 0) << y;
+    EXPECT_EQ(Node_Arrays.EsNode[3], 0.0) << y;
+    EXPECT_GT(Node_Arrays.EsNode[4], 0.0) << y;
+  }
+}
+
 }  // namespace
