@@ -1,0 +1,289 @@
+// Buckling, pushover and pile-length studies of a long elastic pile in a uniform elastic subgrade,
+// against the closed forms of a semi-infinite beam on an elastic foundation (k = soil modulus,
+// rho = (k / EI)^(1/4), beta = rho / sqrt 2):
+//   free head under an axial compression P and head shear V buckles at Pcr = sqrt(k EI), and
+//     y(P) = 2 alpha V / (rho^2 (Pcr - P)), alpha = rho sqrt((1 - P / (2 Pcr)) / 2);
+//   pinned head pushed by y: V = 2 EI beta^3 y, largest moment 0.3224 V / beta at depth pi / (4 beta);
+//   fixed head pushed by y: V = 4 EI beta^3 y, head moment 2 EI beta^2 y.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analyses/analyses.h"
+#include "analyses/analyses_internal.h"
+#include "engine/state/run_status.h"
+#include "engine/state/section_ei_tables.h"
+#include "engine/state/special_controls.h"
+#include "engine/status.h"
+#include "special_test_pile.h"
+#include "test_support.h"
+
+using namespace tavri;
+using namespace tavri_test;
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Output {
+  std::string report, plot;
+};
+
+template <typename F>
+Output Capture(F body) {
+  Output out;
+  out.plot = Capture_Sink(Plot_Output_File, '.', [&] { out.report = Capture_Report(body); });
+  return out;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+double Free_Head_Deflection(const Elastic_Test_Pile& p, double v, double axial) {
+  const double rho = std::pow(p.k / p.ei, 0.25), pcr = std::sqrt(p.k * p.ei);
+  const double alpha = rho * std::sqrt((1.0 - axial / (2.0 * pcr)) / 2.0);
+  return 2.0 * alpha * v / (rho * rho * (pcr - axial));
+}
+
+void Set_Buckling(double v, double min_load, double max_load, int32_t n) {
+  Buckling_Controls_Type& b = Buckling_Controls;
+  Option_Flags.ComputePileBuckling = true;
+  b.i_BucklingFixity = 0;
+  b.i_NumBucklingLoads = n;
+  b.BucklingShear = v;
+  b.BucklingMinLoad = min_load;
+  b.BucklingMaxLoad = max_load;
+}
+
+}  // namespace
+
+TEST(Pile_Buckling, Head_Deflections_And_Fitted_Capacity_Match_The_Beam_On_Elastic_Foundation) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  const double pcr = std::sqrt(p.k * p.ei);
+  Set_Buckling(1000.0, 0.0, 0.8 * pcr, 5);
+  Load_Case_Table.i_NumLoadCases = 3;
+  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  ASSERT_EQ(r.i_NumBucklingTrials, 5);
+  for (int32_t k = 1; k <= 5; ++k) {
+    const double axial = 0.2 * (k - 1) * pcr;
+    EXPECT_NEAR(r.BucklingThrust[k], axial, 1e-6 * pcr);
+    const double y = Free_Head_Deflection(p, 1000.0, axial);
+    EXPECT_NEAR(r.BucklingHeadY[k], y, 0.01 * y) << k;
+  }
+  // The hyperbola's asymptote estimates the buckling load.
+  const double fitted = 1.0 / r.BucklingFitSlope + r.BucklingThrust[1];
+  EXPECT_NEAR(fitted, pcr, 0.03 * pcr);
+  EXPECT_GT(r.BucklingFitRSquared, 0.99);
+  // The capacity is limited to the largest load asked for, which is also the largest thrust solved.
+  EXPECT_DOUBLE_EQ(r.BucklingCapacity, 0.8 * pcr);
+  EXPECT_TRUE(Contains(out.report, "Axial Buckling capacity is limited by the axial structural capacity of the \n"));
+  EXPECT_TRUE(Contains(out.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"));
+  EXPECT_TRUE(Contains(out.report, "Pile-head Condition 0, Shear Force and Moment\n\nShear      =           1000. lbs\n"));
+  EXPECT_TRUE(Contains(out.report, "Fitting parameter a (slope)                            = "));
+  // An elastic section has no plastic moment to compare with.
+  EXPECT_FALSE(Contains(out.report, "Maximum moment is"));
+  EXPECT_EQ(Count(out.plot, "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)\n"), 5);
+  EXPECT_TRUE(Contains(out.plot, "    5"));
+  EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 3);
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
+
+TEST(Pile_Buckling, Loads_Above_The_Structural_Capacity_Are_Lowered_With_Warning_356) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Section_Records[1].SectionType = static_cast<int32_t>(Section_Type_Code::SteelPipePile);
+  Section_Records[1].NomAxialCompCapacity = 1.0e6;
+  Section_EI_Tables.NominalMomentCapacity(1, 1) = 4.0e6;
+  Set_Buckling(1000.0, 2.0e6, 3.0e6, 3);
+  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  EXPECT_DOUBLE_EQ(Buckling_Controls.BucklingMinLoad, 1.0e6);
+  EXPECT_DOUBLE_EQ(Buckling_Controls.BucklingMaxLoad, 1.0e6);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[356], 1);
+  EXPECT_TRUE(Contains(out.report, "WARNING:  The minimum compression loading specified for the pile buckling \n"));
+  EXPECT_FALSE(Contains(out.report, "WARNING:  The maximum"));
+  // Every trial runs at the capacity.
+  for (int32_t k = 1; k <= Buckling_Trial_Results.i_NumBucklingTrials; ++k)
+    EXPECT_DOUBLE_EQ(Buckling_Trial_Results.BucklingThrust[k], 1.0e6);
+  // Largest moment of the free-head pile against the plastic moment.
+  double m = 0.0;
+  for (int32_t k = 1; k <= 3; ++k) m = std::max(m, std::fabs(Buckling_Trial_Results.BucklingMaxMoment[k]));
+  EXPECT_TRUE(Contains(out.report, "Maximum moment is " + F(100.0 * m / 4.0e6, 6, 2) + "% of the plastic moment"));
+}
+
+TEST(Pile_Buckling, No_Recorded_Trial_Is_Runtime_Error_47) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Run_Options.MaxDeflectionLimit = 1.0e-6;  // every trial converges above it and is not recorded
+  Set_Buckling(1000.0, 0.0, 1.0e6, 3);
+  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 247);
+  EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 47 ****\n\nProblem: No computations for pile buckling"));
+  EXPECT_EQ(out.plot, "    0  0.0000000E+00  0.0000000E+00" + std::string(119 - 35, ' ') +
+                          "Line 18: Number of buckling points computed, Vtop, Mtop\n");
+}
+
+TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Option_Flags.ComputePushover = true;
+  Pushover_Controls_Type& c = Pushover_Controls;
+  c.i_PushoverFixity = 2;
+  c.i_PushoverDistribution = 1;
+  c.i_NumPushoverSteps = 3;
+  c.PushoverMinDeflection = 0.1;
+  c.PushoverMaxDeflection = 0.5;
+  Load_Case_Table.i_NumLoadCases = 1;
+  const Output out = Capture([] { Compute_Pushover(); });
+  const Pushover_Step_Results_Type& r = Pushover_Step_Results;
+  const double b = p.Beta(), ei = p.ei;
+  EXPECT_EQ(r.NumPushoverStepsPinned, 3);
+  EXPECT_EQ(r.NumPushoverStepsFixed, 3);
+  for (int32_t k = 1; k <= 3; ++k) {
+    const double y = 0.1 + 0.2 * (k - 1);
+    // Pinned head.
+    EXPECT_DOUBLE_EQ(r.PushoverHeadY[k], y);
+    const double v_pin = 2.0 * ei * b * b * b * y;
+    EXPECT_NEAR(std::fabs(r.PushoverHeadShear[k]), v_pin, 0.01 * v_pin) << k;
+    EXPECT_NEAR(r.PushoverMaxMoment[k], std::exp(-Pi / 4.0) * std::sin(Pi / 4.0) * v_pin / b, 0.01 * v_pin / b) << k;
+    EXPECT_NEAR(r.PushoverDepthMaxMoment[k], Pi / (4.0 * b), 2.0 * Pile_Mesh.IncrementLength) << k;
+    // Fixed head, the same deflections.
+    EXPECT_DOUBLE_EQ(r.PushoverHeadY[3 + k], y);
+    const double v_fix = 4.0 * ei * b * b * b * y;
+    EXPECT_NEAR(std::fabs(r.PushoverHeadShear[3 + k]), v_fix, 0.01 * v_fix) << k;
+    EXPECT_NEAR(r.PushoverMaxMoment[3 + k], 2.0 * ei * b * b * y, 0.01 * 2.0 * ei * b * b * y) << k;
+    EXPECT_EQ(r.PushoverDepthMaxMoment[3 + k], 0.0);
+  }
+  EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 1);
+  // Plot order: Line 16po, the profiles, Line 16, six Line 17 records.
+  const std::size_t po = out.plot.find("Line 16po:"), profile = out.plot.find("Line 9po:"),
+                    sixteen = out.plot.find("Line 16: #");
+  ASSERT_NE(po, std::string::npos);
+  EXPECT_LT(po, profile);
+  EXPECT_LT(profile, sixteen);
+  EXPECT_TRUE(Contains(out.plot, "    3    3    2" + std::string(104, ' ') + "Line 16po:"));
+  EXPECT_EQ(Count(out.plot, "Line 9po:"), 6);
+  EXPECT_EQ(Count(out.plot, ") : nodal depth(in), y(in), slope(rad)"), 6 * Pile_Mesh.NumNodes);
+  EXPECT_EQ(Count(out.plot, "Line 17: point#, BC#"), 6);
+  EXPECT_FALSE(Contains(out.plot, "Line 17a"));
+  EXPECT_TRUE(Contains(out.report, " - Computations use both pinned-head and fixed-head conditions\n"));
+  EXPECT_TRUE(Contains(out.report, "Number of push-over steps                              =            3\n"));
+  EXPECT_TRUE(Contains(out.report, "Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to \n"));
+  EXPECT_TRUE(Contains(out.report, "    1     Pin-head "));
+  EXPECT_TRUE(Contains(out.report, "    4    Fixed-head"));
+}
+
+TEST(Pushover, Soft_Clay_Head_Shear_Rises_Monotonically_With_Falling_Secant_Stiffness) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p, 1);  // soft clay
+  Soil_Property_Profile_Type& s = Soil_Property_Profile;
+  s.Cohesion[1] = s.Cohesion[2] = 5.0;            // psi
+  s.EffUnitWeight[1] = s.EffUnitWeight[2] = 0.03;  // pci
+  s.Epsilon50[1] = s.Epsilon50[2] = 0.01;
+  s.JFactor[1] = s.JFactor[2] = 0.5;
+  Run_Options.ConvergenceTolerance = 1.0e-5;
+  Run_Options.IterationsLimit = 500;
+  Option_Flags.ComputePushover = true;
+  Pushover_Controls_Type& c = Pushover_Controls;
+  c.i_PushoverFixity = 0;
+  c.i_PushoverDistribution = 0;
+  c.i_NumPushoverSteps = 6;
+  c.PushoverMinDeflection = 0.05;
+  c.PushoverMaxDeflection = 4.0;
+  Capture([] { Compute_Pushover(); });
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  const Pushover_Step_Results_Type& r = Pushover_Step_Results;
+  ASSERT_EQ(r.NumPushoverStepsPinned, 6);
+  for (int32_t k = 2; k <= 6; ++k) {
+    EXPECT_GT(r.PushoverHeadY[k], r.PushoverHeadY[k - 1]);
+    EXPECT_GT(std::fabs(r.PushoverHeadShear[k]), std::fabs(r.PushoverHeadShear[k - 1])) << k;
+    EXPECT_GT(r.PushoverMaxMoment[k], r.PushoverMaxMoment[k - 1]) << k;
+    EXPECT_LT(std::fabs(r.PushoverHeadShear[k]) / r.PushoverHeadY[k],
+              std::fabs(r.PushoverHeadShear[k - 1]) / r.PushoverHeadY[k - 1]) << k;
+  }
+  // Logarithmic deflections: Min, then Min + (Max - Min) ln k / ln S.
+  EXPECT_NEAR(r.PushoverHeadY[3], 0.05 + 3.95 * std::log(3.0) / std::log(6.0), 1e-12);
+}
+
+TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Run_Options.ConvergenceTolerance = -1.0;
+  Run_Options.IterationsLimit = 30;
+  Option_Flags.ComputePushover = true;
+  Pushover_Controls_Type& c = Pushover_Controls;
+  c.i_PushoverFixity = 1;
+  c.i_PushoverDistribution = 2;
+  c.i_NumPushoverSteps = 2;
+  c.i_PushoverReverse = 1;  // never applied to a user list
+  c.PushoverUserDisplacement[1] = 0.2;
+  c.PushoverUserDisplacement[2] = 0.4;
+  const Output out = Capture([] { Compute_Pushover(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 248);
+  EXPECT_DOUBLE_EQ(Load_Case_Table.LoadCondition1[2], 0.4);
+  EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 248 ****\n\nThe limit on iterations has been reached"));
+  EXPECT_FALSE(Contains(out.report, "Results of Push-over Analysis"));
+  EXPECT_TRUE(Contains(out.plot, "    0    2    1"));  // planned counts: no pinned, two fixed, fixity 1
+}
+
+TEST(Length_Study, Trial_Lengths_Shorten_By_Five_Percent_And_The_Long_Pile_Matches_The_Closed_Form) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Load_Case_Table.i_NumLoadCases = 2;
+  Load_Case_Table.i_LoadType[2] = 1;
+  Load_Case_Table.LoadCondition1[2] = 1000.0;
+  int32_t c = 2;
+  const Output out = Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+  const Length_Study_Results_Type& r = Length_Study_Results;
+  // Head at the ground surface: 1 - 19 x 0.05 falls just below 0.05 in double precision, so 19 trials.
+  ASSERT_EQ(r.i_NumLengthTrials[2], 19);
+  for (int32_t k = 1; k <= 19; ++k) EXPECT_DOUBLE_EQ(r.TrialLength[k], (1.0 - (k - 1) * 0.05) * 1200.0) << k;
+  const double y_long = 2.0 * p.Beta() * 1000.0 / p.k;
+  EXPECT_NEAR(r.TrialHeadY[1], y_long, 0.005 * y_long);
+  // A short pile deflects more than a long one.
+  EXPECT_GT(r.TrialHeadY[19], 1.5 * r.TrialHeadY[1]);
+  EXPECT_DOUBLE_EQ(Pile_Geometry.PileLength, 1200.0);
+  EXPECT_DOUBLE_EQ(Pile_Mesh.IncrementLength, 3.0);
+  EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 2);
+  EXPECT_TRUE(Contains(out.report, "            Pile-head Deflection vs. Pile Length for Load Case 2\n"));
+  EXPECT_TRUE(Contains(out.report, "Boundary Condition Type 1, Shear and Moment\n\nShear      =           1000. lbs\n"));
+  EXPECT_TRUE(Contains(out.report, "    feet         inches        ln-lbs          lbs \n"));
+  EXPECT_TRUE(Contains(out.report, "------------\n  100.00000 "));  // 1200 in written as 100 ft
+  EXPECT_TRUE(Contains(out.plot, "   19" + std::string(114, ' ') +
+                                     "Line 11a: Num. points on Ytop vs. pile length curve for load case 2\n"));
+  EXPECT_EQ(Count(out.plot, "Line 12: pile length (in)"), 19);
+}
+
+TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Pile_Geometry.XGroundSurface = 0.3 * 1200.0;
+  Soil_Layer_Table.XLayerTop[1] = 360.0;
+  Soil_Property_Profile.XProfile[1] = Soil_Property_Profile.XUnitWeightProfile[1] = 360.0;
+  Load_Case_Table.i_LoadType[1] = 1;
+  Load_Case_Table.LoadCondition1[1] = 100.0;
+  int32_t c = 1;
+  Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+  // Trials while the length is at least 0.35 L0.
+  EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 14);
+
+  // No trial recorded: the empty text and Line 11b.
+  Set_Up_Elastic_Pile(p);
+  Run_Options.MaxDeflectionLimit = 1.0e-9;
+  Load_Case_Table.i_LoadType[1] = 1;
+  Load_Case_Table.LoadCondition1[1] = 100.0;
+  const Output none = Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+  EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 0);
+  EXPECT_TRUE(Contains(none.report, "No computations for top deflection vs. pile length were successful for this "
+                                    "load case.\n\nResults of last two iterations:\n"));
+  EXPECT_TRUE(Contains(none.plot, "Line 11b: Num. points on Ytop vs. pile length curve for load case 1\n"));
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
