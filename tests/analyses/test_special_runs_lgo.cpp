@@ -1,0 +1,119 @@
+// Whole runs through LGO of a long elastic steel pipe pile in an elastic subgrade (US customary): the
+// stiffness matrix, pushover and buckling analyses after the load case, and an LRFD run whose factored
+// pile-head shear is the load of its only combination. Checked against the closed forms of a
+// semi-infinite beam on an elastic foundation, beta = (k b / 4 EI)^(1/4).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/state/case_results.h"
+#include "test_support.h"
+
+using namespace tavri_test;
+
+namespace {
+
+// 24 in x 0.5 in steel pipe, E = 29000 ksi, I = 2549.35 in^4, 80 ft long, 200 increments, in an
+// elastic subgrade of 100 pci from the pile head down.
+constexpr double EI = 29.0e6 * 2549.3533510029;
+constexpr double Es = 100.0 * 24.0;
+
+double Beta() { return std::pow(Es / (4.0 * EI), 0.25); }
+
+std::string Pipe_Input(const std::string& options, const std::string& blocks, const std::string& loading) {
+  return "Steel pipe pile in an elastic subgrade\n"
+         "OPTIONS\nUnits USCS\n" + options +
+         "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n200\nIterationsLimit\n100\n"
+         "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\nPrintSummaryOnly YES\n"
+         "END OPTIONS\n"
+         "SECTIONS\n1\n1\n11\n80\n3\n29000000\n24\n24\n0.5\n0.5\n36.913713679680\n36.913713679680\n"
+         "2549.3533510029\n2549.3533510029\n"
+         "SOIL LAYERS\n1\n16 0.0 90.0\n60.0 100.0\n60.0 100.0\n" +
+         blocks + loading + "END\n";
+}
+
+// The values of every plot record whose label starts with `label`.
+std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
+  std::vector<std::vector<double>> out;
+  for (const std::string& line : Lines_Of(plot)) {
+    if (line.size() < 120) continue;
+    const std::size_t at = line.find("Line ", 115);
+    if (at == std::string::npos || line.compare(at, label.size(), label) != 0) continue;
+    std::istringstream values(line.substr(0, at));
+    std::vector<double> v;
+    for (double x; values >> x;) v.push_back(x);
+    out.push_back(v);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Special_Runs_Through_LGO, Stiffness_Pushover_And_Buckling_After_The_Load_Case) {
+  Scratch_Dir dir;
+  const std::string blocks =
+      "FOUNDATION STIFFNESS\n0\n2\n1\n"
+      "PILE PUSHOVER ANALYSIS  DATA\n1\n1\n2\n0.5\n0.25\n0\n0.0\n"
+      "DATA PILE BUCKLING ANALYSIS\n0\n3\n1000.0\n0.0\n0.0\n0.0\n0.0\n2000000.0\n";
+  const Run_Result r = Run_Input(
+      dir.Path(), Pipe_Input("ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n", blocks,
+                             "LOADING\n1\n1 1 20000.0 0.0 0.0 0 1\n"));
+  ASSERT_EQ(r.code, 0) << r.messages;
+  const double b = Beta();
+
+  // Two stiffness points from the load of case 1: every one the closed-form stiffness.
+  const auto k_values = Records(r.plot, "Line 15");
+  ASSERT_EQ(k_values.size(), 2u);
+  for (const auto& v : k_values) {
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(v[2], 4.0 * EI * b * b * b, 0.02 * 4.0 * EI * b * b * b);  // K22
+    EXPECT_NEAR(v[3], 2.0 * EI * b * b, 0.02 * 2.0 * EI * b * b);          // K23
+    EXPECT_NEAR(v[4], 2.0 * EI * b * b, 0.02 * 2.0 * EI * b * b);          // K32
+    EXPECT_NEAR(v[5], 2.0 * EI * b, 0.02 * 2.0 * EI * b);                  // K33
+  }
+  EXPECT_NEAR(k_values[1][0], 20000.0, 1e-3);  // the second shear step is the load of case 1
+
+  // Fixed-head pushover to 0.25 and 0.5 in: head shear 4 EI beta^3 y.
+  const auto steps = Records(r.plot, "Line 17:");
+  ASSERT_EQ(steps.size(), 2u);
+  for (const auto& v : steps) EXPECT_NEAR(std::fabs(v[3]), 4.0 * EI * b * b * b * v[2], 0.02 * 4.0 * EI * b * b * b * v[2]);
+  EXPECT_DOUBLE_EQ(steps[1][2], 0.5);
+
+  // Buckling trials at 0, 1000 and 2000 kips; the free-head pile buckles at sqrt(Es EI).
+  const auto trials = Records(r.plot, "Line 18: axial thrust");
+  ASSERT_EQ(trials.size(), 3u);
+  const double rho = std::pow(Es / EI, 0.25), pcr = std::sqrt(Es * EI);
+  for (const auto& v : trials) {
+    const double alpha = rho * std::sqrt((1.0 - v[0] / (2.0 * pcr)) / 2.0);
+    const double y = 2.0 * alpha * 1000.0 / (rho * rho * (pcr - v[0]));
+    EXPECT_NEAR(v[1], y, 0.02 * y);
+  }
+  // Progress lines of all three analyses, in order.
+  const std::size_t k = r.messages.find("Computing pile response for pile-head stiffness matrix case 4");
+  const std::size_t p = r.messages.find("Computing pile response for pushover case 2");
+  const std::size_t t = r.messages.find("Computing lateral response of pile buckling trial 3");
+  ASSERT_NE(k, std::string::npos);
+  EXPECT_LT(k, p);
+  EXPECT_LT(p, t);
+  EXPECT_NE(t, std::string::npos);
+  EXPECT_NE(r.report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
+  EXPECT_NE(r.report.find("Results of Push-over Analysis"), std::string::npos);
+  EXPECT_NE(r.report.find("Results of Pile Buckling Analysis"), std::string::npos);
+}
+
+TEST(Special_Runs_Through_LGO, LRFD_Combination_Loads_The_Pile_Head_With_Its_Factored_Shear) {
+  Scratch_Dir dir;
+  // Dead 10000 lbs and live 5000 lbs of horizontal force; 1.25 DL + 1.75 LL = 21250 lbs.
+  const std::string blocks =
+      "LRFD LOADS\n2\n1 1 10000.0 0.0 0.0 0\n2 2 5000.0 0.0 0.0 0\n"
+      "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n";
+  const Run_Result r = Run_Input(dir.Path(), Pipe_Input("UseLRFD YES\n", blocks, ""));
+  ASSERT_EQ(r.code, 0) << r.messages << r.report.substr(0, 3000);
+  EXPECT_NE(r.report.find("Factored Horizontal Force =                 21250.00 lbs"), std::string::npos);
+  const double y = 2.0 * Beta() * 21250.0 / Es;
+  EXPECT_NEAR(tavri::Case_Summary.SumHeadY[1], y, 0.01 * y);
+}
