@@ -18,7 +18,7 @@
 #include "input/input_cursor.h"
 #include "input/input_errors.h"
 #include "report/report.h"
-#include "section/section_entry.h"
+#include "section/section.h"
 
 namespace tavri {
 
