@@ -3,7 +3,9 @@
 // axial force balance at every accepted neutral axis.
 #include <gtest/gtest.h>
 
+#include "engine/state/options.h"
 #include "section_fixtures.h"
+#include "test_support.h"
 
 namespace tavri_test {
 namespace {
@@ -154,6 +156,103 @@ TEST(InterpCurveTable, SegmentsAndEnds) {
   EXPECT_NEAR(r, 300.0, 1e-12);
   fn_Interp_Curve_Table(1, 5.0, r, mc.McMoment, mc.McEI, 3);
   EXPECT_NEAR(r, 50.0, 1e-12);  // extrapolated along the first segment
+}
+
+}  // namespace
+}  // namespace tavri_test
+
+namespace tavri_test {
+namespace {
+
+// A doubly reinforced rectangle under axial tension: the force of the section as a function of the
+// axis depth has plateaus (all bars yielded) and jumps (tension concrete dropping out); an axis depth
+// is accepted only where the force balances the thrust.
+TEST(MomentCurvature, ForceBalanceUnderTensionOfADoublyReinforcedRectangle) {
+  for (double P : {-100.0, -200.0, -270.0}) {
+    Rectangle_RC(12, 24);
+    for (double x : {-4.0, 0.0, 4.0}) {
+      Add_Bar(x, -9.5, 1.0, 0.79);
+      Add_Bar(x, 9.5, 1.0, 0.79);
+    }
+    // Cracking load (Es As + Ec Ac) ecr of the section, about -133 kips.
+    const double Ec = 57 * std::sqrt(4000.0), ft = -0.0075 * std::sqrt(4000.0), e0 = 1.7 * 4 / Ec;
+    const double ecr = -(1 - std::sqrt(1 + ft / 4)) * e0;
+    Section_Work.CrackingAxialForce = (29000 * 4.74 + Ec * (288 - 4.74)) * ecr;
+    Section_Work.SectionThrustValues[1] = P;
+    Set_Up();
+    Compute_Curve_Of_Thrust(1);
+    EXPECT_EQ(Run_Status.ErrorStatus, 0);
+    EXPECT_GT(Moment_Curvature_Work.i_McNumPoints[1], 100) << P;
+    Expect_Balanced_Curve(1, "doubly reinforced rectangle in tension");
+  }
+}
+
+// A curve whose thrust no axis depth can balance ends early with a line in the report and the runtime
+// message file naming the thrust and the curvature.
+TEST(MomentCurvature, EarlyEndOfACurveIsReported) {
+  Round_Shaft(36, 12, 1.0, 1.128, 14.5);
+  Rebuild_In_Place(Run_Options);
+  Rebuild_In_Place(Option_Flags);
+  Run_Options.i_Analysis_Type = i_Standard_Analysis_Code;
+  Run_Status.i_CurrentSection = 1;
+  auto& w = Section_Work;
+  const double squash = 0.85 * 4 * (kPi * 36 * 36 / 4 - 12) + 60 * 12;
+  w.NomAxialCompForce = 10 * squash;  // let the thrust past the capacity check
+  w.NomAxialTensForce = -1e9;
+  w.i_NumSectionThrusts = 2;
+  w.SectionThrustValues[1] = 0.0;
+  w.SectionThrustValues[2] = 1.5 * squash;
+  std::string report, messages;
+  messages = Capture_Sink(Runtime_Message_File, '.', [&] {
+    report = Capture_Sink(Plot_Output_File, '.', [&] {});
+    report = Capture_Report([&] {
+      Capture_Sink(Plot_Output_File, '.', [&] {
+        int32_t mode = 1;
+        Compute_Moment_Curvature(mode);
+      });
+    });
+  });
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_GT(Moment_Curvature_Work.i_McNumPoints[1], 10);
+  EXPECT_EQ(Moment_Curvature_Work.i_McNumPoints[2], 0);
+  const std::string text = "The moment-curvature curve of section 1 for axial thrust no. 2 ends early at curvature  0.62500E-06 rad/in,";
+  EXPECT_NE(report.find(text), std::string::npos) << report;
+  EXPECT_NE(messages.find(text), std::string::npos) << messages;
+  EXPECT_EQ(report.find("for axial thrust no. 1 ends early"), std::string::npos);
+}
+
+TEST(MomentCurvature, TableLayoutOfASteelPipeAndTheSummaryOnlyOption) {
+  for (bool summary_only : {false, true}) {
+    Steel_Pipe(24, 0.5);
+    Rebuild_In_Place(Run_Options);
+    Rebuild_In_Place(Option_Flags);
+    Run_Options.i_Analysis_Type = i_Standard_Analysis_Code;
+    Option_Flags.PrintSummaryOnly = summary_only;
+    Run_Status.i_CurrentSection = 1;
+    auto& w = Section_Work;
+    w.NomAxialCompForce = 36 * w.CoreSteelArea;
+    w.NomAxialTensForce = -36 * w.CoreSteelArea;
+    w.i_NumSectionThrusts = 1;
+    w.SectionThrustValues[1] = 0.0;
+    std::string report;
+    report = Capture_Report([&] {
+      Capture_Sink(Plot_Output_File, '.', [&] {
+        int32_t mode = 1;
+        Compute_Moment_Curvature(mode);
+      });
+    });
+    EXPECT_EQ(report.find("Concrete Properties:"), std::string::npos);  // a steel section has none
+    if (summary_only) {
+      EXPECT_EQ(report.find(" Max Total"), std::string::npos);
+      EXPECT_EQ(report.find("Definition of Run Messages:"), std::string::npos);
+    } else {
+      // Six columns: curvature, moment, stiffness, axis depth, total stress, run messages.
+      EXPECT_NE(report.find("    Bending       Bending       Bending      Depth to      Max Total  Run"), std::string::npos)
+          << report;
+      EXPECT_NE(report.find("   Y = part of pipe section has yielded."), std::string::npos);
+    }
+    EXPECT_NE(report.find("Summary of Results for Nominal Moment Capacity for Section 1"), std::string::npos);
+  }
 }
 
 }  // namespace
