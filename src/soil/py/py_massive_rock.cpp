@@ -134,7 +134,9 @@ void Raise_Error_82() {
 // Bending stiffness at an output depth: the starting EI of the first node of the pile section that
 // holds the depth, or, before any load case has set it, the first EI of the section's
 // moment-curvature table at the lowest thrust. A depth below the last station takes the last section.
-double Output_Point_EI(int32_t k, double z, int32_t& i_Section) {
+// A section without a moment-curvature table (elastic sections) has no EI there either; the pile's
+// own EI at the point then stands in, so that the printed curve keeps its initial slope.
+double Output_Point_EI(int32_t k, double x, double z, int32_t& i_Section) {
   const int32_t n = std::clamp(Section_Control.i_Number_of_Sections, 1, i_Max_Sections);
   int32_t s = 0;
   for (int32_t j = 1; j <= n; ++j)
@@ -147,7 +149,10 @@ double Output_Point_EI(int32_t k, double z, int32_t& i_Section) {
   const int32_t top = Section_Node_Range.i_TopNodeInSection[s];
   const double EI = top >= 1 && top <= Node_Array_Capacity ? Node_Arrays.EIInitialNode[top] : 0.0;
   if (EI > 0.0) return EI;
-  return fn_EI_at_Node(k, s, 1);
+  const double EI_table = fn_EI_at_Node(k, s, 1);
+  if (EI_table > 0.0) return EI_table;
+  Compute_Pile_Props_at_Depth_X(x);
+  return Pile_Props_At_X.CurPileEI;
 }
 
 // A value line whose value is written by the report cell writer (fixed or exponent form by
@@ -306,7 +311,7 @@ void Compute_PY_Massive_Rock(int32_t& i_Layer) {
     v.z = fn_PY_Point_Depth(k);
     v.zg = v.z - xg;
     if (output) {
-      v.EI = Output_Point_EI(k, v.z, i_Section);
+      v.EI = Output_Point_EI(k, v.x, v.z, i_Section);
     } else {
       v.EI = Node_Arrays.EIInitialNode[k];
       if (std::isnan(v.EI)) v.EI = EI_previous;

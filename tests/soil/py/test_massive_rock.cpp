@@ -426,6 +426,19 @@ TEST(Massive_Rock_Routine, Printed_Curve) {
   EXPECT_NEAR(Value_Of(c2.report, "K_i"), r2.Ki, 1e-3);
   EXPECT_NEAR(Value_Of(c.report, "K_i"), r.Ki, 1e-3);
   EXPECT_NE(std::fabs(r2.Ki - r.Ki), 0.0);
+
+  // An elastic section has no moment-curvature table: the pile's own EI at the depth stands in, so
+  // that the printed curve keeps a finite initial slope.
+  Section_EI_Tables.i_NumCurvePoints(1, 1) = 0;
+  Node_Arrays.EIInitialNode[1] = 0.0;  // the table look-up above stored its EI there
+  Pile_Station_Table.StationE[1] = Pile_Station_Table.StationE[2] = 29e6;
+  Pile_Station_Table.StationI[1] = Pile_Station_Table.StationI[2] = 1000.0;
+  const Printed_Curve c3 = Print_Curve_At([](int32_t& a) { Compute_PY_Massive_Rock(a); }, layer, 120.0);
+  Massive_Rock_Inputs in3 = in;
+  in3.EI = 2.9e10;
+  EXPECT_NEAR(Value_Of(c3.report, "K_i"), fn_Massive_Rock_Curve(in3).Ki, 1e-3);
+  for (const auto& [y, p] : Rows_Of(c3.report)) EXPECT_TRUE(std::isfinite(y) && std::isfinite(p));
+  EXPECT_FALSE(Has(c3.report, "Not-a-Number"));
 }
 
 TEST(Massive_Rock_Routine, Printed_Curve_In_SI_With_Given_Modulus) {
