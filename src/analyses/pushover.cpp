@@ -3,6 +3,7 @@
 // or both series one after the other, all under one axial load. Every step records the head shear,
 // the largest moment and shear along the pile with their depths, and the steps at which the first and
 // the second plastic hinge of each series form.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,13 +117,17 @@ void Track_Pushover_Hinges(int32_t& k, int32_t& series) {
     if (!r.b_SeriesFirstHinge[series] && hinged) {
       r.PushoverHingeText[k].Assign("PHinge1");
       r.b_SeriesFirstHinge[series] = true;
+      r.i_SeriesHingeZoneStart[series] = i;
       r.i_SeriesHingeZoneEnd[series] = i;
       r.i_PushoverHingeCount[k] = 1;
       r.PushoverHingeDepth[k] = Node_Arrays.XNode[i];
     } else if (r.b_SeriesFirstHinge[series] && !r.b_SeriesSecondHinge[series] && Hinge_State.b_SecondHingeFound &&
                hinged) {
-      if (std::abs(i - r.i_SeriesHingeZoneEnd[series]) <= 1) {
-        r.i_SeriesHingeZoneEnd[series] = i;
+      // Nodes of the first zone stay hinged at later steps: only a node apart from the whole zone
+      // (more than one node beyond either end) is a second hinge.
+      if (i >= r.i_SeriesHingeZoneStart[series] - 1 && i <= r.i_SeriesHingeZoneEnd[series] + 1) {
+        r.i_SeriesHingeZoneStart[series] = std::min(r.i_SeriesHingeZoneStart[series], i);
+        r.i_SeriesHingeZoneEnd[series] = std::max(r.i_SeriesHingeZoneEnd[series], i);
       } else {
         r.PushoverHingeText[k].Assign("PHinge2");
         r.b_SeriesSecondHinge[series] = true;
@@ -158,6 +163,7 @@ void Compute_Pushover() {
   r.NumPushoverStepsFixed = 0;
   r.b_SeriesFirstHinge.Fill(false);
   r.b_SeriesSecondHinge.Fill(false);
+  r.i_SeriesHingeZoneStart.Fill(0);
   r.i_SeriesHingeZoneEnd.Fill(0);
 
   int32_t iteration = 0, damping_counter = 0;

@@ -16,6 +16,7 @@
 #include "engine/state/run_status.h"
 #include "engine/state/section_ei_tables.h"
 #include "engine/state/special_controls.h"
+#include "analyses/pushover_report.h"
 #include "engine/status.h"
 #include "special_test_pile.h"
 #include "test_support.h"
@@ -286,4 +287,92 @@ TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
                                     "load case.\n\nResults of last two iterations:\n"));
   EXPECT_TRUE(Contains(none.plot, "Line 11b: Num. points on Ytop vs. pile length curve for load case 1\n"));
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
+
+// ---- Hinge marks and the pushover table layouts ----
+
+namespace {
+
+// Marks the hinged nodes of one step as the EI update would leave them.
+void Set_Hinges(std::initializer_list<int32_t> nodes, bool second) {
+  Node_Arrays.b_HingeAtNode.Fill(false);
+  for (int32_t i : nodes) Node_Arrays.b_HingeAtNode[i] = true;
+  Hinge_State.b_FirstHingeFound = nodes.size() > 0;
+  Hinge_State.b_SecondHingeFound = second;
+}
+
+void Track(int32_t step, int32_t series) { Track_Pushover_Hinges(step, series); }
+
+}  // namespace
+
+TEST(Pushover, Hinge_Marks_Of_A_Series) {
+  Elastic_Test_Pile p;
+  p.increments = 40;
+  Set_Up_Elastic_Pile(p);
+  for (int32_t i = 1; i <= 41; ++i) Node_Arrays.XNode[i] = (i - 1) * 30.0;
+  Pushover_Step_Results_Type& r = Pushover_Step_Results;
+  Set_Hinges({}, false);
+  Track(1, 1);
+  EXPECT_TRUE(r.PushoverHingeText[1].Is_Blank());
+  Set_Hinges({12, 13}, false);
+  Track(2, 1);
+  EXPECT_TRUE(r.PushoverHingeText[2].Equals("PHinge1"));
+  EXPECT_EQ(r.i_PushoverHingeCount[2], 1);
+  EXPECT_DOUBLE_EQ(r.PushoverHingeDepth[2], Node_Arrays.XNode[12]);
+  EXPECT_EQ(r.i_SeriesHingeZoneEnd[1], 12);
+  // Node 14 next to the zone only lengthens it; the step reads "P.Hinge".
+  Set_Hinges({12, 13, 14}, true);
+  Track(3, 1);
+  EXPECT_TRUE(r.PushoverHingeText[3].Equals("P.Hinge"));
+  EXPECT_EQ(r.i_PushoverHingeCount[3], 0);
+  EXPECT_EQ(r.i_SeriesHingeZoneEnd[1], 14);
+  // Node 17, apart from the zone, is the second hinge.
+  Set_Hinges({12, 13, 14, 17}, true);
+  Track(4, 1);
+  EXPECT_TRUE(r.PushoverHingeText[4].Equals("PHinge2"));
+  EXPECT_EQ(r.i_PushoverHingeCount[4], 2);
+  EXPECT_DOUBLE_EQ(r.PushoverHingeDepth[4], Node_Arrays.XNode[17]);
+  // The second series marks its own first hinge; both hinges in one step end with "PHinge2".
+  Set_Hinges({5, 20}, true);
+  Track(5, 2);
+  EXPECT_TRUE(r.PushoverHingeText[5].Equals("PHinge2"));
+  EXPECT_EQ(r.i_PushoverHingeCount[5], 2);
+
+  // Line 17a records: block 1 (steps 1-4) has its first hinge at step 2 and its second at step 4;
+  // block 2 (step 5) only a second-hinge step.
+  Option_Flags.ComputePushover = true;
+  Pushover_Controls.i_PushoverFixity = 2;
+  r.NumPushoverStepsPinned = 4;
+  r.NumPushoverStepsFixed = 1;
+  Run_Status.b_ElasticPlasticSection = true;
+  for (int32_t k = 1; k <= 4; ++k) Load_Case_Table.i_LoadType[k] = 4;
+  Load_Case_Table.i_LoadType[5] = 5;
+  const Output out = Capture([] { Write_Pushover_Results(); });
+  const std::string pad(114, ' ');
+  EXPECT_TRUE(Contains(out.plot, "    2" + pad + "Line 17a: yieldpoint#\n    4" + pad + "Line 17a: yieldsecondpoint#\n"));
+  EXPECT_TRUE(Contains(out.plot, "    5" + pad + "Line 17a: yieldsecondpoint#\n"));
+  EXPECT_EQ(Count(out.plot, "Line 17a: yieldpoint#"), 1);
+  // Wide layout with an elastic-plastic section: hinge text and, for a marked step, the hinge depth.
+  EXPECT_TRUE(Contains(out.report, "  Run     Depth to \n"));
+  EXPECT_TRUE(Contains(out.report, "-------- ---------- ---------- ---------- ---------- ---------- ---------- "
+                                   "---------- ------- ----------\n"));
+  EXPECT_TRUE(Contains(out.report, " P.Hinge\n"));  // no hinge depth for a step without a new mark
+  const double depth_ft = Node_Arrays.XNode[12] / 12.0;
+  EXPECT_TRUE(Contains(out.report, " PHinge1 " + fn_Format_Real_Value(depth_ft, 10) + "\n"));
+}
+
+TEST(Pushover, Narrow_Layout_Has_Six_Columns_Four_Blanks_Apart) {
+  Reset_All_Shared_Tables();
+  Run_Options.IUNITS = i_Units_SI;
+  Set_Unit_Labels(i_Units_SI);
+  Option_Flags.ComputePushover = true;
+  Option_Flags.PrintNarrowReport = true;
+  Pushover_Controls.i_PushoverFixity = 0;
+  Pushover_Step_Results.NumPushoverStepsPinned = 1;
+  Load_Case_Table.i_LoadType[1] = 4;
+  const Output out = Capture([] { Write_Pushover_Results(); });
+  EXPECT_TRUE(Contains(out.report, "Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear\n"));
+  EXPECT_TRUE(Contains(out.report, " Number      Condition      meters          kN        kN-m (abs)     kN (abs) \n"));
+  EXPECT_TRUE(Contains(out.report, "    1        Pin-head "));
+  EXPECT_TRUE(Contains(out.plot, "Line 17: point#, BC#, Top Y(m), Top M(kN-m)"));
 }

@@ -36,7 +36,8 @@ struct Pushover_Step_Results_Type : No_Copy {
   int32_t NumPushoverStepsFixed = 0;   // converged steps with a fixed head (deflection and zero slope)
   // Hinge bookkeeping of series 1 (pinned or only series) and 2 (fixed head after pinned head).
   Fixed_Table<bool, 1, 2> b_SeriesFirstHinge, b_SeriesSecondHinge;
-  Fixed_Table<int32_t, 1, 2> i_SeriesHingeZoneEnd;  // last node of the first hinge zone
+  Fixed_Table<int32_t, 1, 2> i_SeriesHingeZoneStart;  // first node of the first hinge zone
+  Fixed_Table<int32_t, 1, 2> i_SeriesHingeZoneEnd;    // last node of the first hinge zone
 };
 TAVRI_SHARED_TABLE(Pushover_Step_Results_Type, Pushover_Step_Results);
 
