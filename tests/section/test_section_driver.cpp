@@ -382,3 +382,57 @@ TEST(SectionDriver, ElastoplasticCurveReplacesTheComputedCurve) {
 
 }  // namespace
 }  // namespace tavri_test
+
+namespace tavri_test {
+namespace {
+
+// A confined drilled shaft (36 in, 12 bars of 0.79 in^2, #4 spiral at 3 in): Mander parameters from
+// the transverse steel, the confined curvature steps, and a curve that ends at the ultimate strain.
+TEST(SectionDriver, ConfinedShaftFollowsTheManderModel) {
+  Fresh_Run();
+  Section_Record& r = Section_Records[1];
+  r.SectionType = 1;
+  r.SectionLength = 240;
+  r.PileDiameter = 36;
+  r.ConcreteStrength = 4000;
+  r.RebarYieldStress = 60000;
+  r.RebarModulus = 29e6;
+  r.b_CircularRebarLayout = true;
+  r.NumBars = 12;
+  r.BarsPerBundle = 1;
+  r.BarDiameter = 1.0;
+  r.BarArea = 0.79;
+  r.CoverThickness = 3.0;
+  r.b_ConfinedSection = true;
+  r.ConfinementType = 1;
+  r.NumTransverseBars = 1;
+  r.TransverseBarArea = 0.2;
+  r.TransverseBarDiameter = 0.5;
+  r.TransverseBarSpacing = 3.0;
+  r.TransverseBarYieldStress = 60000;
+  Thrusts({0.0});
+  const Outputs o = Run_Driver();
+  ASSERT_EQ(Run_Status.ErrorStatus, 0) << o.report;
+  EXPECT_EQ(fn_Section_Kind(), 13);
+  // Spiral confinement: ds = D - 2c + dsp, rho_s = 4 Asp / (ds s), ke = ((1 - s'/2/ds) / (1 - rho_cc)) (1 - s'/2/ds).
+  const double ds = 36 - 6 + 0.5, half_clear = 0.5 * (3 - 0.5), rho_cc = 12 * 0.79 / (kPi / 4 * ds * ds);
+  const double ke = (1 - half_clear / ds) / (1 - rho_cc) * (1 - half_clear / ds), rho_s = 4 * 0.2 / (ds * 3);
+  const double fl = 0.5 * 60 * rho_s * ke, fcc = 4 * (2.254 * std::sqrt(1 + 7.94 * fl / 4) - 1.254 - 2 * fl / 4);
+  const auto& w = Section_Work;
+  EXPECT_NEAR(w.ConfinedStrength, fcc, 1e-12);
+  EXPECT_GT(fcc, 4.0 * 1.2);  // about 25 % above f'c with this spiral
+  EXPECT_NEAR(w.ConfinedUltimateStrain, 0.004 + 1.4 * rho_s * 60 * 0.09 / fcc, 1e-12);
+  EXPECT_NEAR(w.ConfinedStrainAtPeak, 0.002 * (1 + 5 * (fcc / 4 - 1)), 1e-15);
+  EXPECT_NEAR(Report_Value(o.report, "rho_s"), rho_s, 1e-6);
+  // Curvature steps of a confined section: 14 f at point 14, 44 f at point 29.
+  const auto& mc = Moment_Curvature_Work;
+  const double f = mc.WorkCurvature(1, 1);
+  EXPECT_NEAR(mc.WorkCurvature(1, 14), 14 * f, 1e-15);
+  EXPECT_NEAR(mc.WorkCurvature(1, 29), 44 * f, 1e-15);
+  const int32_t n = mc.i_McNumPoints[1];
+  if (n < 150) EXPECT_GE(mc.McMaxCompStrain(1, n), w.ConfinedUltimateStrain);
+  EXPECT_GT(Section_EI_Tables.i_NumCurvePoints(1, 1), 20);
+}
+
+}  // namespace
+}  // namespace tavri_test
