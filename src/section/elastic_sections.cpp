@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/state/axial_thrust_list.h"
+#include "engine/state/lrfd_results.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "section/section.h"
@@ -20,7 +21,11 @@ bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
 // Shapes whose properties vary linearly from the top to the bottom of the section.
 bool fn_Linear_Shape(int32_t shape) { return shape == 1 || shape == 2 || shape == 3 || shape == 6 || shape == 9; }
 
-int32_t fn_Thrust_Count() { return std::clamp(Axial_Thrust_List.i_NumThrustValues, 0, i_Max_Section_Thrusts); }
+// Curves per section: one per distinct factored thrust in an LRFD run, else one per listed thrust.
+int32_t fn_Thrust_Count() {
+  const int32_t n = Option_Flags.UseLRFD ? LRFD_Factored_Loads.i_NumUniqueThrusts : Axial_Thrust_List.i_NumThrustValues;
+  return std::clamp(n, 0, i_Max_Section_Thrusts);
+}
 
 struct Curve_Labels {
   const char* count;

@@ -2,11 +2,13 @@
 // working copy in working units (stresses in ksi or kPa), writes its dimensions block, computes its
 // axial capacities and hands it to the moment-curvature analysis, the elastic or elastic-plastic table
 // builders, or the copy of the user's moment-EI curves.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/input_curves.h"
+#include "engine/state/lrfd_results.h"
 #include "engine/state/options.h"
 #include "section/section.h"
 #include "section/section_layouts.h"
@@ -305,9 +307,14 @@ void Process_Section_EI() {
     if (type <= 3) Write_Rebar_Positions();
   }
 
-  // The thrusts of the curves. In an LRFD run the list already holds the distinct factored thrusts.
-  w.i_NumSectionThrusts = std::min(Axial_Thrust_List.i_NumThrustValues, i_MC_Max_Thrusts);
-  for (int32_t k = 1; k <= i_MC_Max_Thrusts; ++k) w.SectionThrustValues[k] = Axial_Thrust_List.ThrustValues[k];
+  // The thrusts of the curves: the distinct factored thrusts in an LRFD run, else the thrust list.
+  if (Option_Flags.UseLRFD) {
+    w.i_NumSectionThrusts = std::clamp(LRFD_Factored_Loads.i_NumUniqueThrusts, 0, i_MC_Max_Thrusts);
+    for (int32_t k = 1; k <= i_MC_Max_Thrusts; ++k) w.SectionThrustValues[k] = LRFD_Factored_Loads.UniqueFactoredThrusts[k];
+  } else {
+    w.i_NumSectionThrusts = std::clamp(Axial_Thrust_List.i_NumThrustValues, 0, i_MC_Max_Thrusts);
+    for (int32_t k = 1; k <= i_MC_Max_Thrusts; ++k) w.SectionThrustValues[k] = Axial_Thrust_List.ThrustValues[k];
+  }
   w.i_MomentCurvatureMode = 1;
 
   int32_t section = s;

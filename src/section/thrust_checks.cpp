@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/state/axial_thrust_list.h"
+#include "engine/state/lrfd_results.h"
 #include "engine/state/options.h"
 #include "engine/state/special_controls.h"
 #include "section/section.h"
@@ -95,7 +96,7 @@ void Prepare_Section_Thrusts() {
     Write_Text_Line("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " +
                     fn_Int_Text(w.i_NumSectionThrusts));
     Write_Text_Line("");
-    Plot_Count(w.i_NumSectionThrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
+    Plot_Count(LRFD_Factored_Loads.i_NumUniqueThrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
   } else {
     if (Option_Flags.ComputePileBuckling) {
       const double scale = us ? 1000.0 : 1.0;

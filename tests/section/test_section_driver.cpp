@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/state/axial_thrust_list.h"
+#include "engine/state/lrfd_results.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/state/special_controls.h"
@@ -432,6 +433,40 @@ TEST(SectionDriver, ConfinedShaftFollowsTheManderModel) {
   const int32_t n = mc.i_McNumPoints[1];
   if (n < 150) EXPECT_GE(mc.McMaxCompStrain(1, n), w.ConfinedUltimateStrain);
   EXPECT_GT(Section_EI_Tables.i_NumCurvePoints(1, 1), 20);
+}
+
+}  // namespace
+}  // namespace tavri_test
+
+namespace tavri_test {
+namespace {
+
+// An LRFD run computes its curves for the distinct factored thrusts; one above the capacity is
+// Runtime Error 26, named by its position in the sorted list.
+TEST(SectionDriver, LRFDRunUsesTheDistinctFactoredThrusts) {
+  const double A = kPi / 4 * (24 * 24 - 23 * 23), C = 36 * A;
+  for (bool over : {false, true}) {
+    Fresh_Run();
+    Rebuild_In_Place(LRFD_Factored_Loads);
+    Steel_Pipe_Record();
+    Option_Flags.UseLRFD = true;
+    Thrusts({5.0});  // not the LRFD list
+    LRFD_Factored_Loads.i_NumUniqueThrusts = 2;
+    LRFD_Factored_Loads.UniqueFactoredThrusts[1] = 0.0;
+    LRFD_Factored_Loads.UniqueFactoredThrusts[2] = over ? 1.1 * C : 0.4 * C;
+    const Outputs o = Run_Driver();
+    if (over) {
+      EXPECT_EQ(Run_Status.ErrorStatus, 226);
+      EXPECT_NE(o.report.find("Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial compression capacity."),
+                std::string::npos);
+    } else {
+      ASSERT_EQ(Run_Status.ErrorStatus, 0);
+      EXPECT_EQ(Section_Work.i_NumSectionThrusts, 2);
+      EXPECT_NEAR(Axial_Thrust_List.ThrustValues[2], 0.4 * C, 1e-9);
+      EXPECT_GT(Section_EI_Tables.i_NumCurvePoints(1, 2), 10);
+      EXPECT_NE(o.plot.find("    2" + std::string(114, ' ') + "Line 3c : Number of axial thrusts for LRFD analyses"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
