@@ -450,3 +450,39 @@ TEST(Cemented_Silt_Routine, Two_Directions_On_Sloping_Ground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cemented_Silt_Routine, Printed_Curve_In_SI) {
+  // 0.6 m pile in cemented soil 0-12 m: c = 50 kPa, phi = 33 deg, gamma' = 9 kN/m^3, default k
+  // 135723.6 + 16286.83 kN/m^3 (light soil), curve at 4 m.
+  Lay_Out_Layers({{15, 0, 12}}, 10.0, i_Units_SI);
+  Set_Column(Soil_Property_Profile.Cohesion, {50, 50});
+  Set_Column(Soil_Property_Profile.FrictionAngle, {33, 33});
+  Set_Column(Soil_Property_Profile.EffUnitWeight, {9, 9});
+  Pile_Mesh.NumNodes = 11;
+  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.XNode[i] = Node_Arrays.XNodeVertical[i] = (i - 1) * 1.0;
+  Pile_Station_Table.NumStations = 2;
+  Pile_Station_Table.XStation[2] = 10.0;
+  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = 0.6;
+  int32_t layer = 1;
+  const Printed_Curve p = Print_Curve_At([](int32_t& a) { Compute_PY_Cemented_Silt(a); }, layer, 4.0);
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_TRUE(Has(p.report, PY_Value_Line("Pile diameter", "     600.000 mm")));
+  EXPECT_TRUE(Has(p.report, PY_Value_Line("k (interp. from input)", "  152010.430 kN/m3"))) << p.report;
+  EXPECT_FALSE(Has(p.report, "Average Effective Unit Weight"));  // US customary only
+  EXPECT_TRUE(Has(p.plot, "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Has(p.plot, "Line 8(3): y(m),  p(kN/m),  for cemented c-phi\n"));
+  // Every printed resistance follows the hand resistances at zg = X = 4 m.
+  const double phi = 33 * Deg, a = phi / 2, be = 45 * Deg + a, tb = std::tan(be);
+  const double Ka = std::pow(std::tan(45 * Deg - a), 2);
+  const double C1 = tb * (tb * tb * std::tan(a) + 0.4 * (std::tan(phi) * std::sin(be) * (1 / std::cos(a) + 1) - std::tan(a)));
+  const double Pu_phi = std::min(9.0 * 4 * (C1 * 4 + (tb * tb - Ka) * 0.6),
+                                 (std::pow(tb, 4) * (tb * tb + 0.4 * std::tan(phi)) - Ka) * 9.0 * 0.6 * 4);
+  const double Pu_c = std::min(3 * 50 * 0.6 + 9.0 * 4 * 0.6 + 0.5 * 4 * 50, 9 * 50 * 0.6);
+  const Cemented_Silt_Curve s =
+      fn_Cemented_Silt_Curve(Pu_phi, Pu_c, fn_Cemented_Silt_A(4, 0.6, false), 0.6, 152010.43 * 4, 4);
+  for (const auto& [y, pr] : Rows_Of(p.report)) EXPECT_NEAR(pr, fn_Cemented_Silt_p(s, y), 2e-3 * (1 + pr)) << y;
+}
+
+}  // namespace

@@ -473,3 +473,31 @@ TEST(Massive_Rock_Routine, Printed_Curve_In_SI_With_Given_Modulus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Massive_Rock_Routine, Printed_Curve_Takes_The_EI_Of_The_Section_Holding_The_Depth) {
+  // Two sections (0-150 in and 150-300 in) whose first nodes carry different starting EI; an output
+  // depth in the lower section takes the lower section's EI, one below the last station the last's.
+  Lay_Out_Massive_Rock();
+  Section_Control.i_Number_of_Sections = 2;
+  Pile_Station_Table.NumStations = 4;
+  const double x[5] = {0, 0, 150, 150, 300};
+  for (int32_t j = 1; j <= 4; ++j) {
+    Pile_Station_Table.XStation[j] = x[j];
+    Pile_Station_Table.StationWidth[j] = 24.0;
+  }
+  Section_Node_Range.i_TopNodeInSection[1] = 2;
+  Section_Node_Range.i_TopNodeInSection[2] = 7;
+  Node_Arrays.EIInitialNode[2] = 1e10;
+  Node_Arrays.EIInitialNode[7] = 3e10;
+  int32_t layer = 2;
+  for (double depth : {120.0, 240.0, 330.0}) {
+    SCOPED_TRACE(depth);
+    const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Massive_Rock(a); }, layer, depth);
+    ASSERT_EQ(Run_Status.ErrorStatus, 0);
+    EXPECT_NEAR(Value_Of(c.report, "Bending Stiffness of pile (Initial)"), depth < 150 ? 1e10 : 3e10, 1e7);
+  }
+}
+
+}  // namespace
