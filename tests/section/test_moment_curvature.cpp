@@ -257,3 +257,43 @@ TEST(MomentCurvature, TableLayoutOfASteelPipeAndTheSummaryOnlyOption) {
 
 }  // namespace
 }  // namespace tavri_test
+
+namespace tavri_test {
+namespace {
+
+// A lightly reinforced shallow section whose compression face never reaches 0.003 within 150 points:
+// warning 305 (with its text) for the full curve and warning 355 for the compressive thrust.
+TEST(MomentCurvature, UnderReinforcedCurveRecordsWarnings305And355) {
+  Rectangle_RC(12, 12);
+  Add_Bar(0, -4.0, 0.5, 0.2);
+  Rebuild_In_Place(Run_Options);
+  Rebuild_In_Place(Option_Flags);
+  Rebuild_In_Place(Warning_Register);
+  Run_Options.i_Analysis_Type = i_Standard_Analysis_Code;
+  Run_Status.i_CurrentSection = 1;
+  auto& w = Section_Work;
+  w.NomAxialCompForce = 500;
+  w.NomAxialTensForce = -12;
+  w.CrackingAxialForce = -40;
+  w.i_NumSectionThrusts = 1;
+  w.SectionThrustValues[1] = 1.0;
+  std::string report = Capture_Report([&] {
+    Capture_Sink(Plot_Output_File, '.', [&] {
+      int32_t mode = 1;
+      Compute_Moment_Curvature(mode);
+    });
+  });
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  const auto& mc = Moment_Curvature_Work;
+  ASSERT_EQ(mc.i_McNumPoints[1], 150);
+  EXPECT_LT(mc.McMaxCompStrain(1, 150), 0.003);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[305], 1);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[355], 1);
+  EXPECT_NE(report.find("Warning: 150 values were calculated for moment-curvature for axial thrust 1."), std::string::npos);
+  // The nominal moment is then the moment of point n - 1, at its own strain.
+  EXPECT_EQ(mc.McNominalMoment[1], mc.McMoment(1, 149));
+  EXPECT_EQ(mc.McStrainAtNominal[1], mc.McMaxCompStrain(1, 149));
+}
+
+}  // namespace
+}  // namespace tavri_test
