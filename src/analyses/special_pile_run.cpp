@@ -42,6 +42,8 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
   if (s.per_trial_mesh && g.NumberPileIncrements > 0) {
     mesh.NumNodes = g.NumberPileIncrements + 1;
     mesh.IncrementLength = g.PileLength / g.NumberPileIncrements;
+    // The side-resistance couples belong to node pairs of a mesh: a shortened pile needs its own.
+    Compute_Side_Resistance_Moments();
   }
   const int32_t n = mesh.NumNodes;
   const double cos_batter = std::cos(g.BatterAngle);

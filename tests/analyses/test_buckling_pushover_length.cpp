@@ -376,3 +376,4 @@ TEST(Pushover, Narrow_Layout_Has_Six_Columns_Four_Blanks_Apart) {
   EXPECT_TRUE(Contains(out.report, "    1        Pin-head "));
   EXPECT_TRUE(Contains(out.plot, "Line 17: point#, BC#, Top Y(m), Top M(kN-m)"));
 }
+
