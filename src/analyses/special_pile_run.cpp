@@ -4,6 +4,7 @@
 // It is the load-case iteration in a reduced form: nodes and starting soil moduli, then repeated
 // finite-difference solutions, p-y passes and EI updates until the largest change of nodal deflection
 // settles. It writes nothing: every outcome goes back to the driver, which reports it.
+#include <algorithm>
 #include <cmath>
 
 #include "analyses/analyses.h"

@@ -5,6 +5,7 @@
 // The first series raises the head shear (or deflection) with zero head slope, the second the head
 // moment (or rotation) with zero head deflection; the stiffness terms are the head reactions divided
 // by the head deflection or rotation of the same run.
+#include <algorithm>
 #include <cmath>
 #include <string>
 

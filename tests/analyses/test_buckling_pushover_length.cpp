@@ -233,6 +233,19 @@ TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
   EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 248 ****\n\nThe limit on iterations has been reached"));
   EXPECT_FALSE(Contains(out.report, "Results of Push-over Analysis"));
   EXPECT_TRUE(Contains(out.plot, "    0    2    1"));  // planned counts: no pinned, two fixed, fixity 1
+
+  // A step that fails only after 1000 iterations asks for a larger tolerance instead.
+  Set_Up_Elastic_Pile(p);
+  Run_Options.ConvergenceTolerance = -1.0;
+  Run_Options.IterationsLimit = 1000;
+  Option_Flags.ComputePushover = true;
+  c.i_PushoverFixity = 0;
+  c.i_PushoverDistribution = 1;
+  c.i_NumPushoverSteps = 1;
+  c.PushoverMinDeflection = 0.1;
+  const Output slow = Capture([] { Compute_Pushover(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 248);
+  EXPECT_TRUE(Contains(slow.report, "The limit of 1000 iterations has been reached. Please increase the convergence\n"));
 }
 
 TEST(Length_Study, Trial_Lengths_Shorten_By_Five_Percent_And_The_Long_Pile_Matches_The_Closed_Form) {
