@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"

@@ -174,6 +174,13 @@ TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
   EXPECT_EQ(Count(out.plot, "Line 9po:"), 6);
   EXPECT_EQ(Count(out.plot, ") : nodal depth(in), y(in), slope(rad)"), 6 * Pile_Mesh.NumNodes);
   EXPECT_EQ(Count(out.plot, "Line 17: point#, BC#"), 6);
+  // Head node of step 1: depth 0, y 0.1 in, soil reaction -Es y = -100 lb/in, no hinge.
+  const std::size_t head = out.plot.find("Line 10po(  1)");
+  ASSERT_NE(head, std::string::npos);
+  const std::string record = out.plot.substr(out.plot.rfind('\n', head) + 1, 108);
+  EXPECT_EQ(record.substr(0, 30), "  0.0000000E+00  0.1000000E+00");
+  EXPECT_EQ(record.substr(75, 15), " -0.1000000E+03");
+  EXPECT_EQ(record.substr(105, 3), "  0");
   EXPECT_FALSE(Contains(out.plot, "Line 17a"));
   EXPECT_TRUE(Contains(out.report, " - Computations use both pinned-head and fixed-head conditions\n"));
   EXPECT_TRUE(Contains(out.report, "Number of push-over steps                              =            3\n"));
