@@ -139,7 +139,8 @@ void Compute_Ytop_vs_Pile_Length(int32_t& i_LoadCase) {
   lc.i_NumLoadCases = 20;
 
   Special_Run_Settings settings = Buckling_Run_Settings;
-  settings.soil_movement_profile = c;
+  // The trials repeat the case with its own soil movement: its profile, or the common one.
+  settings.soil_movement_profile = Option_Flags.UseSoilMovementALL ? c : 0;
   for (int32_t k = 1; k <= Max_Length_Trials; ++k) {
     const double length = (1.0 - (k - 1) * Length_Step_Fraction) * l0;
     if (g.XGroundSurface + Length_Step_Fraction * l0 > length) break;

@@ -397,3 +397,29 @@ TEST(Pushover, Narrow_Layout_Has_Six_Columns_Four_Blanks_Apart) {
   EXPECT_TRUE(Contains(out.plot, "Line 17: point#, BC#, Top Y(m), Top M(kN-m)"));
 }
 
+
+TEST(Length_Study, Trials_Keep_The_Soil_Movement_Of_The_Case) {
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "a profile per case" : "one common profile");
+    const Elastic_Test_Pile p;
+    Set_Up_Elastic_Pile(p);
+    const int32_t profile = all ? 2 : 0;
+    Option_Flags.UseSoilMovementONE = !all;
+    Option_Flags.UseSoilMovementALL = all;
+    Soil_Movement_Profiles_Type& sm = Soil_Movement_Profiles;
+    sm.NumSoilMovementPoints[profile] = 2;
+    sm.SoilMovementDepth(1, profile) = 0.0;
+    sm.SoilMovement(1, profile) = 0.01;
+    sm.SoilMovementDepth(2, profile) = 2400.0;
+    sm.SoilMovement(2, profile) = 0.01;
+    Load_Case_Table.i_LoadType[2] = 1;
+    Load_Case_Table.LoadCondition1[2] = 1000.0;
+    int32_t c = 2;
+    Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+    ASSERT_GT(Length_Study_Results.i_NumLengthTrials[2], 0);
+    EXPECT_DOUBLE_EQ(Node_Arrays.SoilMovementNode[1], 0.01);
+    // A long pile in soil moving uniformly by 0.01 in moves with it: 2 beta V / k + 0.01.
+    const double y = 2.0 * p.Beta() * 1000.0 / p.k + 0.01;
+    EXPECT_NEAR(Length_Study_Results.TrialHeadY[1], y, 0.005 * y);
+  }
+}
