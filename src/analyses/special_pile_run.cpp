@@ -48,8 +48,9 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
   }
   const int32_t n = mesh.NumNodes;
   const double cos_batter = std::cos(g.BatterAngle);
-  if (!s.set_distributed_load) {
-    // Pile-head runs carry no distributed load: the last load case's would be arbitrary here.
+  if (!s.set_distributed_load || Option_Flags.UseLRFD) {
+    // Runs without a load profile of their own carry no distributed load: the last load case's (or
+    // LRFD combination's) would be arbitrary here.
     nd.DistLoadNode.Fill(1, Node_Reset_Last, 0.0);
     nd.LatLoadNode.Fill(1, Node_Reset_Last, 0.0);
   }

@@ -221,3 +221,30 @@ TEST(Stiffness_Matrix, A_Diverging_Run_Ends_The_Series_Without_Status) {
   EXPECT_EQ(Run_Status.ErrorStatus, 245);
   EXPECT_TRUE(Contains(limit.report, "Iteration Count = 31\n\nThe analysis has reached the iterations limit."));
 }
+
+TEST(Special_Pile_Run, Distributed_Load_Of_Each_Kind_Of_Run) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Distributed_Load_Profiles.i_NumDistLoadPoints[0] = 2;
+  Distributed_Load_Profiles.DistLoadDepth(1, 0) = 0.0;
+  Distributed_Load_Profiles.DistLoadIntensity(1, 0) = 5.0;
+  Distributed_Load_Profiles.DistLoadDepth(2, 0) = 120.0;
+  Distributed_Load_Profiles.DistLoadIntensity(2, 0) = 5.0;
+  Node_Arrays.DistLoadNode.Fill(1, 401, 7.0);  // what the last load case left
+  int32_t iteration = 0, damping = 0;
+  // A buckling or length trial loads its nodes from the profile of the run.
+  ASSERT_EQ(Run_Special_Pile_Solution(1, 0.0, 0.0, 0.0, iteration, damping, Buckling_Run_Settings),
+            Special_Run_Outcome::Converged);
+  EXPECT_DOUBLE_EQ(Node_Arrays.DistLoadNode[11], 5.0);
+  EXPECT_DOUBLE_EQ(Node_Arrays.DistLoadNode[101], 0.0);
+  // q over the top a of a long free-head pile (reciprocity with the head-shear deflection line
+  // (2 beta V / k) e^(-beta x) cos(beta x)): y(0) = (q / k) (1 + e^(-beta a) (sin(beta a) - cos(beta a))).
+  const double ba = p.Beta() * 120.0;
+  const double y0 = 5.0 / p.k * (1.0 + std::exp(-ba) * (std::sin(ba) - std::cos(ba)));
+  EXPECT_NEAR(Node_Arrays.YNode[1], y0, 0.01 * y0);
+  // A stiffness run carries no distributed load.
+  ASSERT_EQ(Run_Special_Pile_Solution(1, 0.0, 0.0, 0.0, iteration, damping, Stiffness_Run_Settings),
+            Special_Run_Outcome::Converged);
+  EXPECT_EQ(Node_Arrays.DistLoadNode[11], 0.0);
+  EXPECT_NEAR(Node_Arrays.YNode[1], 0.0, 1e-15);
+}
