@@ -117,3 +117,30 @@ TEST(Special_Runs_Through_LGO, LRFD_Combination_Loads_The_Pile_Head_With_Its_Fac
   const double y = 2.0 * Beta() * 21250.0 / Es;
   EXPECT_NEAR(tavri::Case_Summary.SumHeadY[1], y, 0.01 * y);
 }
+
+TEST(Special_Runs_Through_LGO, LRFD_Run_Stiffness_From_The_Displacements_Of_The_First_Combination) {
+  Scratch_Dir dir;
+  // A dead load of 10000 lbs at the head and 2 lb/in over the top 100 in (factored 1.25).
+  const std::string blocks =
+      "LRFD LOADS\n1\n1 1 10000.0 0.0 0.0 2\n1 0.0 2.0\n2 100.0 2.0\n"
+      "LRFD FACTORS AND CASES\n1\n1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
+      "FOUNDATION STIFFNESS\n1\n2\n1\n";
+  const Run_Result r = Run_Input(dir.Path(), Pipe_Input("UseLRFD YES\nComputeKmatrix YES\n", blocks, ""));
+  ASSERT_EQ(r.code, 0) << r.messages;
+  const double b = Beta();
+  const auto k_values = Records(r.plot, "Line 15");
+  ASSERT_EQ(k_values.size(), 2u);
+  for (const auto& v : k_values) {
+    EXPECT_NEAR(v[2], 4.0 * EI * b * b * b, 0.02 * 4.0 * EI * b * b * b);  // K22
+    EXPECT_NEAR(v[5], 2.0 * EI * b, 0.02 * 2.0 * EI * b);                  // K33
+  }
+  // The largest deflection series ends at the head deflection of the combination.
+  EXPECT_NEAR(k_values[1][6], tavri::Case_Summary.SumHeadY[1], 1e-7 * tavri::Case_Summary.SumHeadY[1]);  // E15.7
+  // The distributed dead load at the nodes is reported for the combination and for each of the four
+  // stiffness runs.
+  std::size_t count = 0;
+  for (std::size_t at = r.report.find("Sums of Distributed Lateral Load Per Unit Length due to Dead Loads");
+       at != std::string::npos; at = r.report.find("Sums of Distributed Lateral Load Per Unit Length due to Dead", at + 1))
+    ++count;
+  EXPECT_EQ(count, 5u);
+}
