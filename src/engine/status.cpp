@@ -12,15 +12,6 @@
 namespace tavri {
 
 namespace {
-constexpr int Max_Shared_Tables = 256;
-struct Table_Registry {
-  std::array<Table_Reset_Function, Max_Shared_Tables> reset{};
-  int count = 0;
-};
-Table_Registry& Registry() {
-  static Table_Registry registry;
-  return registry;
-}
 
 void Write_Framed(const char* heading_kind, int32_t number, std::initializer_list<std::string_view> lines) {
   char heading[64];
@@ -35,21 +26,6 @@ void Write_Framed(const char* heading_kind, int32_t number, std::initializer_lis
   }
 }
 }  // namespace
-
-bool Register_Shared_Table(Table_Reset_Function reset) {
-  Table_Registry& r = Registry();
-  if (r.count >= Max_Shared_Tables) {
-    std::fputs("tavri: too many shared tables for the reset registry\n", stderr);
-    std::abort();
-  }
-  r.reset[static_cast<std::size_t>(r.count++)] = reset;
-  return true;
-}
-
-void Reset_All_Shared_Tables() {
-  Table_Registry& r = Registry();
-  for (int i = 0; i < r.count; ++i) r.reset[static_cast<std::size_t>(i)]();
-}
 
 std::string_view fn_Error_Identifier(char kind, int32_t number, char (&buffer)[9]) {
   char text[32];

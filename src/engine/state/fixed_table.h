@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -29,7 +30,8 @@ void Report_Table_Index_Fault(long index, long first, long last);
 template <typename T>
 T& Table_Scratch_Element() {
   static T scratch{};
-  scratch = T{};
+  std::destroy_at(&scratch);  // in place: no temporary of a large record on the stack
+  std::construct_at(&scratch);
   return scratch;
 }
 

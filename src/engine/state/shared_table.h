@@ -6,7 +6,9 @@
 // library, and no value of an earlier run can leak into the next one.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include "engine/state/fixed_table.h"
 
@@ -14,10 +16,13 @@ namespace tavri {
 
 using Table_Reset_Function = void (*)();
 
-// Adds a reset function to the registry (fixed capacity); returns true.
-bool Register_Shared_Table(Table_Reset_Function reset);
+// Adds a table to the registry, with the function that rebuilds it in place; returns true. Called
+// right after the table is constructed, so that its bytes then are the fresh state: a large table
+// keeps that image page by page (pages of zeros are only noted), and its reset restores the image
+// without rebuilding megabytes that no run has touched.
+bool Register_Shared_Table(void* table, std::size_t size, Table_Reset_Function rebuild);
 
-// Rebuilds every registered shared table in place.
+// Returns every registered shared table to its fresh state.
 void Reset_All_Shared_Tables();
 
 template <typename T>
@@ -28,7 +33,9 @@ void Rebuild_In_Place(T& table) {
 
 }  // namespace tavri
 
-#define TAVRI_SHARED_TABLE(Type, Name)                           \
-  inline Type Name;                                              \
-  inline const bool Name##_Registered_For_Reset =                \
-      ::tavri::Register_Shared_Table(+[] { ::tavri::Rebuild_In_Place(Name); })
+// A shared table holds plain values only (restoring its byte image must give a valid object).
+#define TAVRI_SHARED_TABLE(Type, Name)                                                                \
+  static_assert(std::is_trivially_destructible_v<Type>, #Type " must hold plain values only");        \
+  inline Type Name;                                                                                   \
+  inline const bool Name##_Registered_For_Reset =                                                     \
+      ::tavri::Register_Shared_Table(&Name, sizeof(Type), +[] { ::tavri::Rebuild_In_Place(Name); })
