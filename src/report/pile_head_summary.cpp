@@ -1,7 +1,9 @@
 // Summary of the pile-head responses of all converged load cases after the load-case loop: one row
 // per case with its loading, pile-head deflection and rotation and the largest moment and shear
 // along the pile, the Line 13 plot records, and the largest pile-head deflection and rotation.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "analyses/analyses.h"
@@ -9,8 +11,10 @@
 #include "engine/state/case_results.h"
 #include "engine/state/codes.h"
 #include "engine/state/loads.h"
+#include "engine/state/lrfd_checks.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
+#include "engine/state/sections.h"
 #include "report/report.h"
 #include "report/report_internal.h"
 
@@ -196,6 +200,37 @@ void Write_LRFD_Row(int32_t c) {
   Write_Blank_Line();
 }
 
+// Sets the columns of the LRFD check tables, slots 1-15 (16 and 17 write nothing).
+void Set_LRFD_Table_Columns(std::initializer_list<int32_t> codes, int32_t width, int32_t gap) {
+  LRFD_Table_Layout_Type& t = LRFD_Table_Layout;
+  t.LRFD_Table_Columns.Fill(17);
+  int32_t slot = 1;
+  for (int32_t code : codes) t.LRFD_Table_Columns[slot++] = code;
+  t.i_LRFDColumnWidth = width;
+  t.i_LRFDColumnGap = gap;
+}
+
+// The LRFD section checks under their own heading: one wide table, or in the narrow layout a moment
+// table and, when shear capacities are given, a shear table; then the greatest capacity fractions.
+void Write_LRFD_Performance() {
+  Write_Section_Heading("LRFD Performance by Load Case Combination");
+  const bool shear = Section_Control.i_Number_of_Sections >= 1 && Section_Records[1].b_ShearCapacityGiven;
+  if (!Option_Flags.PrintNarrowReport) {
+    if (shear) Set_LRFD_Table_Columns({1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11}, 12, 1);
+    else Set_LRFD_Table_Columns({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, 1);
+    Write_LRFD_Section_Checks();
+  } else {
+    Set_LRFD_Table_Columns({1, 2, 3, 4, 5, 7}, 12, 4);
+    Write_LRFD_Section_Checks();
+    Write_Blank_Line();
+    if (shear) {
+      Set_LRFD_Table_Columns({1, 2, 12, 13, 8, 15}, 12, 4);
+      Write_LRFD_Section_Checks();
+    }
+  }
+  Write_LRFD_Max_Capacity_Summary();
+}
+
 // A fixed-form value with its blanks removed.
 std::string fn_Trimmed_Fixed(double x, int w, int d) {
   return std::string(fn_Trim(fn_Format_Fixed(x, w, d, Output_Report_File.decimal)));
@@ -204,9 +239,11 @@ std::string fn_Trimmed_Fixed(double x, int w, int d) {
 }  // namespace
 
 // Summary of the pile-head responses of every converged case, with its Line 13 records.
-// Reads: Case_Summary, Load_Case_Table, Run_Options.IUNITS, Option_Flags (UseLRFD, PrintNarrowReport).
-// Writes: Pile_End_Conditions.i_HeadLoadType (the load type of the last row); report lines and plot records.
-// Raises: nothing.
+// Reads: Case_Summary, Load_Case_Table, Run_Options.IUNITS, Option_Flags (UseLRFD, PrintNarrowReport),
+//        LRFD_Factored_Loads, Section_Records[1].b_ShearCapacityGiven; the LRFD checks read more.
+// Writes: Pile_End_Conditions.i_HeadLoadType (the load type of the last row), LRFD_Table_Layout and
+//         LRFD_Section_Checks; report lines and plot records.
+// Raises: warning 400 for every failed LRFD check.
 void Write_Pile_Head_Response_Summary() {
   const Option_Flags_Type& f = Option_Flags;
   const Case_Summary_Type& cs = Case_Summary;
@@ -253,6 +290,7 @@ void Write_Pile_Head_Response_Summary() {
   }
   Write_Text_Line("Maximum pile-head rotation   = " + fn_Trimmed_Fixed(max_head_slope, 15, 10) + " radians = " +
                   fn_Trimmed_Fixed(max_head_slope * 180.0 / 3.141592654, 15, 6) + " deg. ");
+  if (lrfd) Write_LRFD_Performance();
 }
 
 }  // namespace tavri

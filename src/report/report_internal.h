@@ -36,6 +36,12 @@ void Write_PY_Criterion_Name_Line2(int32_t& code);
 // Largest moment and shear along the pile and per section while the nodes of case i_Case are walked.
 void Track_Nodal_Maxima(int32_t i, int32_t i_Case);
 
+// ---- LRFD section checks (lrfd_summary.cpp) ----
+// One check table of every section in every combination with the columns of LRFD_Table_Layout.
+void Write_LRFD_Section_Checks();
+// The combination and section of the greatest moment and shear capacity fractions.
+void Write_LRFD_Max_Capacity_Summary();
+
 // ---- labelled value lines ----
 // Starts a report line with the label and continues it with "= " at column 56.
 void Put_Value_Label(std::string_view label);
