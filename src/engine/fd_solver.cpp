@@ -47,18 +47,77 @@ double Tip_Curve_Value(double u, int32_t num_points, const Fixed_Table<double, 1
   return value[k - 1] + (u - abscissa[k - 1]) * (value[k] - value[k - 1]) / dx;
 }
 
-// Signed side-resistance couple loads from the deflections of the previous pass, added to the
-// distributed load (they replace the lateral load the p-y criteria set).
-void Apply_Side_Resistance_Couples(int32_t n) {
+// Mobilisation of the side-resistance couple of every node pair, kept from pass to pass within one
+// solution. Side resistance is friction on the shaft: a pair that rotates carries the full couple
+// against its rotation, a pair that does not rotate carries whatever part of the full couple holds it
+// still. Applying the full couple with the sign of a rotation near zero (a bang-bang term) makes such
+// a pair flip its couple, and the pile below it swing, from one pass to the next without end. So each
+// pair keeps a mobilised fraction in [-1, 1] that moves towards the sign opposing its rotation by a
+// step: the step grows while the rotation keeps its sign and halves whenever the rotation reverses,
+// which closes in, by bisection, on the fraction at which the pair stands still. A pair whose rotation
+// never reverses carries the full couple from its first rotation on, as the sign rule gives it.
+//
+// The couple loads come on top of the lateral load of the node without the couples: the distributed
+// load, plus the soil-movement load that the p-y criteria set when soil movement is on. The latter is
+// kept per node, because a criterion rewrites the node's load in every p-y pass while some criteria
+// leave it as the last pass wrote it.
+struct Side_Resistance_Mobilisation_Type : No_Copy {
+  Fixed_Table<double, 1, Node_Array_Capacity> Fraction;      // mobilised fraction of the full couple
+  Fixed_Table<double, 1, Node_Array_Capacity> Step;          // next change of the fraction
+  Fixed_Table<int32_t, 1, Node_Array_Capacity> Sign;         // sign that opposed the rotation last pass
+  Fixed_Table<double, 1, Node_Array_Capacity> Load_Without;  // lateral load without the couples
+  Fixed_Table<double, 1, Node_Array_Capacity> Load_With;     // the lateral load this solver wrote
+};
+TAVRI_SHARED_TABLE(Side_Resistance_Mobilisation_Type, Side_Resistance_Mobilisation);
+
+constexpr double First_Mobilisation_Step = 1.0;  // from rest to the full couple in one pass
+constexpr double Step_Growth = 1.2;              // while the rotation keeps its sign
+constexpr double Step_Cut = 0.5;                 // when the rotation reverses
+constexpr double Largest_Mobilisation_Step = 2.0;
+
+// Fraction of the full couple of the pair (i, i+1) whose rotation measure (deflection of node i minus
+// deflection of node i+2) is g, from the pair's state of the previous pass.
+double fn_Mobilised_Fraction(int32_t i, double g) {
+  Side_Resistance_Mobilisation_Type& s = Side_Resistance_Mobilisation;
+  const int32_t opposing = g > 0.0 ? -1 : (g < 0.0 ? 1 : 0);
+  if (opposing == 0) return s.Fraction[i];  // no rotation: the couple holds what it held
+  if (s.Sign[i] == 0) {
+    s.Step[i] = First_Mobilisation_Step;
+  } else if (opposing == s.Sign[i]) {
+    s.Step[i] = std::min(s.Step[i] * Step_Growth, Largest_Mobilisation_Step);
+  } else {
+    s.Step[i] *= Step_Cut;
+  }
+  s.Sign[i] = opposing;
+  s.Fraction[i] = std::clamp(s.Fraction[i] + opposing * s.Step[i], -1.0, 1.0);
+  return s.Fraction[i];
+}
+
+// Side-resistance couple loads from the deflections of the previous pass, added to the lateral load of
+// every node. The first pass of a solution starts every pair at rest.
+void Apply_Side_Resistance_Couples(int32_t n, int32_t iteration) {
   Node_Arrays_Type& nd = Node_Arrays;
+  Side_Resistance_Mobilisation_Type& s = Side_Resistance_Mobilisation;
+  const bool soil_movement = Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL;
+  if (iteration == 1) {
+    s.Fraction.Fill(0.0);
+    s.Step.Fill(0.0);
+    s.Sign.Fill(0);
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    if (!soil_movement) s.Load_Without[i] = nd.DistLoadNode[i];
+    else if (iteration == 1 || nd.LatLoadNode[i] != s.Load_With[i]) s.Load_Without[i] = nd.LatLoadNode[i];
+  }
   nd.SideResLoad1.Fill(1, n, 0.0);
   for (int32_t i = 2; i + 1 < n; i += 2) {
-    const double g = nd.YNode[i] - nd.YNode[i + 2];
-    const double sigma = g > 0.0 ? -1.0 : (g < 0.0 ? 1.0 : 0.0);
-    nd.SideResLoad1[i] = sigma * nd.SideResCouple1[i];
-    nd.SideResLoad1[i + 1] = sigma * nd.SideResCouple1[i + 1];
+    const double fraction = fn_Mobilised_Fraction(i, nd.YNode[i] - nd.YNode[i + 2]);
+    nd.SideResLoad1[i] = fraction * nd.SideResCouple1[i];
+    nd.SideResLoad1[i + 1] = fraction * nd.SideResCouple1[i + 1];
   }
-  for (int32_t i = 1; i <= n; ++i) nd.LatLoadNode[i] = nd.DistLoadNode[i] + nd.SideResLoad1[i];
+  for (int32_t i = 1; i <= n; ++i) {
+    nd.LatLoadNode[i] = s.Load_Without[i] + nd.SideResLoad1[i];
+    s.Load_With[i] = nd.LatLoadNode[i];
+  }
 }
 
 // Recursion coefficients from the tip (node n) up to the head (node 1).
@@ -212,7 +271,7 @@ void Solve_FD_Deflections(int32_t iteration) {
     pe.TipMoment = tip_rotation > 0.0 ? -m : m;  // the tip moment opposes the tip rotation
   }
 
-  if (opt.UseSideResistanceMoment && !opt.UseLRFD) Apply_Side_Resistance_Couples(n);
+  if (opt.UseSideResistanceMoment && !opt.UseLRFD) Apply_Side_Resistance_Couples(n, iteration);
 
   nd.AxialForceNode.Fill(0.0);
   nd.AxialForceNode.Fill(1, n, pe.AxialLoad);

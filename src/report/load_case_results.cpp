@@ -332,6 +332,7 @@ void Write_Load_Case_Results(int32_t& i_LoadCase, int32_t& i_Iterations, bool& b
   if (print_table) Write_Nodal_Table_Heading(layout);
 
   const bool soil_moves = f.UseSoilMovementONE || f.UseSoilMovementALL;
+  const bool side_resistance = f.UseSideResistanceMoment && !f.UseLRFD;
   const double h_print = o.PrintIncrement * Pile_Mesh.IncrementLength;
   Case_Nodal_Results_Type& cn = Case_Nodal_Results;
   const bool in_case_tables = cn.YByCase.In_Bounds(1, c);
@@ -378,7 +379,9 @@ void Write_Load_Case_Results(int32_t& i_LoadCase, int32_t& i_Iterations, bool& b
                        fn_Clean(p),
                        nd.EsNode[i] * spring_length,
                        nd.DistLoadNode[i],
-                       nd.LatLoadNode[i] - nd.DistLoadNode[i]};
+                       // The couple loads alone: with soil movement the lateral load also
+                       // holds the soil-movement load.
+                       side_resistance ? nd.SideResLoad1[i] : nd.LatLoadNode[i] - nd.DistLoadNode[i]};
     Plot_Node_Record(i, row, fn_Clean(r.SlopeCur));
     if (i == next_row) {
       if (print_table) Write_Nodal_Table_Row(layout, row);
