@@ -379,9 +379,9 @@ void Write_Load_Case_Results(int32_t& i_LoadCase, int32_t& i_Iterations, bool& b
                        fn_Clean(p),
                        nd.EsNode[i] * spring_length,
                        nd.DistLoadNode[i],
-                       // The couple loads alone: with soil movement the lateral load also
-                       // holds the soil-movement load.
-                       side_resistance ? nd.SideResLoad1[i] : nd.LatLoadNode[i] - nd.DistLoadNode[i]};
+                       // With soil movement the lateral load also holds the soil-movement load:
+                       // the column shows the couple loads alone.
+                       side_resistance && soil_moves ? nd.SideResLoad1[i] : nd.LatLoadNode[i] - nd.DistLoadNode[i]};
     Plot_Node_Record(i, row, fn_Clean(r.SlopeCur));
     if (i == next_row) {
       if (print_table) Write_Nodal_Table_Row(layout, row);
