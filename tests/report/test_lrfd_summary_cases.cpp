@@ -90,6 +90,7 @@ class LRFD_Check_Cases : public ::testing::Test {
     Section_Case_Maxima.MaxMomentBySection(1, 4) = 1.0e6;
     Section_Case_Maxima.MaxShearBySection(1, 1) = 20000.0;
     Section_Case_Maxima.MaxShearBySection(1, 2) = -80000.0;
+    Section_Case_Maxima.i_NodeMaxShearBySection(1, 2) = 2;
     // The elastic section carries far more than any capacity: never a failure.
     for (int32_t c = 1; c <= 4; ++c) Section_Case_Maxima.MaxMomentBySection(2, c) = 1.0e12;
     // Tapered section 3: nodes 7, 8, 9 with plastic moments 2e6, 1e6, 1e6 and shear capacities 5e4.
@@ -164,6 +165,29 @@ TEST_F(LRFD_Check_Cases, Capacities_Fractions_And_Verdicts) {
   EXPECT_EQ(k.i_SectionMaxMomentFraction, 1);
   EXPECT_EQ(k.i_CaseMaxShearFraction, 2);
   EXPECT_EQ(k.i_SectionMaxShearFraction, 1);
+  // The greatest shear is reported at the node where it developed (node 2, 5 ft down), not at the head.
+  EXPECT_NE(report.find("LRFD Load Case No.                    = 2\n"
+                        "Pile Section No.                      = 1\n"
+                        "Node Number of Maximum Shear Force    = 2\n"
+                        "Depth of Maximum Developed Shear      = 5.00 ft\n"
+                        "Maximum Developed Shear Force         = -80000.00 lbs\n"
+                        "Factored Shear Capacity at Node       = 75000.00 lbs\n"
+                        "Fraction of Allowable Shear Capacity  = 1.0667\n"),
+            std::string::npos)
+      << report;
+}
+
+// An elastic-plastic AISC section that is not tapered takes the plastic moment of the node of its
+// greatest moment as its capacity, as the other uniform shapes do.
+TEST_F(LRFD_Check_Cases, Uniform_AISC_Elastic_Plastic_Section_Takes_The_Plastic_Moment_Of_Its_Node) {
+  Section_Records[3].ElasticShape = 7;
+  Section_Records[3].b_Tapered = false;
+  Node_Arrays.MnNode[8] = 4.0e6;
+  Section_Case_Maxima.MaxMomentBySection(3, 1) = 1.5e6;
+  Section_Case_Maxima.i_NodeMaxMomentBySection(3, 1) = 8;
+  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  EXPECT_DOUBLE_EQ(LRFD_Section_Checks.FactoredMomentCapacity(3, 1), 0.75 * 4.0e6);
+  EXPECT_DOUBLE_EQ(LRFD_Section_Checks.MomentFraction(3, 1), 0.5);
 }
 
 // A tapered section with the greatest moment fraction reports its node, depth, moment and capacity.
