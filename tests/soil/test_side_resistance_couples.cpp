@@ -130,6 +130,24 @@ TEST(Side_Resistance_Couples, Converged_Piles_Hold_Equilibrium_With_Couples_With
   }
 }
 
+// Soil movement still loads the pile when side resistance is on: light side resistance changes the
+// head deflection of a pile pushed by moving soil only a little, against the same run without it.
+TEST(Side_Resistance_Couples, Soil_Movement_Still_Loads_The_Pile) {
+  const Pile_Case light{"20-ft pile, soil movement, light side resistance", 20.0, 40, 0.5, true, false, false};
+  Scratch_Dir with_dir, without_dir;
+  const Run_Result with = Run_Input(with_dir.Path(), Input(light));
+  ASSERT_EQ(with.code, 0) << with.messages;
+  const double y_with = Node_Arrays.YNode[1];
+  std::string text = Input(light);
+  text.replace(text.find("UseSideResistanceMoment YES"), 27, "UseSideResistanceMoment NO");
+  const Run_Result without = Run_Input(without_dir.Path(), text);
+  ASSERT_EQ(without.code, 0) << without.messages;
+  const double y_without = Node_Arrays.YNode[1];
+  ASSERT_GT(y_without, 0.0);
+  EXPECT_NEAR(y_with, y_without, 0.03 * y_without);
+  EXPECT_LE(y_with, y_without);  // the couples resist the rotation
+}
+
 // The pile of every optional block (soft clay over elastic subgrade, tip curves, batter, soil movement,
 // distributed load) with side resistance: both cases converge, and the pile-head stiffness, pushover
 // and buckling runs, which solve the pile with the same couples, complete too.
