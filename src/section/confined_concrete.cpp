@@ -76,7 +76,7 @@ void Compute_Confined_Concrete() {
 // Strand material of a prestressed pile, the strand working tables and their report blocks.
 // Reads: the current Section_Record (strand type, sizes, areas, positions, cover).
 // Writes: ReinforcementKind, RebarYieldStressWork, RebarModulusWork, NumBars, the bar working arrays,
-//         i_FirstStrandSizeWork, CoverThicknessWork.
+//         i_FirstStrandSizeWork, CoverThicknessWork, InitialPrestressForceWork, PrestressLossWork.
 void Print_Strand_Details() {
   auto& w = Section_Work;
   const Section_Record& rec = Section_Records[Run_Status.i_CurrentSection];
@@ -91,6 +91,9 @@ void Print_Strand_Details() {
   // strands all have the section's strand size.
   w.i_FirstStrandSizeWork = rec.b_AutopositionStrands ? rec.StrandSizeIndex : rec.StrandSizes[1];
   w.CoverThicknessWork = rec.StrandCover;
+  // The prestrains, the PCI capacities and the prestress report take the force and its loss from here.
+  w.InitialPrestressForceWork = rec.InitialPrestressForce;
+  w.PrestressLossWork = rec.PrestressLossFraction;
 
   Write_Text_Line("");
   Write_Text_Line("Prestressing Strand Details:");
