@@ -135,7 +135,7 @@ void Report_Deflection_Limit_Error() {
 void Report_Not_A_Number_Error(int32_t iteration) {
   Write_Load_Case_Header(Run_Status.i_CurrentLoadCase);
   const std::string n = fn_Int_Text(iteration);
-  if (std::isnan(Node_Arrays.YNode[1])) {
+  if (!std::isfinite(Node_Arrays.YNode[1])) {
     Report_Lines({"**** Runtime Error No. 28 ****", "", "An error has occured when computing pile-top deflection."});
     Write_Text_Line("Top deflection is Not-A-Number after iteration " + n);
   } else {
@@ -146,10 +146,10 @@ void Report_Not_A_Number_Error(int32_t iteration) {
   Sink_End_Line_If_Open_Row(Runtime_Message_File);
   for (long i = 1; i <= Pile_Mesh.NumNodes; ++i) {
     const std::string at = " is not-a-number at node " + fn_Int_Text(i);
-    if (std::isnan(a.YNode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed deflection Y" + at);
-    if (std::isnan(a.EsNode[i]))
+    if (!std::isfinite(a.YNode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed deflection Y" + at);
+    if (!std::isfinite(a.EsNode[i]))
       Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed soil modulus Es" + at);
-    if (std::isnan(a.EINode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed EI" + at);
+    if (!std::isfinite(a.EINode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed EI" + at);
   }
   Run_Status.ErrorStatus = 228;
 }

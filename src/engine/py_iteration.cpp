@@ -106,7 +106,8 @@ Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) 
     Run_FD_Pass(iteration);
     if (fn_Run_Stopped()) return Case_Outcome::Run_Ended;
 
-    if (std::isnan(Node_Arrays.YNode[1]) || std::isnan(it.dYmax)) {
+    // An infinite deflection (a pivot that vanished in the head system) is no more a number than NaN.
+    if (!std::isfinite(Node_Arrays.YNode[1]) || !std::isfinite(it.dYmax)) {
       Report_Not_A_Number_Error(iteration);
       return Case_Outcome::Failed;
     }

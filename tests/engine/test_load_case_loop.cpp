@@ -488,22 +488,27 @@ struct Nan_Case {
   const char* name;
   bool top_nan;
   const char* report_line;
+  bool infinite = false;  // an infinite value instead of NaN
 };
 
 TEST(Load_Case_Loop, A_Non_Number_Ends_Only_Its_Case) {
   const Nan_Case cases[] = {
       {"top deflection", true, "Top deflection is Not-A-Number after iteration 3\n"},
       {"largest change", false, "Maximum change in deflection is Not-A-Number after iteration 3\n"},
+      {"infinite top deflection", true, "Top deflection is Not-A-Number after iteration 3\n", true},
+      {"infinite largest change", false, "Maximum change in deflection is Not-A-Number after iteration 3\n", true},
   };
   for (const Nan_Case& t : cases) {
     SCOPED_TRACE(t.name);
     Run_Setup setup;
     setup.cases = 2;
     Set_Default_Script();
-    static bool top_nan;
+    static bool top_nan, infinite;
     top_nan = t.top_nan;
+    infinite = t.infinite;
     Script = [](int32_t c, int32_t iteration) {
-      const double nan = std::numeric_limits<double>::quiet_NaN();
+      const double nan =
+          infinite ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
       if (c == 1 && iteration == 3) {
         Node_Arrays.EsNode[7] = nan;
         return top_nan ? Pass_Result{nan, nan, 0} : Pass_Result{0.5, nan, 0};
