@@ -110,8 +110,7 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Liquefied_Sa
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = layout(j) * stretch;
     const double p = us ? fn_Liquefied_Sand_p_US(s, y) : fn_Liquefied_Sand_p_SI(s, y);
-    Write_PY_Table_Row(y * v.ym, p * v.pm);
-    Plot_PY_Point_Record(j, y * v.ym, p * v.pm, "liquefied sand", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, y * v.ym, p * v.pm, "liquefied sand");
   }
   Write_Blank_Line();
 }

@@ -188,9 +188,7 @@ void Write_Report_Block(const Point_Values& v, const API_Sand_Curve& s, int32_t 
     Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
     Write_PY_Line_Fixed("Average effective unit weight", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());
   }
-  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   Write_PY_Line_Fixed("Angle of friction", v.phi_deg, 12, 3, "degrees");
   Write_PY_Line_Fixed("A", s.A, 12, 5);
@@ -218,18 +216,14 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const API_Sand_Cur
   const bool us = Run_Options.IUNITS == i_Units_USCS;
   const bool two = fn_PY_Two_Directions();
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  std::string label = "Line 7:  ";
-  if (two) label += d == 1 ? "(+) " : "(-) ";
-  label += us ? "API sand p-y curve depth (in), no. p-y points on curve no. "
-              : "API sand p-y curve depth (m), no. p-y points on curve no. ";
+  const std::string label = fn_PY_Curve_Label(d, "API sand");
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
   double dy = s.kx == 0.0 ? (us ? 0.05 : 0.00127) : 0.39269908169872414 * s.A * s.ps / s.kx;
   dy *= fn_PY_Extension_Ratio(k, 16.0 * dy);
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = (j - 1) * dy;
     const double p = fn_API_Sand_p(s, y);
-    Write_PY_Table_Row(y * v.ym, p * v.pm);
-    Plot_PY_Point_Record(j, y * v.ym, p * v.pm, "API sand", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, y * v.ym, p * v.pm, "API sand");
   }
   if (v.b_Default_k) {
     Write_PY_Line_Text("");

@@ -112,7 +112,6 @@ double fn_Cemented_Silt_p(const Cemented_Silt_Curve& s, double y) {
 
 namespace {
 
-constexpr double Rad_To_Deg = 57.29577951308232;
 constexpr double Deg_To_Rad = 0.017453292519943295;
 
 struct Point_Values {
@@ -172,9 +171,7 @@ void Write_Value_Lines(const Point_Values& v, const Cemented_Silt_Resistance& r,
   Write_PY_Line_Fixed("Angle of friction, phi", v.phi_deg, 12, 3, "deg.");
   Write_PY_Line_Fixed("k (interp. from input)", v.k, 12, 3, fn_Unit_Subgrade_Modulus());
   if (full) {
-    Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-    Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-    Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+    Write_PY_Slope_Angle_Lines();
     if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   }
   Write_PY_Line_Fixed("x/B ratio", v.X / v.b, 12, 3);
@@ -256,20 +253,15 @@ double Printed_Deflection(const Cemented_Silt_Curve& s, int32_t j) {
 }
 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Cemented_Silt_Curve& s) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   const bool two = fn_PY_Two_Directions();
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  std::string label = "Line 7:  ";
-  if (two) label += d == 1 ? "(+) " : "(-) ";
-  label += us ? "Cemented silt p-y curve depth (in), no. p-y points on curve no. "
-              : "Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
+  const std::string label = fn_PY_Curve_Label(d, "Cemented silt");
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
   const double stretch = fn_PY_Extension_Ratio(k, Printed_Deflection(s, 17));
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = Printed_Deflection(s, j) * stretch;
     const double yy = y * v.ym, pp = fn_Cemented_Silt_p(s, y) * v.pm;
-    Write_PY_Table_Row(yy, pp);
-    Plot_PY_Point_Record(j, yy, pp, "cemented c-phi", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, yy, pp, "cemented c-phi");
   }
 }
 

@@ -63,8 +63,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, double pm, double ym,
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = s.yr * t[j - 1] * stretch;
     const double p = fn_Loess_p(s, y);
-    Write_PY_Table_Row(ym * y, pm * p);
-    Plot_PY_Point_Record(j, ym * y, pm * p, "Loess", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, ym * y, pm * p, "Loess");
   }
 }
 

@@ -106,8 +106,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, int32_t code, double 
     else if (j == 17) y = y_last;
     const double ys = y * stretch;
     const double p = fn_Piedmont_p(E, b, ys);
-    Write_PY_Table_Row(ym * ys, pm * p);
-    Plot_PY_Point_Record(j, ym * ys, pm * p, "Piedmont residual soil", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, ym * ys, pm * p, "Piedmont residual soil");
   }
 }
 

@@ -264,13 +264,9 @@ void Printed_Deflections(const Sand_Curve& s, std::array<double, Num_Curve_Point
 
 void Print_Curve(int32_t a, int32_t k, int32_t d, const Sand_Curve& s) {
   Write_Report_Block(a, d, s);
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   const bool two = fn_PY_Two_Directions();
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  std::string label = "Line 7:  ";
-  if (two) label += d == 1 ? "(+) " : "(-) ";
-  label += us ? "Reese sand p-y curve depth (in), no. p-y points on curve no. "
-              : "Reese sand p-y curve depth (m), no. p-y points on curve no. ";
+  const std::string label = fn_PY_Curve_Label(d, "Reese sand");
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, Num_Curve_Points, two, d, label,
                        PY_Dispatch_State.i_Num_PY_Directions * (k - 1) + d);
   std::array<double, Num_Curve_Points + 1> y{};
@@ -280,8 +276,7 @@ void Print_Curve(int32_t a, int32_t k, int32_t d, const Sand_Curve& s) {
   for (int32_t j = 1; j <= Num_Curve_Points; ++j) {
     double yj = y[j] * stretch;
     const double p = Sand_p(s, yj, j);
-    Write_PY_Table_Row(yj * s.y_mult, p * s.p_mult);
-    Plot_PY_Point_Record(j, yj * s.y_mult, p * s.p_mult, "sand", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, yj * s.y_mult, p * s.p_mult, "sand");
   }
   if (s.b_Default_k) {
     Write_PY_Line_Text("");

@@ -28,7 +28,6 @@ namespace tavri {
 
 namespace {
 
-constexpr double Rad_To_Deg = 57.29577951308232;
 constexpr int32_t Num_Curve_Points = 17;
 
 struct Point_Values {
@@ -81,9 +80,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   Write_PY_Line_Fixed("Depth of p-y curve below pile head     ", v.x / L, 12, 3, fn_Unit_Depth());
   Write_PY_Line_Fixed("Depth of p-y curve below ground surface", v.x_g / L, 12, 3, fn_Unit_Depth());
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", v.z / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Ground slope angle             ", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Pile batter angle              ", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Effective slope angle          ", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   if (us) Write_PY_Line_Fixed("Pile diameter                  ", v.b, 12, 3, fn_Unit_Length());
   else Write_PY_Line_Fixed("Pile diameter                  ", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
@@ -120,18 +117,12 @@ double Printed_Deflection(const Soft_Clay_Curve& s, int32_t j) {
 }
 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Curve& s) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   const bool two = fn_PY_Two_Directions();
-  std::string label = "Line 7:  ";
-  if (two) label += d == 1 ? "(+) " : "(-) ";
-  label += us ? "Soft clay p-y curve depth (in), no. p-y points on curve no. "
-              : "Soft clay p-y curve depth (m), no. p-y points on curve no. ";
+  const std::string label = fn_PY_Curve_Label(d, "Soft clay");
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, Num_Curve_Points, two, d, label,
                        fn_PY_Curve_Number(k, d));
   const std::string_view fpl = fn_Unit_Force_Per_Length();
-  Write_PY_Line_Fixed("Positive-y Sloping Ground Factor", v.f_pos, 12, 3);
-  Write_PY_Line_Fixed("Negative-y Sloping Ground Factor", v.f_neg, 12, 3);
-  Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
+  Write_PY_Slope_Factor_Lines(v.f_pos, v.f_neg, v.factor);
   Write_PY_Line_Fixed("Positive-y, static pu           ", s.pu, 12, 3, fpl);
   if (Run_Options.NumCycles >= 2.0) Write_PY_Line_Fixed("Positive-y, cyclic pu        ", s.pc, 12, 3, fpl);
   Write_PY_Table_Heading(Run_Options.IUNITS);
@@ -139,8 +130,7 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Cu
   for (int32_t j = 1; j <= Num_Curve_Points; ++j) {
     const double y = Printed_Deflection(s, j) * stretch;
     const double p = fn_Soft_Clay_p(s, y);
-    Write_PY_Table_Row(v.ym * y, v.pm * p);
-    Plot_PY_Point_Record(j, v.ym * y, v.pm * p, "soft clay", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, v.ym * y, v.pm * p, "soft clay");
   }
 }
 

@@ -86,7 +86,6 @@ double fn_Soft_Clay_p(const Soft_Clay_Curve& s, double y) {
 
 namespace {
 
-constexpr double Rad_To_Deg = 57.29577951308232;
 
 struct Point_Values {
   int32_t layer = 0;
@@ -129,9 +128,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   Write_PY_Line_Fixed("Depth of p-y curve below pile head", v.x / L, 12, 3, fn_Unit_Depth());
   Write_PY_Line_Fixed("Depth of p-y curve below ground surface", v.x_g / L, 12, 3, fn_Unit_Depth());
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", v.z / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   if (us) {
     Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
@@ -167,9 +164,7 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Cu
   }
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
   const std::string_view fpl = fn_Unit_Force_Per_Length();
-  Write_PY_Line_Fixed("Positive-y Sloping Ground Factor", v.f_pos, 12, 3);
-  Write_PY_Line_Fixed("Negative-y Sloping Ground Factor", v.f_neg, 12, 3);
-  Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
+  Write_PY_Slope_Factor_Lines(v.f_pos, v.f_neg, v.factor);
   Write_PY_Line_Fixed("pu_static", s.pu, 12, 3, fpl);
   if (Run_Options.NumCycles >= 2.0) Write_PY_Line_Fixed("pu_cyclic", s.pc, 12, 3, fpl);
   Write_PY_Table_Heading(Run_Options.IUNITS);
@@ -187,8 +182,7 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Cu
     }
     y *= stretch;
     const double p = fn_Soft_Clay_p(s, y);
-    Write_PY_Table_Row(v.ym * y, v.pm * p);
-    Plot_PY_Point_Record(j, v.ym * y, v.pm * p, "API soft clay", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, v.ym * y, v.pm * p, "API soft clay");
   }
 }
 

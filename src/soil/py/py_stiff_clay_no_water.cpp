@@ -89,7 +89,6 @@ double fn_Stiff_Clay_Dry_p(const Stiff_Clay_Dry_Curve& s, double y) {
 
 namespace {
 
-constexpr double Rad_To_Deg = 57.29577951308232;
 
 struct Point_Values {
   int32_t layer = 0;
@@ -159,9 +158,7 @@ void Write_Block_No_Water(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, 
                       fn_Unit_Depth());
   if (us) Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
   else Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
-  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   Write_PY_Line_Fixed("Undrained cohesion", v.c, 12, 3, fn_Unit_Stress());
   if (us) Write_PY_Line_Fixed("Undrained cohesion", v.c * 144.0, 12, 3, fn_Unit_Soil_Stress());
@@ -205,9 +202,7 @@ void Write_Block_With_k(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, in
     Write_PY_Line_Fixed(cyc ? "Average Eff. Unit Weight" : "Average eff. unit weight", v.gamma, 12, 5,
                         fn_Unit_Subgrade_Modulus());
   }
-  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   Write_PY_Line_Fixed(cyc ? "kpy" : "k_py", v.k, 12, 0, fn_Unit_Subgrade_Modulus());
   Write_PY_Line_Fixed(cyc ? "Epsilon-50" : "Epsilon_50", v.eps50, 12, 5);
@@ -224,12 +219,9 @@ void Write_Block_With_k(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, in
 
 // 17 points: y_j = Y ((j-1)/15)^4 up to Y = y50 (16 + 9.6 log10 N), then 1.25 Y.
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_Dry_Curve& s, bool b_With_k) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   const bool two = fn_PY_Two_Directions();
-  std::string label = "Line 7:  ";
-  if (two) label += d == 1 ? "(+) " : "(-) ";
-  label += b_With_k ? "Stiff clay w/o free water with k p-y curve depth " : "Stiff clay w/o free water p-y curve depth ";
-  label += us ? "(in), no. p-y points on curve no. " : "(m), no. p-y points on curve no. ";
+  const std::string label =
+      fn_PY_Curve_Label(d, b_With_k ? "Stiff clay w/o free water with k" : "Stiff clay w/o free water");
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
   const double Y = fn_Stiff_Clay_Dry_Y_Last(s.y50, Run_Options.NumCycles);
@@ -238,9 +230,7 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_D
     const double r = (j - 1) / 15.0;
     const double y = (j <= 16 ? Y * r * r * r * r : 1.25 * Y) * stretch;
     const double p = fn_Stiff_Clay_Dry_p(s, y);
-    Write_PY_Table_Row(v.ym * y, v.pm * p);
-    Plot_PY_Point_Record(j, v.ym * y, v.pm * p, b_With_k ? "stiff clay w/o water with k" : "stiff clay w/o water",
-                         Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, v.ym * y, v.pm * p, b_With_k ? "stiff clay w/o water with k" : "stiff clay w/o water");
   }
 }
 

@@ -131,7 +131,6 @@ double fn_Stiff_Clay_Water_p(const Stiff_Clay_Water_Curve& s, double y) {
 
 namespace {
 
-constexpr double Rad_To_Deg = 57.29577951308232;
 
 void Raise_Zero_Strength_Error() {
   Write_Message_Lines({"**** Input Data Error No. 14 ****", "",
@@ -200,9 +199,7 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
     Write_PY_Line_Fixed(ca_label, v.ca, 12, cyc ? 3 : 5, fn_Unit_Stress());
     Write_PY_Line_Fixed("Average Eff. Unit Weight", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());
   }
-  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
-  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   Write_PY_Line_Fixed("k", v.k, 12, 3, fn_Unit_Subgrade_Modulus());
   Write_PY_Line_Fixed("Epsilon50", v.eps50, 12, 5);
@@ -223,13 +220,9 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
 // The printed curve of output point k: 17 points, static ones stretched to the largest deflection
 // when asked, cyclic ones never.
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_Water_Curve& s) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   Write_PY_Table_Heading(Run_Options.IUNITS);
   const bool two = fn_PY_Two_Directions();
-  std::string label = "Line 7:  ";
-  if (two) label += d == 1 ? "(+) " : "(-) ";
-  label += us ? "Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. "
-              : "Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. ";
+  const std::string label = fn_PY_Curve_Label(d, "Stiff clay with free water");
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
   static constexpr double Static_Ratios[17] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0,
                                                4.5, 5.0, 5.5, 6.0, 10.0, 14.0, 18.0, 19.0};
@@ -241,8 +234,7 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_W
     for (int32_t j = 1; j <= 17; ++j) {
       const double y = Static_Ratios[j - 1] * ya * stretch;
       const double p = fn_Stiff_Clay_Water_p(s, y);
-      Write_PY_Table_Row(v.ym * y, v.pm * p);
-      Plot_PY_Point_Record(j, v.ym * y, v.pm * p, "static stiff clay w/free water", Run_Options.IUNITS);
+      Write_PY_Curve_Point(j, v.ym * y, v.pm * p, "static stiff clay w/free water");
     }
   } else {
     for (int32_t j = 1; j <= 17; ++j) {

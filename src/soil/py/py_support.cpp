@@ -15,6 +15,7 @@
 #include "engine/state/run_status.h"
 #include "engine/state/soil.h"
 #include "engine/state/soil_py.h"
+#include "report/report.h"
 
 namespace tavri {
 
@@ -130,6 +131,33 @@ std::string fn_PY_Layer_Top_Label(int32_t i_Layer, std::string_view tail) {
 void Write_PY_Direction_Line(int32_t i_Direction) {
   Write_PY_Line_Text(i_Direction == 1 ? "Direction of movement      =     Positive"
                                       : "Direction of movement      =     Negative");
+}
+
+void Write_PY_Slope_Angle_Lines() {
+  constexpr double Rad_To_Deg = 57.29577951308232;
+  Write_PY_Line_Fixed("Ground slope angle", Pile_Geometry.GroundSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Line_Fixed("Pile batter angle", Pile_Geometry.BatterAngle * Rad_To_Deg, 12, 3, "degrees");
+  Write_PY_Line_Fixed("Effective slope angle", Pile_Geometry.EffSlopeAngle * Rad_To_Deg, 12, 3, "degrees");
+}
+
+void Write_PY_Slope_Factor_Lines(double f_pos, double f_neg, double factor) {
+  Write_PY_Line_Fixed("Positive-y Sloping Ground Factor", f_pos, 12, 3);
+  Write_PY_Line_Fixed("Negative-y Sloping Ground Factor", f_neg, 12, 3);
+  Write_PY_Line_Fixed("Sloping Ground Factor", factor, 12, 3);
+}
+
+std::string fn_PY_Curve_Label(int32_t d, std::string_view name) {
+  std::string label = "Line 7:  ";
+  if (fn_PY_Two_Directions()) label += d == 1 ? "(+) " : "(-) ";
+  label += name;
+  label += Run_Options.IUNITS == i_Units_USCS ? " p-y curve depth (in), no. p-y points on curve no. "
+                                              : " p-y curve depth (m), no. p-y points on curve no. ";
+  return label;
+}
+
+void Write_PY_Curve_Point(int32_t j, double y, double p, std::string_view words) {
+  Write_PY_Table_Row(y, p);
+  Plot_PY_Point_Record(j, y, p, words, Run_Options.IUNITS);
 }
 
 void Plot_PY_Curve_Record(double depth, int32_t n_points, bool b_Two_Directions, int32_t i_Direction,

@@ -50,6 +50,18 @@ void Write_PY_Title(std::string_view title, std::string_view second_line = {});
 // The direction line of a curve printed for both directions of sloping ground.
 void Write_PY_Direction_Line(int32_t i_Direction);
 
+// The three angle lines of a curve on sloping ground: ground slope, pile batter and effective slope
+// angle, in degrees.
+void Write_PY_Slope_Angle_Lines();
+// The sloping-ground factors of a curve: positive-y, negative-y and the one the curve uses.
+void Write_PY_Slope_Factor_Lines(double f_pos, double f_neg, double factor);
+// Label of the "Line 7" plot record of a curve: "Line 7:  ", with two printed directions "(+) " or
+// "(-) " for direction d, then "<name> p-y curve depth (in), no. p-y points on curve no. " (or "(m)").
+[[nodiscard]] std::string fn_PY_Curve_Label(int32_t d, std::string_view name);
+// Point j of a printed curve (y and p already scaled by the y- and p-multipliers): the table row of
+// the report and the "Line 8" plot record.
+void Write_PY_Curve_Point(int32_t j, double y, double p, std::string_view words);
+
 // Plot record "Line 7" of a curve: depth (E15.7), number of points (I5), with two directions also
 // the direction (I5); then the label and the curve number.
 void Plot_PY_Curve_Record(double depth, int32_t n_points, bool b_Two_Directions, int32_t i_Direction,

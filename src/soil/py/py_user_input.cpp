@@ -86,8 +86,7 @@ void Print_Curve(int32_t a, int32_t k, double z, double b, double pm, double ym)
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = c[j - 1] * b * stretch;
     const double p = Layer_p(a, z, y);
-    Write_PY_Table_Row(ym * y, pm * p);
-    Plot_PY_Point_Record(j, ym * y, pm * p, "user-input p-y curve", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, ym * y, pm * p, "user-input p-y curve");
   }
 }
 

@@ -62,8 +62,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, double qu, double pm,
     double y = j == 1 ? 0.0 : j == 17 ? s.y2 : s.y1 + (j - 2) * (s.y2 - s.y1) / 15.0;
     y *= stretch;
     const double p = fn_Vuggy_Limestone_p(s, y);
-    Write_PY_Table_Row(ym * y, pm * p);
-    Plot_PY_Point_Record(j, ym * y, pm * p, "vuggy limestone rock", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, ym * y, pm * p, "vuggy limestone rock");
   }
 }
 

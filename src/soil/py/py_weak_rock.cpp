@@ -158,8 +158,7 @@ void Print_Curve(int32_t k, const Point_Values& v, const Weak_Rock_Curve& s) {
     else y = 20.0 * s.Yrm;
     y *= stretch;
     const double p = fn_Weak_Rock_p(s, y);
-    Write_PY_Table_Row(y * v.ym, p * v.pm);
-    Plot_PY_Point_Record(j, y * v.ym, p * v.pm, "weak rock", Run_Options.IUNITS);
+    Write_PY_Curve_Point(j, y * v.ym, p * v.pm, "weak rock");
   }
   Write_Text_Line("");
 }
