@@ -17,6 +17,7 @@
 #include "engine/status.h"
 #include "report/report.h"
 #include "soil/py/py.h"
+#include "soil/py/py_support.h"
 #include "soil/soil.h"
 
 namespace tavri {
@@ -111,10 +112,8 @@ void Compute_PY_Elastic_Subgrade(int32_t& i_Layer) {
   for (int32_t i = Current_Layer_Nodes.i_TopNodeCurLayer; i <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++i) {
     const double z = output_mode ? PY_Output_Depth_Table.XPYOutputDepth[i] : Node_Arrays.XNodeVertical[i];
     const double k = Subgrade_Modulus_At(a, z);
-    const double p_mult = fn_pMult_at_Depth_X(z);
-    if (fn_Run_Stopped()) return;
-    const double y_mult = fn_yMult_at_Depth_X(z);
-    if (fn_Run_Stopped()) return;
+    double p_mult = 1.0, y_mult = 1.0;
+    if (!fn_PY_Multipliers(z, p_mult, y_mult)) return;
     Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
     const double b = Pile_Props_At_X.CurPileWidth;
     PY_Work_Values.PYDiameter = b;

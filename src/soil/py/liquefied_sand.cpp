@@ -133,10 +133,7 @@ void Compute_PY_Liquefied_Sand(int32_t& i_Layer) {
     Point_Values v{};
     v.X = fn_PY_Point_Depth(k);
     v.zg = v.X - Pile_Geometry.XGroundSurface;
-    v.pm = fn_pMult_at_Depth_X(v.X);
-    if (fn_Run_Stopped()) return;
-    v.ym = fn_yMult_at_Depth_X(v.X);
-    if (fn_Run_Stopped()) return;
+    if (!fn_PY_Multipliers(v.X, v.pm, v.ym)) return;
     Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
     if (fn_Run_Stopped()) return;
     v.b = Pile_Props_At_X.CurPileWidth;

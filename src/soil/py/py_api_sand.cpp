@@ -214,10 +214,9 @@ void Write_Report_Block(const Point_Values& v, const API_Sand_Curve& s, int32_t 
 // 17 points evenly spaced by (pi/8) A pu / kx, so that the last one lies at 2 pi A pu / kx.
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const API_Sand_Curve& s) {
   const bool us = Run_Options.IUNITS == i_Units_USCS;
-  const bool two = fn_PY_Two_Directions();
   Write_PY_Table_Heading(Run_Options.IUNITS);
   const std::string label = fn_PY_Curve_Label(d, "API sand");
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  Plot_PY_Output_Curve_Record(k, d, label);
   double dy = s.kx == 0.0 ? (us ? 0.05 : 0.00127) : 0.39269908169872414 * s.A * s.ps / s.kx;
   dy *= fn_PY_Extension_Ratio(k, 16.0 * dy);
   for (int32_t j = 1; j <= 17; ++j) {
@@ -262,10 +261,7 @@ void Compute_PY_API_Sand(int32_t& i_Layer) {
       if (fn_Run_Stopped()) return;
       v.phi_deg = fn_Phi_at_Depth_X(v.X);
       if (fn_Run_Stopped()) return;
-      v.pm = fn_pMult_at_Depth_X(v.X);
-      if (fn_Run_Stopped()) return;
-      v.ym = fn_yMult_at_Depth_X(v.X);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(v.X, v.pm, v.ym)) return;
       const double phi = v.phi_deg * Deg_To_Rad;
       PY_Work_Values.PYFrictionAngle = phi;
 

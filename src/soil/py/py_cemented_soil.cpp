@@ -253,10 +253,9 @@ double Printed_Deflection(const Cemented_Silt_Curve& s, int32_t j) {
 }
 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Cemented_Silt_Curve& s) {
-  const bool two = fn_PY_Two_Directions();
   Write_PY_Table_Heading(Run_Options.IUNITS);
   const std::string label = fn_PY_Curve_Label(d, "Cemented silt");
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  Plot_PY_Output_Curve_Record(k, d, label);
   const double stretch = fn_PY_Extension_Ratio(k, Printed_Deflection(s, 17));
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = Printed_Deflection(s, j) * stretch;
@@ -294,10 +293,7 @@ void Compute_PY_Cemented_Silt(int32_t& i_Layer) {
       if (fn_Run_Stopped()) return;
       v.b = Pile_Props_At_X.CurPileWidth;
       PY_Work_Values.PYDiameter = v.b;
-      v.pm = fn_pMult_at_Depth_X(v.z);
-      if (fn_Run_Stopped()) return;
-      v.ym = fn_yMult_at_Depth_X(v.z);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(v.z, v.pm, v.ym)) return;
       v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.z);
       if (fn_Run_Stopped()) return;
       PY_Work_Values.PYAvgUnitWeight = v.gamma;

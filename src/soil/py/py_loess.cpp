@@ -54,10 +54,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, double pm, double ym,
   Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
   Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
-                       us ? "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "
-                          : "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ",
-                       k);
+  Plot_PY_Single_Curve_Record(k, "Loess");
   static constexpr double t[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
   const double stretch = fn_PY_Extension_Ratio(k, 50.0 * s.yr);
   for (int32_t j = 1; j <= 17; ++j) {
@@ -98,10 +95,8 @@ void Compute_PY_Loess(int32_t& i_Layer) {
     if (fn_Run_Stopped()) return;
     const double b = Pile_Props_At_X.CurPileWidth;
     PY_Work_Values.PYDiameter = b;
-    const double pm = fn_pMult_at_Depth_X(x);
-    if (fn_Run_Stopped()) return;
-    const double ym = fn_yMult_at_Depth_X(x);
-    if (fn_Run_Stopped()) return;
+    double pm = 1.0, ym = 1.0;
+    if (!fn_PY_Multipliers(x, pm, ym)) return;
     const double qc = fn_qc_at_Depth_X(a, Run_Options.IUNITS, x);
     PY_Work_Values.PYConeTipResistance = qc;
     const Loess_Curve s = fn_Loess_Curve(qc, Node_Arrays.XNode[i], b, N, Run_Options.IUNITS);

@@ -317,10 +317,7 @@ void Compute_PY_Massive_Rock(int32_t& i_Layer) {
       if (std::isnan(v.EI)) v.EI = EI_previous;
     }
     EI_previous = v.EI;
-    v.pm = fn_pMult_at_Depth_X(v.z);
-    if (fn_Run_Stopped()) return;
-    v.ym = fn_yMult_at_Depth_X(v.z);
-    if (fn_Run_Stopped()) return;
+    if (!fn_PY_Multipliers(v.z, v.pm, v.ym)) return;
 
     Massive_Rock_Inputs& in = v.in;
     in.iunits = Run_Options.IUNITS;

@@ -91,10 +91,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, int32_t code, double 
   Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
   Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
-                       us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
-                          : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ",
-                       k);
+  Plot_PY_Single_Curve_Record(k, "Piedmont residual");
   // 0, 0.001 b, 13 equal steps to 0.0375 b, then 1.05 times that.
   const double y_last = 1.05 * 0.0375 * b;
   const double stretch = fn_PY_Extension_Ratio(k, y_last);
@@ -125,10 +122,8 @@ void Compute_PY_Piedmont(int32_t& i_Layer) {
   const int32_t code = Soil_Property_Profile.FieldTestCode[2 * a - 1];
   for (int32_t i = Current_Layer_Nodes.i_TopNodeCurLayer; i <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++i) {
     const double z = fn_PY_Point_Depth(i);
-    const double pm = fn_pMult_at_Depth_X(z);
-    if (fn_Run_Stopped()) return;
-    const double ym = fn_yMult_at_Depth_X(z);
-    if (fn_Run_Stopped()) return;
+    double pm = 1.0, ym = 1.0;
+    if (!fn_PY_Multipliers(z, pm, ym)) return;
     Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
     if (fn_Run_Stopped()) return;
     const double b = Pile_Props_At_X.CurPileWidth;

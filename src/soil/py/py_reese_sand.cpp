@@ -323,10 +323,7 @@ void Compute_PY_Reese_Sand(int32_t& i_Layer) {
       if (fn_Run_Stopped()) return;
       s.phi = fn_Phi_at_Depth_X(s.X) * Deg;
       if (fn_Run_Stopped()) return;
-      s.p_mult = fn_pMult_at_Depth_X(s.X);
-      if (fn_Run_Stopped()) return;
-      s.y_mult = fn_yMult_at_Depth_X(s.X);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(s.X, s.p_mult, s.y_mult)) return;
       PY_Work_Values.PYFrictionAngle = s.phi;
 
       // 2. Subgrade modulus: the layer's linear k, or the default from phi once the top value is not

@@ -117,10 +117,8 @@ double Printed_Deflection(const Soft_Clay_Curve& s, int32_t j) {
 }
 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Curve& s) {
-  const bool two = fn_PY_Two_Directions();
   const std::string label = fn_PY_Curve_Label(d, "Soft clay");
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, Num_Curve_Points, two, d, label,
-                       fn_PY_Curve_Number(k, d));
+  Plot_PY_Output_Curve_Record(k, d, label);
   const std::string_view fpl = fn_Unit_Force_Per_Length();
   Write_PY_Slope_Factor_Lines(v.f_pos, v.f_neg, v.factor);
   Write_PY_Line_Fixed("Positive-y, static pu           ", s.pu, 12, 3, fpl);
@@ -166,10 +164,7 @@ void Compute_PY_Soft_Clay(int32_t& i_Layer) {
       v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
       if (fn_Run_Stopped()) return;
       PY_Work_Values.PYAvgUnitWeight = v.gamma;
-      v.pm = fn_pMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      v.ym = fn_yMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
       v.eps50 = fn_E50_at_Depth_X(v.x);
       if (fn_Run_Stopped()) return;
       v.J = PY_Work_Values.PYJFactor = PY_Work_Values.SoftClayJ;

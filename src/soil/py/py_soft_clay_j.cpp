@@ -162,7 +162,7 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Cu
     label += us ? "API soft clay p-y curve depth (in), no. points on p-y curve no. "
                 : "API soft clay p-y curve depth (m), no. points on p-y curve no. ";
   }
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  Plot_PY_Output_Curve_Record(k, d, label);
   const std::string_view fpl = fn_Unit_Force_Per_Length();
   Write_PY_Slope_Factor_Lines(v.f_pos, v.f_neg, v.factor);
   Write_PY_Line_Fixed("pu_static", s.pu, 12, 3, fpl);
@@ -221,10 +221,7 @@ void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
       v.J = fn_J_at_Depth_X(v.x);
       if (fn_Run_Stopped()) return;
       PY_Work_Values.PYJFactor = v.J;
-      v.pm = fn_pMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      v.ym = fn_yMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
       if (!at_interface) {
         if (iunits == i_Units_USCS && v.c > 8.680555555555555) Add_Warning(-3041);
         if (iunits == i_Units_SI && v.c > 59.850323725416665) Add_Warning(-3042);

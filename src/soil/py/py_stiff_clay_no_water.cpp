@@ -219,11 +219,10 @@ void Write_Block_With_k(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, in
 
 // 17 points: y_j = Y ((j-1)/15)^4 up to Y = y50 (16 + 9.6 log10 N), then 1.25 Y.
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_Dry_Curve& s, bool b_With_k) {
-  const bool two = fn_PY_Two_Directions();
   const std::string label =
       fn_PY_Curve_Label(d, b_With_k ? "Stiff clay w/o free water with k" : "Stiff clay w/o free water");
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  Plot_PY_Output_Curve_Record(k, d, label);
   const double Y = fn_Stiff_Clay_Dry_Y_Last(s.y50, Run_Options.NumCycles);
   const double stretch = fn_PY_Extension_Ratio(k, 1.25 * Y);
   for (int32_t j = 1; j <= 17; ++j) {
@@ -246,10 +245,7 @@ void Compute_Stiff_Clay_Dry(int32_t a, bool b_With_k) {
       v.layer = a;
       v.x = fn_PY_Point_Depth(i);
       v.x_g = v.x - Pile_Geometry.XGroundSurface;
-      v.pm = fn_pMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      v.ym = fn_yMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
       Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
       if (!b_With_k && fn_Run_Stopped()) return;
       v.b = Pile_Props_At_X.CurPileWidth;

@@ -221,9 +221,8 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
 // when asked, cyclic ones never.
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_Water_Curve& s) {
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  const bool two = fn_PY_Two_Directions();
   const std::string label = fn_PY_Curve_Label(d, "Stiff clay with free water");
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, two, d, label, fn_PY_Curve_Number(k, d));
+  Plot_PY_Output_Curve_Record(k, d, label);
   static constexpr double Static_Ratios[17] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0,
                                                4.5, 5.0, 5.5, 6.0, 10.0, 14.0, 18.0, 19.0};
   static constexpr double Cyclic_Ratios[17] = {0.0,  0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40,
@@ -273,10 +272,7 @@ void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) {
       v.layer = a;
       v.x = fn_PY_Point_Depth(i);
       v.x_g = v.x - Pile_Geometry.XGroundSurface;
-      v.pm = fn_pMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      v.ym = fn_yMult_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
+      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
       Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
       v.b = Pile_Props_At_X.CurPileWidth;
       PY_Work_Values.PYDiameter = v.b;

@@ -15,7 +15,9 @@
 #include "engine/state/run_status.h"
 #include "engine/state/soil.h"
 #include "engine/state/soil_py.h"
+#include "engine/status.h"
 #include "report/report.h"
+#include "soil/soil.h"
 
 namespace tavri {
 
@@ -146,13 +148,37 @@ void Write_PY_Slope_Factor_Lines(double f_pos, double f_neg, double factor) {
   Write_PY_Line_Fixed("Sloping Ground Factor", factor, 12, 3);
 }
 
-std::string fn_PY_Curve_Label(int32_t d, std::string_view name) {
+namespace {
+
+std::string Curve_Label(std::string_view prefix, std::string_view name) {
   std::string label = "Line 7:  ";
-  if (fn_PY_Two_Directions()) label += d == 1 ? "(+) " : "(-) ";
+  label += prefix;
   label += name;
   label += Run_Options.IUNITS == i_Units_USCS ? " p-y curve depth (in), no. p-y points on curve no. "
                                               : " p-y curve depth (m), no. p-y points on curve no. ";
   return label;
+}
+
+}  // namespace
+
+std::string fn_PY_Curve_Label(int32_t d, std::string_view name) {
+  return Curve_Label(fn_PY_Two_Directions() ? (d == 1 ? "(+) " : "(-) ") : "", name);
+}
+
+void Plot_PY_Output_Curve_Record(int32_t k, int32_t d, std::string_view label) {
+  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, fn_PY_Two_Directions(), d, label,
+                       fn_PY_Curve_Number(k, d));
+}
+
+void Plot_PY_Single_Curve_Record(int32_t k, std::string_view name) {
+  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1, Curve_Label("", name), k);
+}
+
+bool fn_PY_Multipliers(double x, double& pm, double& ym) {
+  pm = fn_pMult_at_Depth_X(x);
+  if (fn_Run_Stopped()) return false;
+  ym = fn_yMult_at_Depth_X(x);
+  return !fn_Run_Stopped();
 }
 
 void Write_PY_Curve_Point(int32_t j, double y, double p, std::string_view words) {

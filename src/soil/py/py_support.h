@@ -58,6 +58,14 @@ void Write_PY_Slope_Factor_Lines(double f_pos, double f_neg, double factor);
 // Label of the "Line 7" plot record of a curve: "Line 7:  ", with two printed directions "(+) " or
 // "(-) " for direction d, then "<name> p-y curve depth (in), no. p-y points on curve no. " (or "(m)").
 [[nodiscard]] std::string fn_PY_Curve_Label(int32_t d, std::string_view name);
+// Plot record "Line 7" of the 17-point curve at output point k in direction d (with two printed
+// directions the direction and the curve number 2 (k - 1) + d).
+void Plot_PY_Output_Curve_Record(int32_t k, int32_t d, std::string_view label);
+// Plot record "Line 7" of the 17-point curve at output point k of a criterion that prints one curve
+// per depth: "Line 7:  <name> p-y curve depth (in), no. p-y points on curve no. " (or "(m)"), k.
+void Plot_PY_Single_Curve_Record(int32_t k, std::string_view name);
+// The p- and y-multipliers at depth x; false when a lookup stopped the run.
+[[nodiscard]] bool fn_PY_Multipliers(double x, double& pm, double& ym);
 // Point j of a printed curve (y and p already scaled by the y- and p-multipliers): the table row of
 // the report and the "Line 8" plot record.
 void Write_PY_Curve_Point(int32_t j, double y, double p, std::string_view words);

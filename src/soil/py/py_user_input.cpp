@@ -68,7 +68,6 @@ double Depth_Interpolated(int32_t a, double z, double v_top, double v_bot) {
 double Layer_p(int32_t a, double z, double y) { return Depth_Interpolated(a, z, Curve_p(2 * a - 1, y), Curve_p(2 * a, y)); }
 
 void Print_Curve(int32_t a, int32_t k, double z, double b, double pm, double ym) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   Write_PY_Title("p-y Curve Computed by Interpolation Between User-input Curves");
   Write_PY_Line_Integer("Soil Layer Number", a, 12);
   Write_PY_Depth_Lines(a, z, z - Pile_Geometry.XGroundSurface, fn_Unit_Depth());
@@ -76,10 +75,7 @@ void Print_Curve(int32_t a, int32_t k, double z, double b, double pm, double ym)
   Write_PY_Line_Fixed("p-multiplier", pm, 12, 3);
   Write_PY_Line_Fixed("y-multiplier", ym, 12, 3);
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
-                       us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
-                          : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ",
-                       k);
+  Plot_PY_Single_Curve_Record(k, "User-input");
   static constexpr double c[17] = {0,      0.0002, 0.00125, 0.0025, 0.00375, 0.005, 0.00625, 0.0075, 0.00875,
                                    0.01,   0.01125, 0.0125, 0.01375, 0.015,  0.04,  0.075,   0.1};
   const double stretch = fn_PY_Extension_Ratio(k, 0.1 * b);
@@ -104,10 +100,8 @@ void Compute_PY_User_Input(int32_t& i_Layer) {
   const bool output = fn_PY_Output_Mode();
   for (int32_t i = Current_Layer_Nodes.i_TopNodeCurLayer; i <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++i) {
     const double z = fn_PY_Point_Depth(i);
-    const double pm = fn_pMult_at_Depth_X(z);
-    if (fn_Run_Stopped()) return;
-    const double ym = fn_yMult_at_Depth_X(z);
-    if (fn_Run_Stopped()) return;
+    double pm = 1.0, ym = 1.0;
+    if (!fn_PY_Multipliers(z, pm, ym)) return;
     Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
     const double b = Pile_Props_At_X.CurPileWidth;
     PY_Work_Values.PYDiameter = b;

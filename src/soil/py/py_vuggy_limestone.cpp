@@ -52,10 +52,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, double qu, double pm,
   Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
   Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
-                       us ? "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. "
-                          : "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ",
-                       k);
+  Plot_PY_Single_Curve_Record(k, "Vuggy limestone");
   // Point 1 at zero, point 2 at the end of the initial line, then 15 equal steps to the failure deflection.
   const double stretch = fn_PY_Extension_Ratio(k, s.y2);
   for (int32_t j = 1; j <= 17; ++j) {
@@ -81,10 +78,8 @@ void Compute_PY_Vuggy_Limestone(int32_t& i_Layer) {
   const bool us = Run_Options.IUNITS == i_Units_USCS, si = Run_Options.IUNITS == i_Units_SI;
   for (int32_t i = Current_Layer_Nodes.i_TopNodeCurLayer; i <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++i) {
     const double x = fn_PY_Point_Depth(i);
-    const double pm = fn_pMult_at_Depth_X(x);
-    if (fn_Run_Stopped()) return;
-    const double ym = fn_yMult_at_Depth_X(x);
-    if (fn_Run_Stopped()) return;
+    double pm = 1.0, ym = 1.0;
+    if (!fn_PY_Multipliers(x, pm, ym)) return;
     Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
     const double b = Pile_Props_At_X.CurPileWidth;
     PY_Work_Values.PYDiameter = b;

@@ -143,10 +143,7 @@ void Print_Curve(int32_t k, const Point_Values& v, const Weak_Rock_Curve& s) {
   Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
   Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
-                       us ? "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. "
-                          : "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ",
-                       k);
+  Plot_PY_Single_Curve_Record(k, "Weak rock");
   static constexpr double f[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
   const double stretch = fn_PY_Extension_Ratio(k, 20.0 * s.Yrm);
   for (int32_t j = 1; j <= 17; ++j) {
@@ -185,10 +182,7 @@ void Compute_PY_Weak_Rock(int32_t& i_Layer) {
     const double x = Node_Arrays.XNode[k];
     v.z = fn_PY_Point_Depth(k);
     v.zg = v.z - Pile_Geometry.XGroundSurface;
-    v.pm = fn_pMult_at_Depth_X(v.z);
-    if (fn_Run_Stopped()) return;
-    v.ym = fn_yMult_at_Depth_X(v.z);
-    if (fn_Run_Stopped()) return;
+    if (!fn_PY_Multipliers(v.z, v.pm, v.ym)) return;
     Compute_Pile_Props_at_Depth_X(x);
     v.b = Pile_Props_At_X.CurPileWidth;
     PY_Work_Values.PYDiameter = v.b;
