@@ -139,7 +139,11 @@ void Moment_Checks() {
         k.i_NodeMaxMomentFraction(s, c) = fn_Worst_Tapered_Node(s, c, phi, true, developed, capacity);
       } else if (rec.SectionType == i_Elastic_Plastic_Section) {
         if (rec.ElasticShape == 4 || rec.ElasticShape == 5) {
-          capacity = phi * Section_EI_Tables.NominalMomentCapacity(s, LRFD_Factored_Loads.i_CombinationThrustIndex[c]);
+          // H-piles: the capacity of the curve of the combination's own factored thrust.
+          const int32_t t = LRFD_Factored_Loads.i_CombinationThrustIndex[c];
+          capacity = Section_EI_Tables.NominalMomentCapacity.In_Bounds(s, t)
+                         ? phi * Section_EI_Tables.NominalMomentCapacity(s, t)
+                         : 0.0;
         } else {
           // The plastic moment of the node of the greatest moment; AISC and general shapes carry
           // their plastic moment at the nodes as the other shapes do.

@@ -297,4 +297,22 @@ TEST_F(LRFD_Summary_Run, Narrow_Layout_Writes_A_Moment_Table_And_A_Shear_Table) 
   EXPECT_NE(r.report.find("\n" + row1), std::string::npos);
 }
 
+// The same run twice in one process gives the same files; with the decimal comma the report's LRFD
+// values change their decimal symbol and the plot file keeps its points.
+TEST(LRFD_Summary_Repeat, Second_Run_And_Decimal_Comma) {
+  tavri_test::Scratch_Dir d1, d2, d3;
+  const tavri_test::Run_Result first = tavri_test::Run_Input_File(d1.Path(), Fixture, 1);
+  const tavri_test::Run_Result comma = tavri_test::Run_Input_File(d2.Path(), Fixture, 2);
+  const tavri_test::Run_Result again = tavri_test::Run_Input_File(d3.Path(), Fixture, 1);
+  ASSERT_EQ(first.code, -400) << first.messages;
+  EXPECT_EQ(again.code, first.code);
+  EXPECT_EQ(again.report, first.report);
+  EXPECT_EQ(again.plot, first.plot);
+  EXPECT_EQ(comma.code, first.code);
+  EXPECT_EQ(comma.plot, first.plot);
+  EXPECT_NE(comma.report.find("Fraction of Allowable Shear Capacity  = 1,0185\n"), std::string::npos);
+  EXPECT_NE(comma.report.find("\n  4     1    " + Centred12("   0,90   ") + " "), std::string::npos);
+  EXPECT_NE(first.report.find("\n  4     1    " + Centred12("   0.90   ") + " "), std::string::npos);
+}
+
 }  // namespace
