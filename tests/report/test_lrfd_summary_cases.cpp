@@ -190,6 +190,19 @@ TEST_F(LRFD_Check_Cases, Uniform_AISC_Elastic_Plastic_Section_Takes_The_Plastic_
   EXPECT_DOUBLE_EQ(LRFD_Section_Checks.MomentFraction(3, 1), 0.5);
 }
 
+// An elastic-plastic H-pile takes the nominal capacity of the curve of the combination's own thrust.
+TEST_F(LRFD_Check_Cases, Elastic_Plastic_H_Pile_Takes_The_Capacity_Of_Its_Own_Thrust_Curve) {
+  Section_Records[3].ElasticShape = 4;
+  Section_Records[3].b_Tapered = false;
+  Section_EI_Tables.NominalMomentCapacity(3, 1) = 1.0e6;
+  Section_EI_Tables.NominalMomentCapacity(3, 2) = 6.0e6;
+  LRFD_Factored_Loads.i_CombinationThrustIndex[1] = 2;
+  Section_Case_Maxima.MaxMomentBySection(3, 1) = -3.0e6;
+  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  EXPECT_DOUBLE_EQ(LRFD_Section_Checks.FactoredMomentCapacity(3, 1), 0.75 * 6.0e6);
+  EXPECT_NEAR(LRFD_Section_Checks.MomentFraction(3, 1), 3.0 / 4.5, 1e-12);
+}
+
 // A tapered section with the greatest moment fraction reports its node, depth, moment and capacity.
 TEST_F(LRFD_Check_Cases, Tapered_Section_With_The_Greatest_Fraction_Reports_Its_Node) {
   Section_Case_Maxima.MaxMomentBySection(1, 1) = 0.0;
