@@ -236,9 +236,10 @@ bool Solve_Head(double h, double ei1, double q_axial, double& y2, double& y1, do
 // One linear pass of the finite-difference solution.
 // Reads: Node_Arrays (EINode, EsNode, LatLoadNode, DistLoadNode, SideResCouple1, YNode of the last
 //   pass), Pile_Mesh, Pile_End_Conditions, Option_Flags (UseTipShear, UseTipMoment,
-//   UseSideResistanceMoment, UseLRFD), Tip_Shear_Curve, Tip_Moment_Curve.
+//   UseSideResistanceMoment, UseLRFD, UseSoilMovementONE/ALL), Tip_Shear_Curve, Tip_Moment_Curve.
 // Writes: YNode(1..n+1), YAboveHead1/2 and the convergence measures (Iteration_State), TipShear,
-//   TipMoment, AxialForceNode, EINode(2), SideResLoad1 and LatLoadNode (side-resistance couples).
+//   TipMoment, AxialForceNode, EINode(2), SideResLoad1 and LatLoadNode (side-resistance couples),
+//   Side_Resistance_Mobilisation (cleared by iteration 1).
 // Raises: Runtime Error 11 (via Gauss_Solver); the deflections then keep their values.
 void Solve_FD_Deflections(int32_t iteration) {
   Node_Arrays_Type& nd = Node_Arrays;

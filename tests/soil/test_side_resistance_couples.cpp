@@ -130,6 +130,20 @@ TEST(Side_Resistance_Couples, Converged_Piles_Hold_Equilibrium_With_Couples_With
   }
 }
 
+// A pile without load does not rotate, so no pair mobilises any side resistance.
+TEST(Side_Resistance_Couples, An_Unloaded_Pile_Carries_No_Couple) {
+  std::string text = Input({"unloaded short pile", 10.0, 40, 20.0, false, false, false});
+  text.replace(text.find("1 1 15000.0 0.0"), 15, "1 1 0.0 0.0");
+  Scratch_Dir dir;
+  const Run_Result r = Run_Input(dir.Path(), text);
+  ASSERT_EQ(r.code, 0) << r.messages;
+  EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1"), std::string::npos);
+  for (int32_t i = 1; i <= 41; ++i) {
+    EXPECT_EQ(Node_Arrays.YNode[i], 0.0) << i;
+    EXPECT_EQ(Node_Arrays.SideResLoad1[i], 0.0) << i;
+  }
+}
+
 // Soil movement still loads the pile when side resistance is on: light side resistance changes the
 // head deflection of a pile pushed by moving soil only a little, against the same run without it.
 TEST(Side_Resistance_Couples, Soil_Movement_Still_Loads_The_Pile) {
