@@ -2,7 +2,7 @@
 TITLE
 Steel pipe pile 24 in OD x 0.5 in wall, 70 ft long, fy = 50 ksi, E = 29000 ksi, nonlinear bending
 API sand, phi = 36 deg, effective unit weight 60 pcf, default subgrade modulus, to 80 ft
-Load case: 30 kips lateral, 100 kips axial, free head; stiffness matrix from its loads (5 points)
+Load case: 30 kips lateral, 100 kips axial, free head; stiffness matrix up to its head deflection and rotation
 Pushover to 0.5-6 in head deflection, free and fixed head, 100 kips axial
 Buckling: 10 kips lateral at a free head, axial loads 0 to 1500 kips in 10 steps
 OPTIONS
@@ -44,7 +44,7 @@ LOADING
 1
 1 1 30000.0 0.0 100000.0 1 1
 FOUNDATION STIFFNESS
-0
+1
 5
 0
 PILE PUSHOVER ANALYSIS  DATA

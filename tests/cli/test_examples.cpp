@@ -364,18 +364,23 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
   const Run_Result r = Run_Example("pile_special_analyses.lp");
   ASSERT_EQ(r.code, 0) << r.messages;
   ASSERT_EQ(Balanced_Head_Deflections(r, {100000.0}).size(), 1u);
+  const Node_Row head = Case_Profiles(r.plot).at(1).front();
 
-  // Stiffness matrix: five points up to the 30 kip load of case 1; the coupling terms agree, and the
-  // free-head deflection that the matrix gives is close to the deflection of the load case.
+  // Stiffness matrix: five points up to the head deflection and rotation of load case 1. The last point
+  // reaches them; the soil softens, so the lateral stiffness K22 falls from point to point; the matrix
+  // stays positive definite, and at the first, nearly elastic, point the coupling terms agree.
   const auto k = Records(r.plot, "Line 15");
   ASSERT_EQ(k.size(), 5u);
-  for (const auto& v : k) {
-    EXPECT_GT(v[2], 0.0);
-    EXPECT_GT(v[5], 0.0);
-    EXPECT_NEAR(v[3], v[4], 0.05 * v[3]);
-    EXPECT_GT(v[2] * v[5], v[3] * v[4]);  // positive definite
+  for (std::size_t i = 0; i < k.size(); ++i) {
+    EXPECT_GT(k[i][2] * k[i][5], k[i][3] * k[i][4]);
+    if (i > 0) {
+      EXPECT_LT(k[i][2], k[i - 1][2]);
+      EXPECT_GT(k[i][6], k[i - 1][6]);
+    }
   }
-  EXPECT_NEAR(k.back()[0], 30000.0, 1e-3);
+  EXPECT_NEAR(k[0][3], k[0][4], 0.02 * k[0][3]);
+  EXPECT_NEAR(k.back()[6], std::fabs(head.y), 1e-6 * std::fabs(head.y));
+  EXPECT_NEAR(k.back()[7], std::fabs(head.slope), 1e-6 * std::fabs(head.slope));
 
   // Pushover: head shear grows with the head deflection in both series; the largest moment stays
   // within the plastic moment Z Fy of the 24 x 0.5 in pipe (fy = 50 ksi) and the fixed head reaches it.
