@@ -1,9 +1,9 @@
 24 in steel pipe pile: pile-head stiffness matrix, pushover and buckling analyses (US customary units)
 TITLE
-Steel pipe pile 24 in OD x 0.5 in wall, 70 ft long, fy = 50 ksi, E = 29000 ksi, nonlinear bending
+Steel pipe pile 24 in OD x 0.5 in wall, 70 ft long, fy = 50 ksi, E = 29000 ksi, elastic-plastic moment-curvature
 API sand, phi = 36 deg, effective unit weight 60 pcf, default subgrade modulus, to 80 ft
 Load case: 30 kips lateral, 100 kips axial, free head; stiffness matrix up to its head deflection and rotation
-Pushover to 0.5-6 in head deflection, free and fixed head, 100 kips axial
+Pushover to 0.5-6 in head deflection, free and fixed head, 100 kips axial: plastic hinges form
 Buckling: 10 kips lateral at a free head, axial loads 0 to 1500 kips in 10 steps
 OPTIONS
 Units USCS
@@ -16,7 +16,7 @@ ComputePileBuckling YES
 NumberPileIncrements
 140
 IterationsLimit
-300
+1000
 MaxDeflectionLimit
 100.0
 ConvergenceTolerance
@@ -34,7 +34,7 @@ SECTIONS
 0.5
 50000
 29000000
-Do not Compute ElastoPlastic Moment Curvature
+Compute ElastoPlastic Moment Curvature
 SOIL LAYERS
 1
 7 0.0 80.0

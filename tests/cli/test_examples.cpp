@@ -382,19 +382,31 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
   EXPECT_NEAR(k.back()[6], std::fabs(head.y), 1e-6 * std::fabs(head.y));
   EXPECT_NEAR(k.back()[7], std::fabs(head.slope), 1e-6 * std::fabs(head.slope));
 
-  // Pushover: head shear grows with the head deflection in both series; the largest moment stays
-  // within the plastic moment Z Fy of the 24 x 0.5 in pipe (fy = 50 ksi) and the fixed head reaches it.
+  // Pushover with the elastic-plastic curve of the 24 x 0.5 in pipe (fy = 50 ksi): the largest moment
+  // never exceeds the plastic moment Z Fy and levels off just below it (100 kips of thrust and the
+  // bilinear idealisation of the curve take a few percent off). The fixed head yields first at the head
+  // and then at a second hinge below it; after that mechanism forms the head shear no longer grows.
   const double Z = (24.0 * 24 * 24 - 23.0 * 23 * 23) / 6.0, Mp = Z * 50000.0;
   const auto steps = Records(r.plot, "Line 17:");
   ASSERT_EQ(steps.size(), 20u);
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    EXPECT_LE(std::fabs(steps[i][4]), 1.02 * Mp);
+    EXPECT_LE(std::fabs(steps[i][4]), Mp);
     if (i % 10 != 0) {
       EXPECT_GT(steps[i][2], steps[i - 1][2]);
-      EXPECT_GE(std::fabs(steps[i][3]), std::fabs(steps[i - 1][3]));
     }
   }
-  EXPECT_NEAR(std::fabs(steps[19][4]), Mp, 0.03 * Mp);  // 100 kips of thrust lowers Mp by about 1 %
+  EXPECT_GT(std::fabs(steps[19][4]), 0.95 * Mp);
+  EXPECT_GT(std::fabs(steps[9][4]), 0.95 * Mp);
+  const auto first_yield = Records(r.plot, "Line 17a: yieldpoint#");
+  const auto second_yield = Records(r.plot, "Line 17a: yieldsecondpoint#");
+  ASSERT_EQ(first_yield.size(), 2u);  // one in each series
+  ASSERT_EQ(second_yield.size(), 1u);
+  const int fixed_first = static_cast<int>(first_yield[1][0]), fixed_second = static_cast<int>(second_yield[0][0]);
+  EXPECT_GT(fixed_first, 10);
+  EXPECT_GT(fixed_second, fixed_first);
+  EXPECT_EQ(steps[fixed_first - 1][6], 0.0);  // the first hinge of the fixed head is at the head
+  EXPECT_GT(steps[fixed_second - 1][6], 0.0);
+  for (int i = fixed_second; i < 20; ++i) EXPECT_NEAR(steps[i][3], steps[fixed_second - 1][3], 0.01 * steps[i][3]);
 
   // Buckling trials from 0 to 1500 kips: the head deflection and the moment grow with the thrust.
   const auto trials = Records(r.plot, "Line 18:");
