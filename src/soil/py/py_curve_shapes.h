@@ -94,6 +94,23 @@ struct Soft_Clay_Curve {
 // Sloping-ground factor of the soft clay criteria for deflection sign s and slope theta.
 [[nodiscard]] double fn_Soft_Clay_Slope_Factor(double s, double theta);
 
+// The soil and pile values of one soft clay curve (node or output point).
+struct Soft_Clay_Point {
+  int32_t layer = 0;
+  double x = 0, x_g = 0, z = 0, b = 0, c = 0, gamma = 0, J = 0, eps50 = 0, pm = 1, ym = 1;
+  double f_pos = 1, f_neg = 1, factor = 1;
+};
+// Sets the positive-y, negative-y and acting sloping-ground factors of point i in direction d and
+// returns its curve (the acting factor applies only on sloping ground).
+[[nodiscard]] Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d, int32_t iunits);
+// Warnings 3041 (US customary) and 3042 (SI): an undrained strength above 1250 psf, unusual for soft
+// clay.
+void Record_Soft_Clay_Strength_Warnings(double c, int32_t iunits);
+// Secant modulus of a soft clay curve at the deflection `rel` from the moving soil: p/y on the curve,
+// or below 1e-5 y50 the modulus held at that limit (b_Limit set).
+[[nodiscard]] double fn_Soft_Clay_Secant_Modulus(const Soft_Clay_Curve& s, double rel, double pm, double ym,
+                                                 bool& b_Limit);
+
 // ---- API sand -----------------------------------------------------------------------------------
 
 struct API_Sand_Curve {

@@ -30,11 +30,7 @@ namespace {
 
 constexpr int32_t Num_Curve_Points = 17;
 
-struct Point_Values {
-  int32_t layer = 0;
-  double x = 0, x_g = 0, z = 0, b = 0, c = 0, gamma = 0, J = 0, eps50 = 0, pm = 1, ym = 1;
-  double f_pos = 1, f_neg = 1, factor = 1;
-};
+using Point_Values = Soft_Clay_Point;
 
 // Input Data Error 12: zero or negative strength below the first node of a soft clay layer.
 void Raise_Zero_Strength_Error() {
@@ -178,8 +174,7 @@ void Compute_PY_Soft_Clay(int32_t& i_Layer) {
       }
       // Strengths above 1250 psf are unusual for soft clay; at an interface the value is a blend.
       if (!at_interface) {
-        if (iunits == i_Units_USCS && v.c > 8.680555555555555) Add_Warning(-3041);
-        if (iunits == i_Units_SI && v.c > 59.850323725416665) Add_Warning(-3042);
+        Record_Soft_Clay_Strength_Warnings(v.c, iunits);
       }
       // The first node of the layer may sit where the strength starts from zero.
       if (i > top && v.c < 1e-10) {
@@ -188,32 +183,18 @@ void Compute_PY_Soft_Clay(int32_t& i_Layer) {
       }
       v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
 
-      const double theta = Pile_Geometry.EffSlopeAngle;
-      v.f_pos = fn_Soft_Clay_Slope_Factor(1.0, theta);
-      v.f_neg = fn_Soft_Clay_Slope_Factor(-1.0, theta);
-      v.factor = fn_Soft_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta);
-      const Soft_Clay_Curve s = fn_Soft_Clay_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.J,
-                                                   std::fabs(theta) > 1e-20 ? v.factor : 1.0,
-                                                   Option_Flags.b_CyclicLoading, iunits);
+      const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d, iunits);
       if (output) {
         Write_Report_Block(v, s, d);
         Print_Curve(i, d, v, s);
         continue;
       }
       const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
-      const double y = rel / v.ym;
-      if (y >= 1e-5 * s.y50) {
-        Node_Arrays.EsNode[i] = v.pm * fn_Soft_Clay_p(s, y) / rel;
-        if (std::isnan(Node_Arrays.EsNode[i])) {
-          Raise_Not_A_Number(false, i);
-          return;
-        }
-      } else {
-        Node_Arrays.EsNode[i] = v.ym > 1.0 ? s.Es_lim / v.ym : s.Es_lim;
-        if (std::isnan(Node_Arrays.EsNode[i])) {
-          Raise_Not_A_Number(true, i);
-          return;
-        }
+      bool b_Limit = false;
+      Node_Arrays.EsNode[i] = fn_Soft_Clay_Secant_Modulus(s, rel, v.pm, v.ym, b_Limit);
+      if (std::isnan(Node_Arrays.EsNode[i])) {
+        Raise_Not_A_Number(b_Limit, i);
+        return;
       }
       Set_PY_Soil_Movement_Load(i);
     }

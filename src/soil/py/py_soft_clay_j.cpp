@@ -84,14 +84,30 @@ double fn_Soft_Clay_p(const Soft_Clay_Curve& s, double y) {
   return s.pr;
 }
 
+Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d, int32_t iunits) {
+  const double theta = Pile_Geometry.EffSlopeAngle;
+  v.f_pos = fn_Soft_Clay_Slope_Factor(1.0, theta);
+  v.f_neg = fn_Soft_Clay_Slope_Factor(-1.0, theta);
+  v.factor = fn_Soft_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta);
+  return fn_Soft_Clay_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.J, std::fabs(theta) > 1e-20 ? v.factor : 1.0,
+                            Option_Flags.b_CyclicLoading, iunits);
+}
+
+void Record_Soft_Clay_Strength_Warnings(double c, int32_t iunits) {
+  if (iunits == i_Units_USCS && c > 8.680555555555555) Add_Warning(-3041);
+  if (iunits == i_Units_SI && c > 59.850323725416665) Add_Warning(-3042);
+}
+
+double fn_Soft_Clay_Secant_Modulus(const Soft_Clay_Curve& s, double rel, double pm, double ym, bool& b_Limit) {
+  const double y = rel / ym;
+  b_Limit = !(y >= 1e-5 * s.y50);  // a non-number y takes the limit branch
+  if (!b_Limit) return pm * fn_Soft_Clay_p(s, y) / rel;
+  return ym > 1.0 ? s.Es_lim / ym : s.Es_lim;
+}
+
 namespace {
 
-
-struct Point_Values {
-  int32_t layer = 0;
-  double x = 0, x_g = 0, z = 0, b = 0, c = 0, gamma = 0, J = 0, eps50 = 0, pm = 1, ym = 1;
-  double f_pos = 1, f_neg = 1, factor = 1;
-};
+using Point_Values = Soft_Clay_Point;
 
 void Raise_Zero_Strength_Error() {
   const auto lines = {std::string_view("**** Input Data Error No. 71 ****"), std::string_view(""),
@@ -223,8 +239,7 @@ void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
       PY_Work_Values.PYJFactor = v.J;
       if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
       if (!at_interface) {
-        if (iunits == i_Units_USCS && v.c > 8.680555555555555) Add_Warning(-3041);
-        if (iunits == i_Units_SI && v.c > 59.850323725416665) Add_Warning(-3042);
+        Record_Soft_Clay_Strength_Warnings(v.c, iunits);
       }
       if (i > top && v.c < 1e-10) {
         Raise_Zero_Strength_Error();
@@ -240,32 +255,18 @@ void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
       }
       v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
 
-      const double theta = Pile_Geometry.EffSlopeAngle;
-      v.f_pos = fn_Soft_Clay_Slope_Factor(1.0, theta);
-      v.f_neg = fn_Soft_Clay_Slope_Factor(-1.0, theta);
-      v.factor = fn_Soft_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta);
-      const Soft_Clay_Curve s = fn_Soft_Clay_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.J,
-                                                   std::fabs(theta) > 1e-20 ? v.factor : 1.0,
-                                                   Option_Flags.b_CyclicLoading, iunits);
+      const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d, iunits);
       if (output) {
         Write_Report_Block(v, s, d);
         Print_Curve(i, d, v, s);
         continue;
       }
       const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
-      const double y = rel / v.ym;
-      if (y >= 1e-5 * s.y50) {
-        Node_Arrays.EsNode[i] = v.pm * fn_Soft_Clay_p(s, y) / rel;
-        if (std::isnan(Node_Arrays.EsNode[i])) {
-          Raise_Not_A_Number(false, i);
-          return;
-        }
-      } else {
-        Node_Arrays.EsNode[i] = v.ym > 1.0 ? s.Es_lim / v.ym : s.Es_lim;
-        if (std::isnan(Node_Arrays.EsNode[i])) {
-          Raise_Not_A_Number(true, i);
-          return;
-        }
+      bool b_Limit = false;
+      Node_Arrays.EsNode[i] = fn_Soft_Clay_Secant_Modulus(s, rel, v.pm, v.ym, b_Limit);
+      if (std::isnan(Node_Arrays.EsNode[i])) {
+        Raise_Not_A_Number(b_Limit, i);
+        return;
       }
       Set_PY_Soil_Movement_Load(i);
     }
