@@ -420,3 +420,30 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
 }
 
 }  // namespace
+
+namespace {
+
+// Every example gives the same files when it follows another example in the same process as when it
+// runs first: nothing of one pile (sections, prestress, LRFD groups, special-analysis controls) leaks
+// into the next run.
+TEST(Engineering_Examples, Each_Example_After_Another_Gives_The_Same_Files) {
+  const char* files[] = {"bending_properties_only.lp",     "drilled_shaft_nonlinear_uscs.lp", "lrfd_pile.lp",
+                         "steel_pipe_nonlinear_si.lp",     "pile_special_analyses.lp",        "steel_pipe_soft_clay_cyclic.lp",
+                         "drilled_shaft_sand_cyclic.lp",   "steel_pipe_soft_clay_static.lp",  "drilled_shaft_sand_static.lp"};
+  const std::size_t n = std::size(files);
+  std::vector<Run_Result> alone;
+  for (const char* f : files) alone.push_back(Run_Example(f));
+  for (std::size_t i = 0; i < n; ++i) {
+    const char* next = files[(i + 1) % n];
+    SCOPED_TRACE(std::string(files[i]) + " then " + next);
+    tavri_test::Scratch_Dir dir;
+    (void)tavri_test::Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / files[i]);
+    const Run_Result after = tavri_test::Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / next);
+    const Run_Result& first = alone[(i + 1) % n];
+    EXPECT_EQ(after.code, first.code);
+    EXPECT_TRUE(after.report == first.report);
+    EXPECT_TRUE(after.plot == first.plot);
+  }
+}
+
+}  // namespace
