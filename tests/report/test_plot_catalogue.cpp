@@ -164,4 +164,20 @@ TEST(Plot_Catalogue, Bending_Properties_Only_Run_Ends_After_The_Sections) {
   EXPECT_EQ(r.plot.substr(0, 16), "    2    1    0\n");
 }
 
+// The SI example: the same layout, with the SI captions of the case records.
+TEST(Plot_Catalogue, SI_Run) {
+  tavri_test::Scratch_Dir d;
+  const tavri_test::Run_Result r =
+      tavri_test::Run_Input_File(d.Path(), std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
+  ASSERT_GE(r.code, 0) << r.messages;
+  const std::string sequence = Checked_Kind_Sequence(r.plot);
+  EXPECT_TRUE(std::regex_match(sequence, std::regex("1 2 3[a-f]( 4[a-z]+ 5[a-z]+)+ 6 9 9a 10 11( 9a 10 11)* 13 16 18-count")))
+      << sequence;
+  EXPECT_EQ(r.plot.substr(5, 5), "    2");
+  EXPECT_NE(r.plot.find("Line 10(  1) : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)\n"),
+            std::string::npos);
+  EXPECT_NE(r.plot.find("Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)\n"),
+            std::string::npos);
+}
+
 }  // namespace
