@@ -69,8 +69,7 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Liquefied_Sa
   Write_PY_Line_Text("");
   Write_PY_Depth_Lines(a, v.X, v.zg, fn_Unit_Length());
   if (a != 1) Write_PY_Line_Fixed("Normalized depth below ground surface in meters*", s.zn, 12, 3, "m");
-  if (us) Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(v.b);
   Write_PY_Line_Fixed("Pile diameter in meters ", s.bm, 12, 5, "m");
   if (us) Write_PY_Line_Fixed("Average effective unit weight ", v.gamma * 1728.0, 12, 3, fn_Unit_Unit_Weight());
   else Write_PY_Line_Fixed("Average effective unit weight", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());

@@ -162,8 +162,7 @@ void Write_Value_Lines(const Point_Values& v, const Cemented_Silt_Resistance& r,
                         lt.XLayerTopEquiv[v.layer] / L, 12, 3, depth);
   }
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", v.X / L, 12, 3, depth);
-  if (us) Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", 1000.0 * v.b, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(v.b);
   Write_PY_Line_Fixed("Avg. eff. unit weight to depth", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());
   if (us) Write_PY_Line_Fixed("Average Effective Unit Weight", 1728.0 * v.gamma, 12, 3, fn_Unit_Unit_Weight());
   Write_PY_Line_Fixed("Undrained cohesion", v.c, 12, 3, fn_Unit_Stress());

@@ -39,12 +39,10 @@ double fn_Loess_p(const Loess_Curve& s, double y) {
 namespace {
 
 void Print_Curve(int32_t a, int32_t k, double x, double b, double pm, double ym, double N, const Loess_Curve& s) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   Write_PY_Title("p-y Curve for Loess");
   Write_PY_Line_Integer("Soil Layer Number", a, 10);
   Write_PY_Depth_Lines(a, x, x - Pile_Geometry.XGroundSurface, fn_Unit_Length());
-  if (us) Write_PY_Line_Fixed("Pile diameter", b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", b * 1000.0, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(b);
   Write_PY_Line_Fixed(Node_Arrays.XNode[k] < 2.0 * b ? "Depth Adj. Cone tip resistance" : "Cone tip resistance",
                       s.qc_adj, 12, 3, fn_Unit_Stress());
   Write_PY_Line_Fixed("Initial Modulus, Ei", s.Ei, 12, 3, fn_Unit_Stress());

@@ -208,8 +208,7 @@ void Write_Report_Block(const Point_Values& v, const Massive_Rock_Curve& s, doub
   Write_PY_Title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
   Write_PY_Line_Integer("Soil Layer Number", v.layer, 10);
   Write_PY_Depth_Lines(v.layer, v.z, v.zg, fn_Unit_Length());
-  if (us) Write_PY_Line_Fixed("Pile diameter", v.in.b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", 1000.0 * v.in.b, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(v.in.b);
   Write_Line_Real("Bending Stiffness of pile (Initial)", v.EI, us ? "lb-in^2" : "kN-m^2");
   Write_PY_Line_Fixed("Uniaxial compressive strength", v.in.qu, 12, 3, stress);
   Write_PY_Line_Fixed("Average Effective Unit Weight", us ? 1728.0 * v.in.gamma : v.in.gamma, 12, 3,

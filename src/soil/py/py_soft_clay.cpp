@@ -78,8 +78,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", v.z / L, 12, 3, fn_Unit_Depth());
   Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
-  if (us) Write_PY_Line_Fixed("Pile diameter                  ", v.b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter                  ", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(v.b);
   Write_PY_Line_Fixed("Average effective unit weight  ", v.gamma, 12, 5, fn_Unit_Subgrade_Modulus());
   if (us) Write_PY_Line_Fixed("Average effective unit weight", v.gamma * 1728.0, 12, 3, fn_Unit_Unit_Weight());
   Write_PY_Line_Fixed("Undrained cohesion             ", v.c, 12, 3, fn_Unit_Stress());

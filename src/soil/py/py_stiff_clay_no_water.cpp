@@ -128,15 +128,7 @@ void Record_Strength_Warnings(double c, int32_t iunits, int32_t first_warning) {
 // when the top value is not positive.
 double Layer_Subgrade_Modulus(int32_t a, double x, double c) {
   const double k_top = Soil_Layer_Table.kLayerTop[a];
-  double k_bot = Soil_Layer_Table.kLayerBottom[a];
-  if (k_bot <= 0.0) {
-    k_bot = k_top;
-    Soil_Layer_Table.kLayerBottom[a] = k_top;
-  }
-  double k = k_top;
-  if (k_top != k_bot)
-    k = k_top + (k_bot - k_top) * (x - Soil_Layer_Table.XLayerTop[a]) /
-                    (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
+  double k = fn_PY_Layer_k_Interpolated(a, x);
   // A negative modulus would turn the initial line into a negative soil resistance: it asks for the
   // default like a zero one.
   if (k_top <= 0.0) k = fn_Stiff_Clay_Dry_Default_k(c, Option_Flags.b_CyclicLoading, Run_Options.IUNITS, 0.0);
@@ -156,8 +148,7 @@ void Write_Block_No_Water(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, 
                       Soil_Layer_Table.XLayerTop[v.layer] / L, 12, 3, fn_Unit_Depth());
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", (s.pu == s.pcd ? v.x_g : v.z) / L, 12, 3,
                       fn_Unit_Depth());
-  if (us) Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(v.b);
   Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);
   Write_PY_Line_Fixed("Undrained cohesion", v.c, 12, 3, fn_Unit_Stress());

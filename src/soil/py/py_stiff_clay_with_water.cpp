@@ -155,15 +155,7 @@ void Record_Strength_Warnings(double c, int32_t iunits) {
 // the top value, also in the layer table), or the default by strength when the top value is 0 or less.
 double Layer_Subgrade_Modulus(int32_t a, double x, double c) {
   const double k_top = Soil_Layer_Table.kLayerTop[a];
-  double k_bot = Soil_Layer_Table.kLayerBottom[a];
-  if (k_bot <= 0.0) {
-    k_bot = k_top;
-    Soil_Layer_Table.kLayerBottom[a] = k_top;
-  }
-  double k = k_top;
-  if (k_top != k_bot)
-    k = k_top + (k_bot - k_top) * (x - Soil_Layer_Table.XLayerTop[a]) /
-                    (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
+  double k = fn_PY_Layer_k_Interpolated(a, x);
   if (k_top <= 0.0) k = fn_Stiff_Clay_Water_Default_k(c, Option_Flags.b_CyclicLoading, Run_Options.IUNITS, k);
   return k;
 }
@@ -186,8 +178,7 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
   Write_PY_Line_Fixed("Depth of p-y curve below ground surface ", v.x_g / L, 12, 3, depth_unit);
   Write_PY_Line_Fixed(cyc ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.z / L, 12, 3,
                       depth_unit);
-  if (us) Write_PY_Line_Fixed("Pile diameter", v.b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", v.b * 1000.0, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(v.b);
   const std::string_view c_label = cyc ? "c (at curve depth)" : "Undrained cohesion at curve depth";
   const std::string_view ca_label = "Average cohesion between ground surface and depth";
   if (us) {

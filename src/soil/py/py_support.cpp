@@ -104,6 +104,23 @@ void Write_PY_Line_Label_Text(std::string_view label, std::string_view text) {
   Sink_End_Line(Output_Report_File);
 }
 
+void Write_PY_Pile_Diameter_Line(double b) {
+  if (Run_Options.IUNITS == i_Units_USCS) Write_PY_Line_Fixed("Pile diameter", b, 12, 3, fn_Unit_Length());
+  else Write_PY_Line_Fixed("Pile diameter", b * 1000.0, 12, 3, fn_Unit_Dimension());
+}
+
+double fn_PY_Layer_k_Interpolated(int32_t a, double x) {
+  const double k_top = Soil_Layer_Table.kLayerTop[a];
+  double k_bot = Soil_Layer_Table.kLayerBottom[a];
+  if (k_bot <= 0.0) {
+    k_bot = k_top;
+    Soil_Layer_Table.kLayerBottom[a] = k_top;
+  }
+  if (k_top == k_bot) return k_top;
+  return k_top + (k_bot - k_top) * (x - Soil_Layer_Table.XLayerTop[a]) /
+                     (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
+}
+
 void Write_PY_Depth_Lines(int32_t i_Layer, double x, double x_g, std::string_view si_unit) {
   const bool us = Run_Options.IUNITS == i_Units_USCS;
   const double L = us ? 12.0 : 1.0;

@@ -39,6 +39,11 @@ void Write_PY_Line_Integer(std::string_view label, long long value, int w, std::
 void Write_PY_Line_Label_Text(std::string_view label, std::string_view text);
 // A label followed directly by its text (no tab): "Direction of movement      =     Positive".
 void Write_PY_Line_Text(std::string_view text);
+// The pile diameter line: inches (US customary) or millimetres (SI, from the width in metres).
+void Write_PY_Pile_Diameter_Line(double b);
+// Subgrade modulus k of layer a at depth x, interpolated between the layer's top and bottom values;
+// a bottom value of 0 or less takes the top value, also in the layer table.
+[[nodiscard]] double fn_PY_Layer_k_Interpolated(int32_t a, double x);
 // The depth lines of a curve: layer top, curve below the pile head and below the ground surface, in
 // feet (US customary, internal inches / 12, with UnitDepth) or metres (SI; the layer top with
 // UnitDepth, the curve depths with `si_unit`).

@@ -42,12 +42,10 @@ namespace {
 
 void Print_Curve(int32_t a, int32_t k, double x, double b, double qu, double pm, double ym,
                  const Vuggy_Limestone_Curve& s) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   Write_PY_Title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
   Write_PY_Line_Integer("Soil Layer Number", a, 12);
   Write_PY_Depth_Lines(a, x, x - Pile_Geometry.XGroundSurface, fn_Unit_Length());
-  if (us) Write_PY_Line_Fixed("Pile diameter", b, 12, 3, fn_Unit_Length());
-  else Write_PY_Line_Fixed("Pile diameter", b * 1000.0, 12, 3, fn_Unit_Dimension());
+  Write_PY_Pile_Diameter_Line(b);
   Write_PY_Line_Fixed("Uniaxial compressive strength", qu, 12, 3, fn_Unit_Stress());
   Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
   Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
