@@ -161,6 +161,22 @@ TEST(Engineering_Examples, Drilled_Shaft_With_Nonlinear_Bending_In_Stiff_Clay_Ov
   EXPECT_LT(at_max->EI, 0.8 * c3.back().EI);
 }
 
+TEST(Engineering_Examples, Drilled_Shaft_With_Nonlinear_Bending_In_SI_Units) {
+  const Run_Result r = Run_Example("drilled_shaft_nonlinear_si.lp");
+  ASSERT_EQ(r.code, 0) << r.messages;
+  const std::vector<double> y = Balanced_Head_Deflections(r, {0.0, 1000.0, 1000.0});  // kN
+  ASSERT_EQ(y.size(), 3u);
+  EXPECT_LT(y[0], y[1]);  // 100 and 250 kN at a free head
+  EXPECT_LT(y[2], y[1]);  // 250 kN with a rotational restraint
+  // Nominal moment at zero thrust by the stress block, in N and mm: 900 mm shaft, f'c = 28 MPa,
+  // 14 bars of 510 sq mm (25 mm) with 75 mm cover, fy = 420 MPa; kN-m = 1e6 N-mm.
+  const auto heads = Records(r.plot, "Line 4acde");
+  ASSERT_EQ(heads.size(), 2u);
+  const double Mn = Stress_Block_Moment_Circle(900.0, 28.0, 420.0, 200000.0, 14, 510.0, 450.0 - 75.0 - 12.5, 0.85) / 1e6;
+  EXPECT_NEAR(heads[0][2], Mn, 0.05 * Mn);
+  EXPECT_GT(heads[1][2], heads[0][2]);
+}
+
 TEST(Engineering_Examples, Steel_Pipe_With_Nonlinear_Bending_In_SI_Units) {
   const Run_Result r = Run_Example("steel_pipe_nonlinear_si.lp");
   ASSERT_EQ(r.code, 0) << r.messages;
@@ -428,6 +444,7 @@ namespace {
 // into the next run.
 TEST(Engineering_Examples, Each_Example_After_Another_Gives_The_Same_Files) {
   const char* files[] = {"bending_properties_only.lp",     "drilled_shaft_nonlinear_uscs.lp", "lrfd_pile.lp",
+                         "drilled_shaft_nonlinear_si.lp",
                          "steel_pipe_nonlinear_si.lp",     "pile_special_analyses.lp",        "steel_pipe_soft_clay_cyclic.lp",
                          "drilled_shaft_sand_cyclic.lp",   "steel_pipe_soft_clay_static.lp",  "drilled_shaft_sand_static.lp"};
   const std::size_t n = std::size(files);
