@@ -1,2 +1,0 @@
-Minimal input data file: header line, no blocks
-END
