@@ -78,6 +78,31 @@ void Tokens_Of(const std::string& line, std::vector<std::string_view>& tokens) {
   }
 }
 
+// The values of one list-directed read, one token at a time: a read runs on to the next lines until
+// it has all its values; the tokens left on its last line are ignored.
+class Token_Stream {
+ public:
+  explicit Token_Stream(std::string_view what) : what_(what) {}
+  // The next token; false, with the error raised, when the file ends first.
+  bool Next(std::string_view& token) {
+    while (used_ >= tokens_.size()) {
+      if (!Next_Line_Checked(what_)) return false;
+      line_ = Input_Cursor.Line;
+      tokens_.clear();
+      used_ = 0;
+      Tokens_Of(line_, tokens_);
+    }
+    token = tokens_[used_++];
+    return true;
+  }
+
+ private:
+  std::string_view what_;
+  std::string line_;  // the text of the line the tokens point into
+  std::vector<std::string_view> tokens_;
+  std::size_t used_ = 0;
+};
+
 }  // namespace
 
 void Input_Cursor_Start(std::FILE* f) {
@@ -141,22 +166,13 @@ void Raise_Input_Line_Error(int32_t number, std::string_view problem) {
 }
 
 bool Read_Values(std::initializer_list<Value_Target> targets, std::string_view what) {
-  std::vector<std::string_view> tokens;
-  std::vector<std::string> lines;  // keeps the text of every line the read used
-  lines.reserve(4);
-  std::size_t used = 0;
+  Token_Stream stream(what);
   std::vector<int32_t> ints(targets.size());
   std::vector<double> reals(targets.size());
   std::size_t t = 0;
   for (const Value_Target& target : targets) {
-    while (used >= tokens.size()) {
-      if (!Next_Line_Checked(what)) return false;
-      lines.push_back(Input_Cursor.Line);
-      tokens.clear();
-      used = 0;
-      Tokens_Of(lines.back(), tokens);
-    }
-    std::string_view token = tokens[used++];
+    std::string_view token;
+    if (!stream.Next(token)) return false;
     bool ok = true;
     if (target.kind == Value_Target::Kind::Integer) ok = fn_Parse_Integer(token, ints[t]);
     else if (target.kind == Value_Target::Kind::Real) ok = fn_Parse_Real(token, reals[t]);
@@ -178,19 +194,11 @@ bool Read_Values(std::initializer_list<Value_Target> targets, std::string_view w
 }
 
 bool Read_Values(std::span<double> values, std::string_view what) {
-  std::vector<std::string_view> tokens;
-  std::vector<std::string> lines;
-  std::size_t used = 0;
+  Token_Stream stream(what);
   std::vector<double> reals(values.size());
   for (std::size_t t = 0; t < values.size(); ++t) {
-    while (used >= tokens.size()) {
-      if (!Next_Line_Checked(what)) return false;
-      lines.push_back(Input_Cursor.Line);
-      tokens.clear();
-      used = 0;
-      Tokens_Of(lines.back(), tokens);
-    }
-    std::string_view token = tokens[used++];
+    std::string_view token;
+    if (!stream.Next(token)) return false;
     if (!fn_Parse_Real(token, reals[t])) {
       Raise_Input_Line_Error(Input_Error_Bad_Value, "The value \"" + std::string(token.substr(0, 40)) + "\" of " +
                                                         std::string(what) + " is not a number.");
