@@ -183,8 +183,7 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Lique
     default: break;
   }
   Write_PY_Line_Fixed("Upper limit for Pu", force(s.pu_d), 12, 3, u_p);
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Text("");
   if (a != 1) {
     Write_PY_Line_Text("The depth of the p-y curve was normalized to the initial vertical stress divided ");

@@ -81,8 +81,7 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Liquefied_Sa
   const double yu = us ? s.yu_mm / 25.4 : s.yu_mm / 1000.0;
   Write_PY_Line_Fixed("Upper limit on P", plim, 12, 3, fn_Unit_Force_Per_Length());
   Write_PY_Line_Fixed("Yu ", yu, 12, 5, fn_Unit_Length());
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Text("");
   if (a != 1) {
     Write_PY_Line_Text("The depth of the p-y curve was equated to the initial vertical stress divided ");

@@ -199,8 +199,7 @@ void Write_Report_Block(const Point_Values& v, const API_Sand_Curve& s, int32_t 
   Write_PY_Line_Fixed("Pus", s.pus, 12, 3, fpl);
   Write_PY_Line_Fixed("Pud", s.pud, 12, 3, fpl);
   Write_PY_Line_Fixed("Pu", s.ps, 12, 3, fpl);
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Text("");
   if (PY_Dispatch_State.i_Number_of_Rock_Layers > 0) {
     Write_PY_Line_Text("This layer is below one or more layers of rock. In this case, the ");

@@ -223,8 +223,7 @@ void Write_Report_Block(const Point_Values& v, const Cemented_Silt_Resistance& r
       Write_PY_Line_Fixed("Pur", s.Pu, 12, 5, fpl);
       break;
   }
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
 }
 
 // The 17 deflections of a printed curve, before any stretch.

@@ -49,8 +49,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, double pm, double ym,
   Write_PY_Line_Fixed("p_u0", s.pu0, 12, 3, fn_Unit_Stress());
   Write_PY_Line_Fixed("p_u", s.pu, 12, 3, fn_Unit_Force_Per_Length());
   Write_PY_Line_Integer("Number of Cycles of Loading", static_cast<long long>(N), 12, "cycles");
-  Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
+  Write_PY_Multiplier_Lines(pm, ym);
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Single_Curve_Record(k, "Loess");
   static constexpr double t[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};

@@ -255,8 +255,7 @@ void Write_Report_Block(const Point_Values& v, const Massive_Rock_Curve& s, doub
   Write_PY_Line_Fixed(s.b_Deep_Controls ? "p_u (deep conditions control)" : "p_u (shallow conditions control)", s.pu,
                       12, 3, fpl);
   Write_PY_Line_Fixed("K_i", s.Ki, 12, 3, stress);
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Text("");
   Write_PY_Line_Text(s.b_Em_Given ? "Computation Option 2: Input value for rock mass modulus used in computations."
                                   : "Computation Option 1: Rock mass modulus value computed internally.");

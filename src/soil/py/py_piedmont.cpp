@@ -88,8 +88,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, int32_t code, double 
   unit += "/";
   unit += fn_Unit_Length();
   Write_PY_Line_Fixed("Initial p-y Modulus from Field Tests", E, 12, 3, unit);
-  Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
+  Write_PY_Multiplier_Lines(pm, ym);
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Single_Curve_Record(k, "Piedmont residual");
   // 0, 0.001 b, 13 equal steps to 0.0375 b, then 1.05 times that.

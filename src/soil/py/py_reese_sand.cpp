@@ -208,8 +208,7 @@ void Write_Report_Block(int32_t a, int32_t d, const Sand_Curve& s) {
   Write_PY_Line_Fixed("Pu = A Ps              ", s.pu, 12, 3, fpl);
   const std::string es_unit = std::string(fpl) + std::string(Unit_Labels.ChSlash.Trimmed()) + std::string(fn_Unit_Length());
   Write_PY_Line_Fixed("Maximum Es value       ", s.kx, 12, 3, es_unit);
-  Write_PY_Line_Fixed("p-multiplier           ", s.p_mult, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier           ", s.y_mult, 12, 5);
+  Write_PY_Multiplier_Lines(s.p_mult, s.y_mult);
   Write_PY_Line_Text("");
   if (PY_Dispatch_State.i_Number_of_Rock_Layers > 0) {
     Write_PY_Line_Text("This layer is below one or more layers of rock. In this case, the layering ");

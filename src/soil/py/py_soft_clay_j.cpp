@@ -160,8 +160,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   Write_PY_Line_Fixed("pu_s", v.c * v.b * s.Np_flat, 12, 3, fpl);
   Write_PY_Line_Fixed("pu_d", 9.0 * v.c * v.b, 12, 3, fpl);
   Write_PY_Line_Fixed("y_50", s.y50, 12, 5, fn_Unit_Length());
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 3);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 3);
+  Write_PY_Multiplier_Lines(v.pm, v.ym, 3);
   if (Run_Options.NumCycles >= 2.0)
     Write_PY_Line_Integer("Number of cycles of loading", static_cast<long long>(Run_Options.NumCycles), 12);
 }

@@ -160,8 +160,7 @@ void Write_Block_No_Water(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, 
   Write_PY_Line_Fixed("Pcd", s.pcd, 12, 3, fpl);
   Write_PY_Line_Fixed("Pu", s.pu, 12, 3, fpl);
   Write_PY_Line_Fixed("y50", s.y50, 12, 5, fn_Unit_Length());
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
   if (s.b_Cyclic)
     Write_PY_Line_Integer("Number of cycles of loading", static_cast<long long>(Run_Options.NumCycles), 12, "cycles");
@@ -201,8 +200,7 @@ void Write_Block_With_k(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, in
   Write_PY_Line_Fixed("Pcd", s.pcd, 12, 3, fpl);
   Write_PY_Line_Fixed("Pu", s.pu, 12, 3, fpl);
   Write_PY_Line_Fixed("y50", s.y50, 12, 3, fn_Unit_Length());
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
   if (cyc)
     Write_PY_Line_Integer("Number of Cycles of Loading", static_cast<long long>(Run_Options.NumCycles), 12, "cycles");

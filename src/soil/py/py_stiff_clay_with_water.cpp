@@ -201,8 +201,7 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
   Write_PY_Line_Fixed("pcd", s.pcd, 12, 3, fn_Unit_Force_Per_Length());
   Write_PY_Line_Fixed("pc", s.pc, 12, 3, fn_Unit_Force_Per_Length());
   Write_PY_Line_Fixed("pu", fn_Stiff_Clay_Water_Residual(s), 12, 3, fn_Unit_Force_Per_Length());
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Line_Fixed("Sloping Ground Factor", v.factor, 12, 3);
   if (cyc)
     Write_PY_Line_Integer("Number of Cycles of Loading", static_cast<long long>(Run_Options.NumCycles), 12, "cycles");

@@ -104,6 +104,11 @@ void Write_PY_Line_Label_Text(std::string_view label, std::string_view text) {
   Sink_End_Line(Output_Report_File);
 }
 
+void Write_PY_Multiplier_Lines(double pm, double ym, int decimals) {
+  Write_PY_Line_Fixed("p-multiplier", pm, 12, decimals);
+  Write_PY_Line_Fixed("y-multiplier", ym, 12, decimals);
+}
+
 void Write_PY_Pile_Diameter_Line(double b) {
   if (Run_Options.IUNITS == i_Units_USCS) Write_PY_Line_Fixed("Pile diameter", b, 12, 3, fn_Unit_Length());
   else Write_PY_Line_Fixed("Pile diameter", b * 1000.0, 12, 3, fn_Unit_Dimension());

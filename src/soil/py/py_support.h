@@ -39,6 +39,8 @@ void Write_PY_Line_Integer(std::string_view label, long long value, int w, std::
 void Write_PY_Line_Label_Text(std::string_view label, std::string_view text);
 // A label followed directly by its text (no tab): "Direction of movement      =     Positive".
 void Write_PY_Line_Text(std::string_view text);
+// The p- and y-multiplier lines of a curve, with `decimals` places.
+void Write_PY_Multiplier_Lines(double pm, double ym, int decimals = 5);
 // The pile diameter line: inches (US customary) or millimetres (SI, from the width in metres).
 void Write_PY_Pile_Diameter_Line(double b);
 // Subgrade modulus k of layer a at depth x, interpolated between the layer's top and bottom values;

@@ -72,8 +72,7 @@ void Print_Curve(int32_t a, int32_t k, double z, double b, double pm, double ym)
   Write_PY_Line_Integer("Soil Layer Number", a, 12);
   Write_PY_Depth_Lines(a, z, z - Pile_Geometry.XGroundSurface, fn_Unit_Depth());
   Write_PY_Line_Fixed("Pile diameter", b, 12, 3, fn_Unit_Length());
-  Write_PY_Line_Fixed("p-multiplier", pm, 12, 3);
-  Write_PY_Line_Fixed("y-multiplier", ym, 12, 3);
+  Write_PY_Multiplier_Lines(pm, ym, 3);
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Single_Curve_Record(k, "User-input");
   static constexpr double c[17] = {0,      0.0002, 0.00125, 0.0025, 0.00375, 0.005, 0.00625, 0.0075, 0.00875,

@@ -47,8 +47,7 @@ void Print_Curve(int32_t a, int32_t k, double x, double b, double qu, double pm,
   Write_PY_Depth_Lines(a, x, x - Pile_Geometry.XGroundSurface, fn_Unit_Length());
   Write_PY_Pile_Diameter_Line(b);
   Write_PY_Line_Fixed("Uniaxial compressive strength", qu, 12, 3, fn_Unit_Stress());
-  Write_PY_Line_Fixed("p-multiplier", pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", ym, 12, 5);
+  Write_PY_Multiplier_Lines(pm, ym);
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Single_Curve_Record(k, "Vuggy limestone");
   // Point 1 at zero, point 2 at the end of the initial line, then 15 equal steps to the failure deflection.

@@ -140,8 +140,7 @@ void Print_Curve(int32_t k, const Point_Values& v, const Weak_Rock_Curve& s) {
   Write_PY_Line_Fixed("Yrm", s.Yrm, 12, 5, len);
   Write_PY_Line_Exponent("Y_A", s.Y_A, 12, 5, len);
   Write_PY_Line_Fixed("Pu", s.Pu, 12, 3, fn_Unit_Force_Per_Length());
-  Write_PY_Line_Fixed("p-multiplier", v.pm, 12, 5);
-  Write_PY_Line_Fixed("y-multiplier", v.ym, 12, 5);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Single_Curve_Record(k, "Weak rock");
   static constexpr double f[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
