@@ -176,9 +176,7 @@ void Write_Report_Block(int32_t a, int32_t d, const Sand_Curve& s) {
   Write_PY_Title(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                         : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
   Write_PY_Line_Integer("Soil Layer Number          ", a, 12);
-  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(a), Soil_Layer_Table.XLayerTop[a] / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Depth of p-y curve below pile head     ", s.X / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Depth of p-y curve below ground surface", s.zg / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Depth_Lines(a, s.X, s.zg, fn_Unit_Depth());
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", s.z / L, 12, 3, fn_Unit_Depth());
   Write_PY_Line_Fixed("Ground slope angle         ", Pile_Geometry.GroundSlopeAngle / Deg, 12, 3, "degrees");
   Write_PY_Line_Fixed("Pile batter angle          ", Pile_Geometry.BatterAngle / Deg, 12, 3, "degrees");

@@ -140,9 +140,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   Write_PY_Title(Run_Options.NumCycles < 2.0 ? "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading"
                                              : "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading");
   Write_PY_Line_Integer("Soil Layer Number", v.layer, 12);
-  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(v.layer), Soil_Layer_Table.XLayerTop[v.layer] / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Depth of p-y curve below pile head", v.x / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Depth of p-y curve below ground surface", v.x_g / L, 12, 3, fn_Unit_Depth());
+  Write_PY_Depth_Lines(v.layer, v.x, v.x_g, fn_Unit_Depth());
   Write_PY_Line_Fixed("Equiv. depth of p-y curve below ground surface", v.z / L, 12, 3, fn_Unit_Depth());
   Write_PY_Slope_Angle_Lines();
   if (fn_PY_Two_Directions()) Write_PY_Direction_Line(d);

@@ -176,9 +176,7 @@ void Write_Block_With_k(const Point_Values& v, const Stiff_Clay_Dry_Curve& s, in
                      : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water",
                  "with Option of Defining Initial k");
   Write_PY_Line_Integer("Soil Layer Number", v.layer, 12);
-  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(v.layer), Soil_Layer_Table.XLayerTop[v.layer] / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Depth of p-y curve below pile head", v.x / L, 12, 3, depth_unit);
-  Write_PY_Line_Fixed("Depth of p-y curve below ground surface", v.x_g / L, 12, 3, depth_unit);
+  Write_PY_Depth_Lines(v.layer, v.x, v.x_g, fn_Unit_Length());
   Write_PY_Line_Fixed(cyc ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                       (s.pu == s.pcd ? v.x_g : v.z) / L, 12, 3, depth_unit);
   if (us) {

@@ -173,9 +173,7 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
   Write_PY_Title(cyc ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                      : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
   Write_PY_Line_Integer("Soil Layer Number", v.layer, 12);
-  Write_PY_Line_Fixed(fn_PY_Layer_Top_Label(v.layer), Soil_Layer_Table.XLayerTop[v.layer] / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Depth of p-y curve below pile head      ", v.x / L, 12, 3, depth_unit);
-  Write_PY_Line_Fixed("Depth of p-y curve below ground surface ", v.x_g / L, 12, 3, depth_unit);
+  Write_PY_Depth_Lines(v.layer, v.x, v.x_g, fn_Unit_Length());
   Write_PY_Line_Fixed(cyc ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.z / L, 12, 3,
                       depth_unit);
   Write_PY_Pile_Diameter_Line(v.b);
