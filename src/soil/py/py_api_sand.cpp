@@ -241,72 +241,70 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const API_Sand_Cur
 // Raises: Input Data Errors 1 and 2; warnings 303, 3030; the errors of the soil values at depth.
 void Compute_PY_API_Sand(int32_t& i_Layer) {
   const int32_t a = i_Layer;
-  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer;
   const bool output = fn_PY_Output_Mode();
-  for (int32_t i = top; i <= bottom; ++i) {
-    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
-      PY_Dispatch_State.i_PY_Direction = d;
-      Point_Values v;
-      v.layer = a;
-      v.X = fn_PY_Point_Depth(i);
-      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
-      if (fn_Run_Stopped()) return;
-      v.b = Pile_Props_At_X.CurPileWidth;
-      PY_Work_Values.PYDiameter = v.b;
-      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.X);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYAvgUnitWeight = v.gamma;
-      v.gammaX = fn_Unit_Weight_at_Depth_X(v.X);
-      if (fn_Run_Stopped()) return;
-      v.phi_deg = fn_Phi_at_Depth_X(v.X);
-      if (fn_Run_Stopped()) return;
-      if (!fn_PY_Multipliers(v.X, v.pm, v.ym)) return;
-      const double phi = v.phi_deg * Deg_To_Rad;
-      PY_Work_Values.PYFrictionAngle = phi;
+  For_Each_PY_Point([&](int32_t i, int32_t d) -> bool {
+    Point_Values v;
+    v.layer = a;
+    v.X = fn_PY_Point_Depth(i);
+    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+    if (fn_Run_Stopped()) return false;
+    v.b = Pile_Props_At_X.CurPileWidth;
+    PY_Work_Values.PYDiameter = v.b;
+    v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.X);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYAvgUnitWeight = v.gamma;
+    v.gammaX = fn_Unit_Weight_at_Depth_X(v.X);
+    if (fn_Run_Stopped()) return false;
+    v.phi_deg = fn_Phi_at_Depth_X(v.X);
+    if (fn_Run_Stopped()) return false;
+    if (!fn_PY_Multipliers(v.X, v.pm, v.ym)) return false;
+    const double phi = v.phi_deg * Deg_To_Rad;
+    PY_Work_Values.PYFrictionAngle = phi;
 
-      if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Add_Warning(-303);
-      if (Soil_Layer_Table.kLayerTop[a] <= 0.0) {
-        Soil_Layer_Table.kLayerTop[a] = 0.0;
-        Soil_Layer_Table.kLayerBottom[a] = 0.0;
-        v.b_Default_k = true;
-      } else {
-        v.k = Soil_Layer_Table.kLayerTop[a];
-        const double k_bot = Soil_Layer_Table.kLayerBottom[a];
-        if (k_bot != v.k)
-          v.k += (v.X - Soil_Layer_Table.XLayerTop[a]) * (k_bot - v.k) /
-                 (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
-      }
-      if (v.b_Default_k && (v.phi_deg < 29.0 || v.phi_deg > 41.0)) Add_Warning(-3030);
-      if (i > top && phi < 1e-10) {
-        Raise_Zero_Friction_Error(a);
-        return;
-      }
-      v.zg = v.X - Pile_Geometry.XGroundSurface;
-      v.z = Sand_Wedge_Depth(a, v.X, v.zg);
-      const double slope = Pile_Geometry.EffSlopeAngle;
-      if (std::fabs(slope) > 1e-10) {
-        const double cs = std::cos(std::fabs(slope)), cp = std::cos(phi);
-        if (cs * cs - cp * cp < 1e-10) {
-          Raise_Steep_Slope_Error(a, v.phi_deg);
-          return;
-        }
-      }
-      if (v.b_Default_k) v.k = fn_API_Sand_Default_k(phi, v.gammaX, Run_Options.IUNITS);
-      PY_Work_Values.PYSubgradeModulus = v.k;
-      const API_Sand_Curve s = fn_API_Sand_Curve(phi, v.gamma, v.b, v.z, v.zg, v.k, slope,
-                                                 fn_PY_Direction_Sign(i, d), Option_Flags.b_CyclicLoading);
-      PY_Work_Values.PYInitialModulus = s.kx;
-      PY_Work_Values.PYAPIFactor = s.A;
-      if (output) {
-        Write_Report_Block(v, s, d);
-        Print_Curve(i, d, v, s);
-        continue;
-      }
-      const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / v.ym;
-      Node_Arrays.EsNode[i] = y < 1e-14 ? s.kx : v.pm * fn_API_Sand_p(s, y) / (y * v.ym);
-      Set_PY_Soil_Movement_Load(i);
+    if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Add_Warning(-303);
+    if (Soil_Layer_Table.kLayerTop[a] <= 0.0) {
+      Soil_Layer_Table.kLayerTop[a] = 0.0;
+      Soil_Layer_Table.kLayerBottom[a] = 0.0;
+      v.b_Default_k = true;
+    } else {
+      v.k = Soil_Layer_Table.kLayerTop[a];
+      const double k_bot = Soil_Layer_Table.kLayerBottom[a];
+      if (k_bot != v.k)
+        v.k += (v.X - Soil_Layer_Table.XLayerTop[a]) * (k_bot - v.k) /
+               (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
     }
-  }
+    if (v.b_Default_k && (v.phi_deg < 29.0 || v.phi_deg > 41.0)) Add_Warning(-3030);
+    if (i > top && phi < 1e-10) {
+      Raise_Zero_Friction_Error(a);
+      return false;
+    }
+    v.zg = v.X - Pile_Geometry.XGroundSurface;
+    v.z = Sand_Wedge_Depth(a, v.X, v.zg);
+    const double slope = Pile_Geometry.EffSlopeAngle;
+    if (std::fabs(slope) > 1e-10) {
+      const double cs = std::cos(std::fabs(slope)), cp = std::cos(phi);
+      if (cs * cs - cp * cp < 1e-10) {
+        Raise_Steep_Slope_Error(a, v.phi_deg);
+        return false;
+      }
+    }
+    if (v.b_Default_k) v.k = fn_API_Sand_Default_k(phi, v.gammaX, Run_Options.IUNITS);
+    PY_Work_Values.PYSubgradeModulus = v.k;
+    const API_Sand_Curve s = fn_API_Sand_Curve(phi, v.gamma, v.b, v.z, v.zg, v.k, slope,
+                                               fn_PY_Direction_Sign(i, d), Option_Flags.b_CyclicLoading);
+    PY_Work_Values.PYInitialModulus = s.kx;
+    PY_Work_Values.PYAPIFactor = s.A;
+    if (output) {
+      Write_Report_Block(v, s, d);
+      Print_Curve(i, d, v, s);
+      return true;
+    }
+    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / v.ym;
+    Node_Arrays.EsNode[i] = y < 1e-14 ? s.kx : v.pm * fn_API_Sand_p(s, y) / (y * v.ym);
+    Set_PY_Soil_Movement_Load(i);
+    return true;
+  });
   // The direction word is left one past the last direction, as after the Reese sand loops.
   PY_Dispatch_State.i_PY_Direction = PY_Dispatch_State.i_Num_PY_Directions + 1;
 }

@@ -275,89 +275,86 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Cemented_Sil
 //         values at depth.
 void Compute_PY_Cemented_Silt(int32_t& i_Layer) {
   const int32_t L = i_Layer;
-  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
   const bool output = fn_PY_Output_Mode();
   const bool cyclic = Option_Flags.b_CyclicLoading;
   Soil_Layer_Table_Type& lt = Soil_Layer_Table;
   double F_prev = 1.0;
-  for (int32_t k = top; k <= bottom; ++k) {
-    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
-      PY_Dispatch_State.i_PY_Direction = d;
-      Point_Values v;
-      v.layer = L;
-      v.z = fn_PY_Point_Depth(k);
-      v.zg = v.z - Pile_Geometry.XGroundSurface;
-      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
-      if (fn_Run_Stopped()) return;
-      v.b = Pile_Props_At_X.CurPileWidth;
-      PY_Work_Values.PYDiameter = v.b;
-      if (!fn_PY_Multipliers(v.z, v.pm, v.ym)) return;
-      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.z);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYAvgUnitWeight = v.gamma;
-      v.gamma_z = fn_Unit_Weight_at_Depth_X(v.z);
-      if (fn_Run_Stopped()) return;
-      v.c = fn_c(v.z);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYCohesion = v.c;
-      if (v.c < 1e-10 && v.z > lt.XLayerTop[L]) {
-        Raise_Input_Error_48(L, v.z, v.c);
-        return;
-      }
-      v.phi_deg = fn_Phi_at_Depth_X(v.z);
-      if (fn_Run_Stopped()) return;
-      const double phi = v.phi_deg * Deg_To_Rad;
-      PY_Work_Values.PYFrictionAngle = phi;
-      if (phi < 1e-10) {
-        Raise_Input_Error_10();
-        return;
-      }
-
-      if (lt.kLayerTop[L] > 0.0) {
-        if (lt.kLayerBottom[L] == 0.0) lt.kLayerBottom[L] = lt.kLayerTop[L];
-        v.k = lt.kLayerTop[L];
-        if (lt.kLayerBottom[L] != v.k)
-          v.k += (v.z - lt.XLayerTop[L]) * (lt.kLayerBottom[L] - v.k) / (lt.XLayerBottom[L] - lt.XLayerTop[L]);
-      } else {
-        v.k = fn_Cemented_Silt_Default_k(v.c, v.phi_deg, v.gamma_z, cyclic, Run_Options.IUNITS);
-      }
-      PY_Work_Values.PYSubgradeModulus = v.k;
-
-      const double theta = Pile_Geometry.EffSlopeAngle;
-      if (!fn_Cemented_Silt_Slope_Accepted(L, phi, theta, v.c)) return;
-      v.X = fn_Clay_Wedge_Depth(L, v.z, v.zg, 1e-8);
-      const double kX = v.k * v.X;
-      PY_Work_Values.PYInitialModulus = kX;
-
-      Cemented_Silt_Inputs in;
-      in.phi = phi;
-      in.c = v.c;
-      in.gamma = v.gamma;
-      in.b = v.b;
-      in.zg = v.zg;
-      in.X = v.X;
-      in.theta = theta;
-      in.d = fn_PY_Direction_Sign(k, d);
-      in.J = PY_Work_Values.SoftClayJ;
-      in.b_Cyclic = cyclic;
-      const Cemented_Silt_Resistance r = fn_Cemented_Silt_Resistance(in, F_prev);
-      const Cemented_Silt_Curve s = fn_Cemented_Silt_Curve(r.Pu_phi, r.Pu_c, r.A, v.b, kX, v.zg);
-      if (s.i_Type == 0) {
-        Raise_Runtime_Error_46(v, r, s);
-        return;
-      }
-      if (output) {
-        Write_Report_Block(v, r, s, d);
-        Print_Curve(k, d, v, s);
-        continue;
-      }
-      const double y = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
-      const double Es = std::fabs(y) >= 1e-14 ? v.pm * fn_Cemented_Silt_p(s, y) / std::fabs(y) / v.ym : kX;
-      if (Es < 0.0) Write_Message_Lines({"An error ocurred"}, Message_Destination::Messages_Only);
-      Node_Arrays.EsNode[k] = Es;
-      Set_PY_Soil_Movement_Load(k);
+  For_Each_PY_Point([&](int32_t k, int32_t d) -> bool {
+    Point_Values v;
+    v.layer = L;
+    v.z = fn_PY_Point_Depth(k);
+    v.zg = v.z - Pile_Geometry.XGroundSurface;
+    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
+    if (fn_Run_Stopped()) return false;
+    v.b = Pile_Props_At_X.CurPileWidth;
+    PY_Work_Values.PYDiameter = v.b;
+    if (!fn_PY_Multipliers(v.z, v.pm, v.ym)) return false;
+    v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.z);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYAvgUnitWeight = v.gamma;
+    v.gamma_z = fn_Unit_Weight_at_Depth_X(v.z);
+    if (fn_Run_Stopped()) return false;
+    v.c = fn_c(v.z);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYCohesion = v.c;
+    if (v.c < 1e-10 && v.z > lt.XLayerTop[L]) {
+      Raise_Input_Error_48(L, v.z, v.c);
+      return false;
     }
-  }
+    v.phi_deg = fn_Phi_at_Depth_X(v.z);
+    if (fn_Run_Stopped()) return false;
+    const double phi = v.phi_deg * Deg_To_Rad;
+    PY_Work_Values.PYFrictionAngle = phi;
+    if (phi < 1e-10) {
+      Raise_Input_Error_10();
+      return false;
+    }
+
+    if (lt.kLayerTop[L] > 0.0) {
+      if (lt.kLayerBottom[L] == 0.0) lt.kLayerBottom[L] = lt.kLayerTop[L];
+      v.k = lt.kLayerTop[L];
+      if (lt.kLayerBottom[L] != v.k)
+        v.k += (v.z - lt.XLayerTop[L]) * (lt.kLayerBottom[L] - v.k) / (lt.XLayerBottom[L] - lt.XLayerTop[L]);
+    } else {
+      v.k = fn_Cemented_Silt_Default_k(v.c, v.phi_deg, v.gamma_z, cyclic, Run_Options.IUNITS);
+    }
+    PY_Work_Values.PYSubgradeModulus = v.k;
+
+    const double theta = Pile_Geometry.EffSlopeAngle;
+    if (!fn_Cemented_Silt_Slope_Accepted(L, phi, theta, v.c)) return false;
+    v.X = fn_Clay_Wedge_Depth(L, v.z, v.zg, 1e-8);
+    const double kX = v.k * v.X;
+    PY_Work_Values.PYInitialModulus = kX;
+
+    Cemented_Silt_Inputs in;
+    in.phi = phi;
+    in.c = v.c;
+    in.gamma = v.gamma;
+    in.b = v.b;
+    in.zg = v.zg;
+    in.X = v.X;
+    in.theta = theta;
+    in.d = fn_PY_Direction_Sign(k, d);
+    in.J = PY_Work_Values.SoftClayJ;
+    in.b_Cyclic = cyclic;
+    const Cemented_Silt_Resistance r = fn_Cemented_Silt_Resistance(in, F_prev);
+    const Cemented_Silt_Curve s = fn_Cemented_Silt_Curve(r.Pu_phi, r.Pu_c, r.A, v.b, kX, v.zg);
+    if (s.i_Type == 0) {
+      Raise_Runtime_Error_46(v, r, s);
+      return false;
+    }
+    if (output) {
+      Write_Report_Block(v, r, s, d);
+      Print_Curve(k, d, v, s);
+      return true;
+    }
+    const double y = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
+    const double Es = std::fabs(y) >= 1e-14 ? v.pm * fn_Cemented_Silt_p(s, y) / std::fabs(y) / v.ym : kX;
+    if (Es < 0.0) Write_Message_Lines({"An error ocurred"}, Message_Destination::Messages_Only);
+    Node_Arrays.EsNode[k] = Es;
+    Set_PY_Soil_Movement_Load(k);
+    return true;
+  });
 }
 
 }  // namespace tavri

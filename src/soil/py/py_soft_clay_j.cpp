@@ -210,64 +210,60 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Cu
 //         236); warnings 3041, 3042; the errors of the soil values at depth.
 void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
   const int32_t a = i_Layer;
-  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer;
   const bool output = fn_PY_Output_Mode();
   const int32_t iunits = Run_Options.IUNITS;
-  for (int32_t i = top; i <= bottom; ++i) {
-    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
-      PY_Dispatch_State.i_PY_Direction = d;
-      Point_Values v;
-      v.layer = a;
-      v.x = fn_PY_Point_Depth(i);
-      v.x_g = v.x - Pile_Geometry.XGroundSurface;
-      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
-      if (fn_Run_Stopped()) return;
-      v.b = Pile_Props_At_X.CurPileWidth;
-      PY_Work_Values.PYDiameter = v.b;
-      v.c = fn_c(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYCohesion = v.c;
-      const bool at_interface = Soil_Strength_State.b_AtNode;
-      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYAvgUnitWeight = v.gamma;
-      v.J = fn_J_at_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYJFactor = v.J;
-      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
-      if (!at_interface) {
-        Record_Soft_Clay_Strength_Warnings(v.c, iunits);
-      }
-      if (i > top && v.c < 1e-10) {
-        Raise_Zero_Strength_Error();
-        return;
-      }
-      v.eps50 = fn_E50_at_Depth_X(v.x);
-      if (v.eps50 <= 0.0) {
-        v.eps50 = fn_Soft_Clay_Default_E50(v.c, iunits);
-        if (v.eps50 < 0.0) {
-          Run_Status.ErrorStatus = 238;
-          return;
-        }
-      }
-      v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
-
-      const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d, iunits);
-      if (output) {
-        Write_Report_Block(v, s, d);
-        Print_Curve(i, d, v, s);
-        continue;
-      }
-      const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
-      bool b_Limit = false;
-      Node_Arrays.EsNode[i] = fn_Soft_Clay_Secant_Modulus(s, rel, v.pm, v.ym, b_Limit);
-      if (std::isnan(Node_Arrays.EsNode[i])) {
-        Raise_Not_A_Number(b_Limit, i);
-        return;
-      }
-      Set_PY_Soil_Movement_Load(i);
+  For_Each_PY_Point([&](int32_t i, int32_t d) -> bool {
+    Point_Values v;
+    v.layer = a;
+    v.x = fn_PY_Point_Depth(i);
+    v.x_g = v.x - Pile_Geometry.XGroundSurface;
+    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+    if (fn_Run_Stopped()) return false;
+    v.b = Pile_Props_At_X.CurPileWidth;
+    PY_Work_Values.PYDiameter = v.b;
+    v.c = fn_c(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYCohesion = v.c;
+    const bool at_interface = Soil_Strength_State.b_AtNode;
+    v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYAvgUnitWeight = v.gamma;
+    v.J = fn_J_at_Depth_X(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYJFactor = v.J;
+    if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return false;
+    if (!at_interface) Record_Soft_Clay_Strength_Warnings(v.c, iunits);
+    if (i > top && v.c < 1e-10) {
+      Raise_Zero_Strength_Error();
+      return false;
     }
-  }
+    v.eps50 = fn_E50_at_Depth_X(v.x);
+    if (v.eps50 <= 0.0) {
+      v.eps50 = fn_Soft_Clay_Default_E50(v.c, iunits);
+      if (v.eps50 < 0.0) {
+        Run_Status.ErrorStatus = 238;
+        return false;
+      }
+    }
+    v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
+
+    const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d, iunits);
+    if (output) {
+      Write_Report_Block(v, s, d);
+      Print_Curve(i, d, v, s);
+      return true;
+    }
+    const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+    bool b_Limit = false;
+    Node_Arrays.EsNode[i] = fn_Soft_Clay_Secant_Modulus(s, rel, v.pm, v.ym, b_Limit);
+    if (std::isnan(Node_Arrays.EsNode[i])) {
+      Raise_Not_A_Number(b_Limit, i);
+      return false;
+    }
+    Set_PY_Soil_Movement_Load(i);
+    return true;
+  });
 }
 
 }  // namespace tavri

@@ -222,70 +222,68 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_D
 
 // The node loop of both criteria.
 void Compute_Stiff_Clay_Dry(int32_t a, bool b_With_k) {
-  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer;
   const bool output = fn_PY_Output_Mode();
   const int32_t iunits = Run_Options.IUNITS;
-  for (int32_t i = top; i <= bottom; ++i) {
-    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
-      PY_Dispatch_State.i_PY_Direction = d;
-      Point_Values v;
-      v.layer = a;
-      v.x = fn_PY_Point_Depth(i);
-      v.x_g = v.x - Pile_Geometry.XGroundSurface;
-      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
-      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
-      if (!b_With_k && fn_Run_Stopped()) return;
-      v.b = Pile_Props_At_X.CurPileWidth;
-      PY_Work_Values.PYDiameter = v.b;
-      v.c = fn_c(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYCohesion = v.c;
-      if (i > top && v.c < 1e-10) {
-        Raise_Zero_Strength_Error(b_With_k);
-        return;
-      }
-      if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits, b_With_k ? 3261 : 3061);
-      if (a == 1) {
-        // Checks that the strength profile reaches the depth; the average itself is not used.
-        (void)fn_Avg_c_to_Depth_X(v.x);
-        if (fn_Run_Stopped()) return;
-      }
-      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYAvgUnitWeight = v.gamma;
-      v.eps50 = fn_E50_at_Depth_X(v.x);
-      if (v.eps50 <= 0.0) v.eps50 = fn_Stiff_Clay_Dry_Default_E50(v.c, iunits, v.eps50);
-      v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, 1e-8);
-      const double theta = Pile_Geometry.EffSlopeAngle;
-      v.factor = std::fabs(theta) > 1e-20 ? fn_Stiff_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta, 0.70710678119)
-                                          : 1.0;
-      Stiff_Clay_Dry_Curve s = fn_Stiff_Clay_Dry_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.factor,
-                                                       Option_Flags.b_CyclicLoading, Run_Options.NumCycles);
-      if (b_With_k) {
-        v.k = Layer_Subgrade_Modulus(a, v.x, v.c);
-        s.b_Initial_Line = true;
-        s.Es_i = v.k * v.x_g;
-      }
-      if (output) {
-        if (b_With_k) Write_Block_With_k(v, s, d);
-        else Write_Block_No_Water(v, s, d);
-        Print_Curve(i, d, v, s, b_With_k);
-        continue;
-      }
-      const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / v.ym;
-      if (b_With_k) {
-        Node_Arrays.EsNode[i] = y < 1e-14 ? s.Es_i : v.pm * fn_Stiff_Clay_Dry_p(s, y) / (v.ym * y);
-      } else {
-        // Below 2e-5 b the secant of the static curve at that deflection caps the modulus.
-        const double y_min = 2e-5 * v.b;
-        if (y < y_min)
-          Node_Arrays.EsNode[i] = (v.pm / v.ym) * 0.5 * s.pu * std::pow(s.y50 / y_min, 0.75) / s.y50;
-        else
-          Node_Arrays.EsNode[i] = v.pm * fn_Stiff_Clay_Dry_p(s, y) / (v.ym * y);
-      }
-      Set_PY_Soil_Movement_Load(i);
+  For_Each_PY_Point([&](int32_t i, int32_t d) -> bool {
+    Point_Values v;
+    v.layer = a;
+    v.x = fn_PY_Point_Depth(i);
+    v.x_g = v.x - Pile_Geometry.XGroundSurface;
+    if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return false;
+    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+    if (!b_With_k && fn_Run_Stopped()) return false;
+    v.b = Pile_Props_At_X.CurPileWidth;
+    PY_Work_Values.PYDiameter = v.b;
+    v.c = fn_c(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYCohesion = v.c;
+    if (i > top && v.c < 1e-10) {
+      Raise_Zero_Strength_Error(b_With_k);
+      return false;
     }
-  }
+    if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits, b_With_k ? 3261 : 3061);
+    if (a == 1) {
+      // Checks that the strength profile reaches the depth; the average itself is not used.
+      (void)fn_Avg_c_to_Depth_X(v.x);
+      if (fn_Run_Stopped()) return false;
+    }
+    v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYAvgUnitWeight = v.gamma;
+    v.eps50 = fn_E50_at_Depth_X(v.x);
+    if (v.eps50 <= 0.0) v.eps50 = fn_Stiff_Clay_Dry_Default_E50(v.c, iunits, v.eps50);
+    v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, 1e-8);
+    const double theta = Pile_Geometry.EffSlopeAngle;
+    v.factor = std::fabs(theta) > 1e-20 ? fn_Stiff_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta, 0.70710678119)
+                                        : 1.0;
+    Stiff_Clay_Dry_Curve s = fn_Stiff_Clay_Dry_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.factor,
+                                                     Option_Flags.b_CyclicLoading, Run_Options.NumCycles);
+    if (b_With_k) {
+      v.k = Layer_Subgrade_Modulus(a, v.x, v.c);
+      s.b_Initial_Line = true;
+      s.Es_i = v.k * v.x_g;
+    }
+    if (output) {
+      if (b_With_k) Write_Block_With_k(v, s, d);
+      else Write_Block_No_Water(v, s, d);
+      Print_Curve(i, d, v, s, b_With_k);
+      return true;
+    }
+    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / v.ym;
+    if (b_With_k) {
+      Node_Arrays.EsNode[i] = y < 1e-14 ? s.Es_i : v.pm * fn_Stiff_Clay_Dry_p(s, y) / (v.ym * y);
+    } else {
+      // Below 2e-5 b the secant of the static curve at that deflection caps the modulus.
+      const double y_min = 2e-5 * v.b;
+      if (y < y_min)
+        Node_Arrays.EsNode[i] = (v.pm / v.ym) * 0.5 * s.pu * std::pow(s.y50 / y_min, 0.75) / s.y50;
+      else
+        Node_Arrays.EsNode[i] = v.pm * fn_Stiff_Clay_Dry_p(s, y) / (v.ym * y);
+    }
+    Set_PY_Soil_Movement_Load(i);
+    return true;
+  });
 }
 
 }  // namespace

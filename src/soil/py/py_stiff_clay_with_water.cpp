@@ -248,70 +248,68 @@ void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_W
 // Raises: Input Data Error 14; warnings 3051-3054; the errors of the soil values at depth.
 void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) {
   const int32_t a = i_Layer;
-  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer;
   const bool output = fn_PY_Output_Mode();
   const int32_t iunits = Run_Options.IUNITS;
   bool first_pass = true;
   double c_prev = 0.0;
-  for (int32_t i = top; i <= bottom; ++i) {
-    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
-      PY_Dispatch_State.i_PY_Direction = d;
-      Point_Values v;
-      v.layer = a;
-      v.x = fn_PY_Point_Depth(i);
-      v.x_g = v.x - Pile_Geometry.XGroundSurface;
-      if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return;
-      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
-      v.b = Pile_Props_At_X.CurPileWidth;
-      PY_Work_Values.PYDiameter = v.b;
-      v.c = fn_c(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYCohesion = v.c;
-      if (i > top && v.c < 1e-10) {
-        Raise_Zero_Strength_Error();
-        return;
-      }
-      if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits);
-      v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
-      if (fn_Run_Stopped()) return;
-      PY_Work_Values.PYAvgUnitWeight = v.gamma;
-      if (a == 1) {
-        v.ca = fn_Avg_c_to_Depth_X(v.x);
-        if (fn_Run_Stopped()) return;
-      } else {
-        v.ca = first_pass ? v.c : 0.5 * (c_prev + v.c);
-      }
-      c_prev = v.c;
-      first_pass = false;
-      PY_Work_Values.PYAvgCohesion = v.ca;
-      v.k = Layer_Subgrade_Modulus(a, v.x, v.c);
-      v.eps50 = fn_E50_at_Depth_X(v.x);
-      if (v.eps50 <= 0.0) v.eps50 = fn_Stiff_Clay_Water_Default_E50(v.c, iunits, v.eps50);
-      v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, 1e-8);
-
-      const double theta = Pile_Geometry.EffSlopeAngle;
-      v.factor = std::fabs(theta) > 1e-20
-                     ? fn_Stiff_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta, 0.7071067811865476)
-                     : 1.0;
-      const Stiff_Clay_Water_Curve s = fn_Stiff_Clay_Water_Curve(v.c, v.ca, v.gamma, v.b, v.z, v.x_g, v.eps50, v.k,
-                                                                 v.factor, Option_Flags.b_CyclicLoading);
-      if (output) {
-        Write_Report_Block(v, s, d);
-        Print_Curve(i, d, v, s);
-        continue;
-      }
-      const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
-      const double y = rel / v.ym;
-      if (y < 1e-14) {
-        Node_Arrays.EsNode[i] = s.Es_i;
-      } else {
-        Node_Arrays.EsNode[i] = v.pm * fn_Stiff_Clay_Water_p(s, y) / (v.ym * y);
-        if (!s.b_Cyclic && std::isnan(Node_Arrays.EsNode[i]))
-          Sink_Write_Line(Runtime_Message_File, "Not-a-Number error in stiff clay with water at line 502");
-      }
-      Set_PY_Soil_Movement_Load(i);
+  For_Each_PY_Point([&](int32_t i, int32_t d) -> bool {
+    Point_Values v;
+    v.layer = a;
+    v.x = fn_PY_Point_Depth(i);
+    v.x_g = v.x - Pile_Geometry.XGroundSurface;
+    if (!fn_PY_Multipliers(v.x, v.pm, v.ym)) return false;
+    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[i]);
+    v.b = Pile_Props_At_X.CurPileWidth;
+    PY_Work_Values.PYDiameter = v.b;
+    v.c = fn_c(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYCohesion = v.c;
+    if (i > top && v.c < 1e-10) {
+      Raise_Zero_Strength_Error();
+      return false;
     }
-  }
+    if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits);
+    v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
+    if (fn_Run_Stopped()) return false;
+    PY_Work_Values.PYAvgUnitWeight = v.gamma;
+    if (a == 1) {
+      v.ca = fn_Avg_c_to_Depth_X(v.x);
+      if (fn_Run_Stopped()) return false;
+    } else {
+      v.ca = first_pass ? v.c : 0.5 * (c_prev + v.c);
+    }
+    c_prev = v.c;
+    first_pass = false;
+    PY_Work_Values.PYAvgCohesion = v.ca;
+    v.k = Layer_Subgrade_Modulus(a, v.x, v.c);
+    v.eps50 = fn_E50_at_Depth_X(v.x);
+    if (v.eps50 <= 0.0) v.eps50 = fn_Stiff_Clay_Water_Default_E50(v.c, iunits, v.eps50);
+    v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, 1e-8);
+
+    const double theta = Pile_Geometry.EffSlopeAngle;
+    v.factor = std::fabs(theta) > 1e-20
+                   ? fn_Stiff_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta, 0.7071067811865476)
+                   : 1.0;
+    const Stiff_Clay_Water_Curve s = fn_Stiff_Clay_Water_Curve(v.c, v.ca, v.gamma, v.b, v.z, v.x_g, v.eps50, v.k,
+                                                               v.factor, Option_Flags.b_CyclicLoading);
+    if (output) {
+      Write_Report_Block(v, s, d);
+      Print_Curve(i, d, v, s);
+      return true;
+    }
+    const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+    const double y = rel / v.ym;
+    if (y < 1e-14) {
+      Node_Arrays.EsNode[i] = s.Es_i;
+    } else {
+      Node_Arrays.EsNode[i] = v.pm * fn_Stiff_Clay_Water_p(s, y) / (v.ym * y);
+      if (!s.b_Cyclic && std::isnan(Node_Arrays.EsNode[i]))
+        Sink_Write_Line(Runtime_Message_File, "Not-a-Number error in stiff clay with water at line 502");
+    }
+    Set_PY_Soil_Movement_Load(i);
+    return true;
+  });
 }
 
 }  // namespace tavri

@@ -9,7 +9,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/state/soil_py.h"
+
 namespace tavri {
+
+// The node loop of a criterion that prints curves for both directions on sloping ground: runs
+// `point(i, d)` for every node (in output mode: every output point) i of the current layer and every
+// direction d, with i_PY_Direction set to d; stops at once when `point` returns false (the run
+// stopped).
+template <typename F>
+void For_Each_PY_Point(F point) {
+  const int32_t top = Current_Layer_Nodes.i_TopNodeCurLayer, bottom = Current_Layer_Nodes.i_BottomNodeCurLayer;
+  for (int32_t i = top; i <= bottom; ++i) {
+    for (int32_t d = 1; d <= PY_Dispatch_State.i_Num_PY_Directions; ++d) {
+      PY_Dispatch_State.i_PY_Direction = d;
+      if (!point(i, d)) return;
+    }
+  }
+}
 
 // True while the criteria print curves at the output depths instead of updating soil moduli.
 [[nodiscard]] bool fn_PY_Output_Mode();
