@@ -11,10 +11,24 @@
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/run_status.h"
+#include "engine/state/sections.h"
 #include "engine/state/shared_table.h"
 #include "engine/state/soil.h"
 
 namespace tavri_test {
+
+// A pile 300 in long with nodes every 30 in (11 nodes) and the constant width `width`, soil from the
+// pile head down.
+inline void Lay_Out_Test_Pile_Nodes(double width = 24.0) {
+  using namespace tavri;
+  Pile_Mesh.NumNodes = 11;
+  Pile_Mesh.IncrementLength = 30.0;
+  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.XNode[i] = Node_Arrays.XNodeVertical[i] = (i - 1) * 30.0;
+  Pile_Station_Table.NumStations = 2;
+  Pile_Station_Table.XStation[1] = 0.0;
+  Pile_Station_Table.XStation[2] = 300.0;
+  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = width;
+}
 
 struct Test_Layer {
   int32_t code;

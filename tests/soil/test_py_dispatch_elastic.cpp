@@ -33,15 +33,7 @@ std::string Value_Line(std::string label, const std::string& value) {
 }
 
 // A 24-in pile 300 in long with nodes every 30 in (11 nodes), soil from the pile head down.
-void Lay_Out_Pile() {
-  Pile_Mesh.NumNodes = 11;
-  Pile_Mesh.IncrementLength = 30.0;
-  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.XNode[i] = Node_Arrays.XNodeVertical[i] = (i - 1) * 30.0;
-  Pile_Station_Table.NumStations = 2;
-  Pile_Station_Table.XStation[1] = 0.0;
-  Pile_Station_Table.XStation[2] = 300.0;
-  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = 24.0;
-}
+void Lay_Out_Pile() { Lay_Out_Test_Pile_Nodes(24.0); }
 
 // Elastic subgrade modulus k from 100 pci at the layer top to 200 pci at its bottom (0-120 in).
 TEST(Elastic_Subgrade, Secant_Modulus_Is_k_Times_b_At_Every_Deflection) {

@@ -31,15 +31,7 @@ namespace {
 constexpr double B = 24.0;  // pile width, in
 
 // Nodes every 30 in along a 300-in pile of constant width 24 in.
-void Lay_Out_Pile() {
-  Pile_Mesh.NumNodes = 11;
-  Pile_Mesh.IncrementLength = 30.0;
-  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.XNode[i] = Node_Arrays.XNodeVertical[i] = (i - 1) * 30.0;
-  Pile_Station_Table.NumStations = 2;
-  Pile_Station_Table.XStation[1] = 0.0;
-  Pile_Station_Table.XStation[2] = 300.0;
-  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = B;
-}
+void Lay_Out_Pile() { Lay_Out_Test_Pile_Nodes(B); }
 
 // Runs one pass of layer 1 with every node deflected by y; returns the secant modulus of node i.
 double Es_At(int32_t i, double y) {

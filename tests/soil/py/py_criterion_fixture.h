@@ -20,15 +20,8 @@
 namespace tavri_test {
 
 inline void Lay_Out_Test_Pile(double width = 24.0) {
-  using namespace tavri;
-  Pile_Mesh.NumNodes = 11;
-  Pile_Mesh.IncrementLength = 30.0;
-  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.XNode[i] = Node_Arrays.XNodeVertical[i] = (i - 1) * 30.0;
-  Pile_Station_Table.NumStations = 2;
-  Pile_Station_Table.XStation[1] = 0.0;
-  Pile_Station_Table.XStation[2] = 300.0;
-  Pile_Station_Table.StationWidth[1] = Pile_Station_Table.StationWidth[2] = width;
-  Assign_Nodes_To_Layers(11);
+  Lay_Out_Test_Pile_Nodes(width);
+  tavri::Assign_Nodes_To_Layers(11);
 }
 
 inline void Set_Deflections(double y) {
