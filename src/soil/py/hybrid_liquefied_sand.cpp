@@ -329,7 +329,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) {
       Print_Curve(a, k, v, s);
       continue;
     }
-    const double y_int = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
+    const double y_int = fn_PY_Relative_Deflection(k) / v.ym;
     if (y_int == 0.0) {
       Node_Arrays.EsNode[k] = 0.0;
     } else {

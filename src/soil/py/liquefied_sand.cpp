@@ -150,7 +150,7 @@ void Compute_PY_Liquefied_Sand(int32_t& i_Layer) {
       Print_Curve(a, k, v, s);
       continue;
     }
-    const double y = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
+    const double y = fn_PY_Relative_Deflection(k) / v.ym;
     // No initial straight line: at zero deflection the soil offers no stiffness.
     if (y == 0.0) Node_Arrays.EsNode[k] = 0.0;
     else Node_Arrays.EsNode[k] = (v.pm / v.ym) * (us ? fn_Liquefied_Sand_p_US(s, y) : fn_Liquefied_Sand_p_SI(s, y)) / y;

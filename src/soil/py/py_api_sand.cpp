@@ -300,7 +300,7 @@ void Compute_PY_API_Sand(int32_t& i_Layer) {
       Print_Curve(i, d, v, s);
       return true;
     }
-    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / v.ym;
+    const double y = fn_PY_Relative_Deflection(i) / v.ym;
     Node_Arrays.EsNode[i] = y < 1e-14 ? s.kx : v.pm * fn_API_Sand_p(s, y) / (y * v.ym);
     Set_PY_Soil_Movement_Load(i);
     return true;

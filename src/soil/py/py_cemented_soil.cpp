@@ -348,7 +348,7 @@ void Compute_PY_Cemented_Silt(int32_t& i_Layer) {
       Print_Curve(k, d, v, s);
       return true;
     }
-    const double y = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
+    const double y = fn_PY_Relative_Deflection(k) / v.ym;
     const double Es = std::fabs(y) >= 1e-14 ? v.pm * fn_Cemented_Silt_p(s, y) / std::fabs(y) / v.ym : kX;
     if (Es < 0.0) Write_Message_Lines({"An error ocurred"}, Message_Destination::Messages_Only);
     Node_Arrays.EsNode[k] = Es;

@@ -101,7 +101,7 @@ void Compute_PY_Loess(int32_t& i_Layer) {
       Print_Curve(a, i, x, b, pm, ym, N, s);
       continue;
     }
-    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / ym;
+    const double y = fn_PY_Relative_Deflection(i) / ym;
     // At zero deflection the secant takes its limit, the initial modulus.
     Node_Arrays.EsNode[i] = y < 1e-14 ? (pm / ym) * s.Ei : (pm / ym) * fn_Loess_p(s, y) / y;
   }

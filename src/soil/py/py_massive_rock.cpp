@@ -368,7 +368,7 @@ void Compute_PY_Massive_Rock(int32_t& i_Layer) {
       Print_Curve(k, v, s);
       continue;
     }
-    const double y = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
+    const double y = fn_PY_Relative_Deflection(k) / v.ym;
     Node_Arrays.EsNode[k] = y >= 1e-14 ? (v.pm / v.ym) * fn_Massive_Rock_p(s, y) / y : s.Ki / v.ym;
   }
 }

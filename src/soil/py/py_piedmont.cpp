@@ -134,7 +134,7 @@ void Compute_PY_Piedmont(int32_t& i_Layer) {
       Print_Curve(a, i, z, b, code, v, E, pm, ym);
       continue;
     }
-    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / ym;
+    const double y = fn_PY_Relative_Deflection(i) / ym;
     Node_Arrays.EsNode[i] = y < 1e-14 ? E * b / ym : pm * fn_Piedmont_p(E, b, y) / (ym * y);
   }
 }

@@ -439,7 +439,7 @@ void Compute_PY_Reese_Sand(int32_t& i_Layer) {
       }
 
       // 10. Secant modulus over the actual relative deflection.
-      const double rel = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]);
+      const double rel = fn_PY_Relative_Deflection(k);
       double y = rel / s.y_mult;
       if (y >= 1e-14) {
         const double p = Sand_p(s, y, 0);

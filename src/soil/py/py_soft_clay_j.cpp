@@ -254,7 +254,7 @@ void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
       Print_Curve(i, d, v, s);
       return true;
     }
-    const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+    const double rel = fn_PY_Relative_Deflection(i);
     bool b_Limit = false;
     Node_Arrays.EsNode[i] = fn_Soft_Clay_Secant_Modulus(s, rel, v.pm, v.ym, b_Limit);
     if (std::isnan(Node_Arrays.EsNode[i])) {

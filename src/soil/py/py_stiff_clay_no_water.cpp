@@ -270,7 +270,7 @@ void Compute_Stiff_Clay_Dry(int32_t a, bool b_With_k) {
       Print_Curve(i, d, v, s, b_With_k);
       return true;
     }
-    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / v.ym;
+    const double y = fn_PY_Relative_Deflection(i) / v.ym;
     if (b_With_k) {
       Node_Arrays.EsNode[i] = y < 1e-14 ? s.Es_i : v.pm * fn_Stiff_Clay_Dry_p(s, y) / (v.ym * y);
     } else {

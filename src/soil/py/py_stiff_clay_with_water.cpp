@@ -298,7 +298,7 @@ void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) {
       Print_Curve(i, d, v, s);
       return true;
     }
-    const double rel = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+    const double rel = fn_PY_Relative_Deflection(i);
     const double y = rel / v.ym;
     if (y < 1e-14) {
       Node_Arrays.EsNode[i] = s.Es_i;

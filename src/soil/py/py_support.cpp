@@ -47,6 +47,10 @@ double fn_PY_Point_Depth(int32_t i) {
   return fn_PY_Output_Mode() ? PY_Output_Depth_Table.XPYOutputDepth[i] : Node_Arrays.XNodeVertical[i];
 }
 
+double fn_PY_Relative_Deflection(int32_t i) {
+  return std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]);
+}
+
 void Set_PY_Soil_Movement_Load(int32_t i) {
   if (!(Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL)) return;
   Node_Arrays.LatLoadNode[i] = Node_Arrays.EsNode[i] * Node_Arrays.SoilMovementNode[i] +

@@ -32,6 +32,9 @@ void For_Each_PY_Point(F point) {
 [[nodiscard]] bool fn_PY_Output_Mode();
 // Vertical depth of point i below the pile head: the node's depth, or the output depth.
 [[nodiscard]] double fn_PY_Point_Depth(int32_t i);
+// Deflection of node i relative to the moving soil, |YNode(i) - SoilMovementNode(i)|: the deflection
+// that the soil springs resist.
+[[nodiscard]] double fn_PY_Relative_Deflection(int32_t i);
 // After EsNode(i) is set: with soil movement on, the node's lateral load becomes the soil-movement
 // load EsNode(i) SoilMovementNode(i) plus the distributed load of the case.
 void Set_PY_Soil_Movement_Load(int32_t i);

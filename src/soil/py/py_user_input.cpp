@@ -108,7 +108,7 @@ void Compute_PY_User_Input(int32_t& i_Layer) {
       Print_Curve(a, i, z, b, pm, ym);
       continue;
     }
-    const double y = std::fabs(Node_Arrays.YNode[i] - Node_Arrays.SoilMovementNode[i]) / ym;
+    const double y = fn_PY_Relative_Deflection(i) / ym;
     if (y < 1e-14)
       Node_Arrays.EsNode[i] =
           Depth_Interpolated(a, z, Curve_Initial_Modulus(2 * a - 1), Curve_Initial_Modulus(2 * a));

@@ -226,7 +226,7 @@ void Compute_PY_Weak_Rock(int32_t& i_Layer) {
       Print_Curve(k, v, s);
       continue;
     }
-    const double y = std::fabs(Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k]) / v.ym;
+    const double y = fn_PY_Relative_Deflection(k) / v.ym;
     double Es;
     if (y < s.Y_A) Es = s.Mir;
     else if (y < 1e-14) Es = 0.0;  // no initial line (zero strength or no stiffness): no resistance
