@@ -214,8 +214,7 @@ void Write_Report_Block(const Point_Values& v, const API_Sand_Curve& s, int32_t 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const API_Sand_Curve& s) {
   const bool us = Run_Options.IUNITS == i_Units_USCS;
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  const std::string label = fn_PY_Curve_Label(d, "API sand");
-  Plot_PY_Output_Curve_Record(k, d, label);
+  Plot_PY_Output_Curve_Record(k, d, fn_PY_Curve_Label(d, "API sand"));
   double dy = s.kx == 0.0 ? (us ? 0.05 : 0.00127) : 0.39269908169872414 * s.A * s.ps / s.kx;
   dy *= fn_PY_Extension_Ratio(k, 16.0 * dy);
   for (int32_t j = 1; j <= 17; ++j) {

@@ -252,8 +252,7 @@ double Printed_Deflection(const Cemented_Silt_Curve& s, int32_t j) {
 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Cemented_Silt_Curve& s) {
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  const std::string label = fn_PY_Curve_Label(d, "Cemented silt");
-  Plot_PY_Output_Curve_Record(k, d, label);
+  Plot_PY_Output_Curve_Record(k, d, fn_PY_Curve_Label(d, "Cemented silt"));
   const double stretch = fn_PY_Extension_Ratio(k, Printed_Deflection(s, 17));
   for (int32_t j = 1; j <= 17; ++j) {
     const double y = Printed_Deflection(s, j) * stretch;

@@ -261,11 +261,8 @@ void Printed_Deflections(const Sand_Curve& s, std::array<double, Num_Curve_Point
 
 void Print_Curve(int32_t a, int32_t k, int32_t d, const Sand_Curve& s) {
   Write_Report_Block(a, d, s);
-  const bool two = fn_PY_Two_Directions();
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  const std::string label = fn_PY_Curve_Label(d, "Reese sand");
-  Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, Num_Curve_Points, two, d, label,
-                       PY_Dispatch_State.i_Num_PY_Directions * (k - 1) + d);
+  Plot_PY_Output_Curve_Record(k, d, fn_PY_Curve_Label(d, "Reese sand"));
   std::array<double, Num_Curve_Points + 1> y{};
   double y_last = 0.0;
   Printed_Deflections(s, y, y_last);

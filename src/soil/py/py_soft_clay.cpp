@@ -109,8 +109,7 @@ double Printed_Deflection(const Soft_Clay_Curve& s, int32_t j) {
 }
 
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Soft_Clay_Curve& s) {
-  const std::string label = fn_PY_Curve_Label(d, "Soft clay");
-  Plot_PY_Output_Curve_Record(k, d, label);
+  Plot_PY_Output_Curve_Record(k, d, fn_PY_Curve_Label(d, "Soft clay"));
   const std::string_view fpl = fn_Unit_Force_Per_Length();
   Write_PY_Slope_Factor_Lines(v.f_pos, v.f_neg, v.factor);
   Write_PY_Line_Fixed("Positive-y, static pu           ", s.pu, 12, 3, fpl);

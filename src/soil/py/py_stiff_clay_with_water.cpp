@@ -209,8 +209,7 @@ void Write_Report_Block(const Point_Values& v, const Stiff_Clay_Water_Curve& s, 
 // when asked, cyclic ones never.
 void Print_Curve(int32_t k, int32_t d, const Point_Values& v, const Stiff_Clay_Water_Curve& s) {
   Write_PY_Table_Heading(Run_Options.IUNITS);
-  const std::string label = fn_PY_Curve_Label(d, "Stiff clay with free water");
-  Plot_PY_Output_Curve_Record(k, d, label);
+  Plot_PY_Output_Curve_Record(k, d, fn_PY_Curve_Label(d, "Stiff clay with free water"));
   static constexpr double Static_Ratios[17] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0,
                                                4.5, 5.0, 5.5, 6.0, 10.0, 14.0, 18.0, 19.0};
   static constexpr double Cyclic_Ratios[17] = {0.0,  0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40,
