@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/lgo.h"
+#include "engine/state/run_status.h"
 
 namespace {
 
@@ -25,6 +26,17 @@ bool Enter_Work_Directory() {
   return true;
 }
 
+// The strength lookup's dump for a layer interface that cannot be located.
+bool Interface_Dump_In_Report() {
+  std::FILE* f = std::fopen("fuzz.out", "rb");
+  if (!f) return false;
+  std::string text;
+  char buf[65536];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  return text.find("The layer interface cannot be located") != std::string::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,5 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!(code == 0 || code == -300 || code == -500 || code == -502 || (code < 0 && code > -10001) ||
         (code >= 100 && code <= 299) || code == 999))
     std::abort();
+  // Status 999 is a finding when it comes from a table index outside its bounds or an escaped
+  // exception: the input check that should have refused the value is missing. The strength lookup's
+  // dump for layers whose interface cannot be located (overlapping layers) also ends with 999.
+  if (code == 999 && (tavri::Run_Status.b_Table_Fault_Reported || !Interface_Dump_In_Report())) std::abort();
   return 0;
 }

@@ -323,7 +323,8 @@ void Read_Section_Data() {
   Section_Control.i_Number_of_Sections = n;
   Pile_Geometry.PileLength = 0.0;
   Pile_Station_Table.XStation[1] = 0.0;
-  Pile_Station_Table.NumStations = 2 * n;
+  // A count of zero or less reads no section; twice a very negative count must not overflow.
+  Pile_Station_Table.NumStations = n > 0 ? 2 * n : std::max(n, std::numeric_limits<int32_t>::min() / 2) * 2;
   Run_Status.i_CurrentSection = 1;
   for (int32_t s = 1; s <= n; ++s) {
     Run_Status.i_CurrentSection = s;

@@ -61,7 +61,7 @@ void Read_Thrust_Lines() {
     lc.i_NumLoadCases = 1;
     n = 1;
   }
-  for (int32_t i = 1; i <= n - 1; ++i)
+  for (int32_t i = 1; i < n; ++i)
     for (int32_t j = i + 1; j <= n; ++j)
       if (lc.AxialThrust[i] > lc.AxialThrust[j]) std::swap(lc.AxialThrust[i], lc.AxialThrust[j]);
 }
@@ -217,7 +217,7 @@ void Read_PY_Output_Depths() {
     }
   }
   int32_t n = t.NumPYOutputDepths;
-  for (int32_t i = 1; i <= n - 1; ++i)
+  for (int32_t i = 1; i < n; ++i)
     for (int32_t j = i + 1; j <= n; ++j)
       if (t.Record[i].PYOutputDepth > t.Record[j].PYOutputDepth) std::swap(t.Record[i], t.Record[j]);
   for (int32_t i = 1; i <= n; ++i) {

@@ -336,7 +336,7 @@ void Write_Load_Case_Results(int32_t& i_LoadCase, int32_t& i_Iterations, bool& b
   const double h_print = o.PrintIncrement * Pile_Mesh.IncrementLength;
   Case_Nodal_Results_Type& cn = Case_Nodal_Results;
   const bool in_case_tables = cn.YByCase.In_Bounds(1, c);
-  int32_t next_row = 1;
+  int64_t next_row = 1;  // wide: a printing increment near the integer limit must not wrap
   for (int32_t i = 1; i <= n; ++i) {
     Compute_Node_Moment_Shear(i);
     const double moment = r.MomentCur, shear = r.ShearCur, y = nd.YNode[i];
@@ -385,7 +385,7 @@ void Write_Load_Case_Results(int32_t& i_LoadCase, int32_t& i_Iterations, bool& b
     Plot_Node_Record(i, row, fn_Clean(r.SlopeCur));
     if (i == next_row) {
       if (print_table) Write_Nodal_Table_Row(layout, row);
-      next_row += std::max<int32_t>(o.PrintIncrement, 1);
+      next_row += std::max<int64_t>(o.PrintIncrement, 1);
     }
   }
   Write_Notes();

@@ -38,6 +38,12 @@ TEST(Input_Corpus, Every_Saved_Input_Ends_With_A_Status_Code) {
     Scratch_Dir d;
     Run_Result r = Run_Input_File(d.Path(), f);
     EXPECT_TRUE(Is_Status_Code(r.code)) << "code " << r.code;
+    // 999 only as the strength lookup's dump for layers whose interface cannot be located, never as a
+    // table index outside its bounds or an escaped exception.
+    if (r.code == 999) {
+      EXPECT_NE(r.report.find("The layer interface cannot be located"), std::string::npos);
+      EXPECT_EQ(r.messages.find("table index"), std::string::npos);
+    }
     // The run files were closed: the message file ends with the total run-time line.
     EXPECT_NE(r.messages.find("Total runtime for analysis"), std::string::npos);
   }
