@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/state/lrfd_results.h"
-#include "engine/state/special_results.h"
+#include "engine/state/analysis_results.h"
 
 namespace tavri {
 

@@ -20,7 +20,7 @@
 #include "engine/state/options.h"
 #include "engine/state/section_ei_tables.h"
 #include "engine/state/sections.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "engine/status.h"
 
 namespace tavri {

@@ -15,7 +15,7 @@
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "engine/status.h"
 
 namespace tavri {

@@ -17,7 +17,7 @@
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/state/run_status.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 
 namespace tavri {
 

@@ -15,7 +15,7 @@
 #include "engine/state/sections.h"
 #include "engine/state/soil.h"
 #include "engine/state/soil_py.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "input/input.h"
 #include "soil/py/py.h"
 #include "soil/soil.h"

@@ -7,7 +7,7 @@
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/loads.h"
 #include "engine/state/options.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "input/input.h"
 
 namespace tavri {

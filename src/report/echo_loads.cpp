@@ -8,7 +8,7 @@
 #include "engine/state/job_texts.h"
 #include "engine/state/loads.h"
 #include "engine/state/options.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "engine/status.h"
 #include "report/report_internal.h"
 

@@ -19,7 +19,7 @@
 #include "engine/state/section_work.h"
 #include "engine/state/sections.h"
 #include "engine/state/soil.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "engine/status.h"
 #include "report/report.h"
 #include "report/report_internal.h"

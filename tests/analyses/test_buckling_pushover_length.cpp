@@ -15,10 +15,10 @@
 #include "analyses/analyses_internal.h"
 #include "engine/state/run_status.h"
 #include "engine/state/section_ei_tables.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "analyses/pushover_report.h"
 #include "engine/status.h"
-#include "special_test_pile.h"
+#include "analysis_test_pile.h"
 #include "test_support.h"
 
 using namespace tavri;

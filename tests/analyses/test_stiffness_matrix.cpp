@@ -13,8 +13,8 @@
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/case_results.h"
 #include "engine/state/run_status.h"
-#include "engine/state/special_controls.h"
-#include "special_test_pile.h"
+#include "engine/state/analysis_controls.h"
+#include "analysis_test_pile.h"
 #include "test_support.h"
 
 using namespace tavri;

@@ -377,7 +377,7 @@ TEST(Engineering_Examples, LRFD_Combinations_Of_A_Drilled_Shaft) {
 }
 
 TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pipe) {
-  const Run_Result r = Run_Example("pile_special_analyses.lp");
+  const Run_Result r = Run_Example("pile_stiffness_pushover_buckling.lp");
   ASSERT_EQ(r.code, 0) << r.messages;
   ASSERT_EQ(Balanced_Head_Deflections(r, {100000.0}).size(), 1u);
   const Node_Row head = Case_Profiles(r.plot).at(1).front();
@@ -445,7 +445,7 @@ namespace {
 TEST(Engineering_Examples, Each_Example_After_Another_Gives_The_Same_Files) {
   const char* files[] = {"bending_properties_only.lp",     "drilled_shaft_nonlinear_uscs.lp", "lrfd_pile.lp",
                          "drilled_shaft_nonlinear_si.lp",
-                         "steel_pipe_nonlinear_si.lp",     "pile_special_analyses.lp",        "steel_pipe_soft_clay_cyclic.lp",
+                         "steel_pipe_nonlinear_si.lp",     "pile_stiffness_pushover_buckling.lp",        "steel_pipe_soft_clay_cyclic.lp",
                          "drilled_shaft_sand_cyclic.lp",   "steel_pipe_soft_clay_static.lp",  "drilled_shaft_sand_static.lp"};
   const std::size_t n = std::size(files);
   std::vector<Run_Result> alone;

@@ -10,7 +10,7 @@
 #include "engine/state/lrfd_input.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "input_test_support.h"
 
 using namespace tavri;

@@ -10,7 +10,7 @@
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/run_status.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "report/report_internal.h"
 #include "test_support.h"
 

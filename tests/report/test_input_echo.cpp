@@ -11,7 +11,7 @@
 #include "engine/state/run_status.h"
 #include "engine/state/sections.h"
 #include "engine/state/soil.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "report/report.h"
 #include "report/report_clock.h"
 #include "test_support.h"

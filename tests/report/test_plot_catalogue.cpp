@@ -118,7 +118,7 @@ std::string Checked_Kind_Sequence(const std::string& plot) {
 // the fixed head and a buckling analysis.
 TEST(Plot_Catalogue, Run_With_The_Special_Analyses) {
   tavri_test::Scratch_Dir d;
-  const tavri_test::Run_Result r = tavri_test::Run_Input_File(d.Path(), Data / "special_analyses_uscs.in");
+  const tavri_test::Run_Result r = tavri_test::Run_Input_File(d.Path(), Data / "analyses_uscs.in");
   ASSERT_EQ(r.code, 0) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   const std::regex order(

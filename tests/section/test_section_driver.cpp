@@ -9,7 +9,7 @@
 #include "engine/state/lrfd_results.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "section_fixtures.h"
 #include "test_support.h"
 

@@ -16,7 +16,7 @@
 
 #include "engine/output.h"
 #include "engine/state/options.h"
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "engine/status.h"
 #include "input/input.h"
 #include "input/input_cursor.h"

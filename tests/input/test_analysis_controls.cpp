@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/state/special_controls.h"
+#include "engine/state/analysis_controls.h"
 #include "input_test_support.h"
 
 using namespace tavri;
