@@ -122,7 +122,8 @@ bool Read_Property_Line(std::string_view name, int32_t a, int32_t row, bool top)
 //   the layers read), User_PY_Curve_Table, Pile_Geometry.XGroundSurface (the top of layer 1).
 // Raises: Input Data Errors 90-92 (reading); 88 for more than 40 layers, a criterion code that names no
 //   criterion (outside 1..18), a user-input p-y curve with fewer than 2 or more than 50 points, or one
-//   whose deflections do not start at or above zero and increase.
+//   whose deflections do not start at or above zero and increase, and for a layer bottom above the top
+//   of the first layer or above the bottom of the layer before.
 void Read_Soil_Layers() {
   Sink_Write_Line(Runtime_Message_File, "Reading soil layering data");
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
@@ -144,6 +145,16 @@ void Read_Soil_Layers() {
     if (!fn_Input_Value_Within(code, 1, static_cast<int32_t>(PY_Criterion_Code::FrzSoil),
                                "p-y criterion code of a soil layer"))
       return;
+    // Layers follow each other downwards (the echo joins each top to the bottom above): a bottom above
+    // the top of the first layer or above the bottom of the layer before would make a layer of negative
+    // thickness, which no interface rule can place.
+    const double floor_depth = a == 1 ? top : l.XLayerBottom[a - 1];
+    if (!(bottom >= floor_depth)) {
+      Raise_Input_Line_Error(Input_Error_Out_Of_Range,
+                             "The bottom of soil layer " + fn_Int_Text(a) + " lies above " +
+                                 (a == 1 ? std::string("its top.") : "the bottom of the layer above it."));
+      return;
+    }
     l.i_SoilLayer_py_Type[a] = code;
     l.XLayerTop[a] = top;
     l.XLayerBottom[a] = bottom;

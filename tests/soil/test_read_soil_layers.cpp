@@ -195,6 +195,9 @@ TEST(Read_Soil_Layers, Refused_Input) {
       {"user curve y decreasing", "1\n17 0 10\n60 3\n0 0\n0.5 10\n0.4 20\n", 188},
       {"user curve y repeated", "1\n17 0 10\n60 2\n0 0\n0 10\n", 188},
       {"user curve starting below zero", "1\n17 0 10\n60 2\n-0.1 0\n1 10\n", 188},
+      {"first layer bottom above its top", "1\n1 10 5\n60 500 0.01\n60 500 0.01\n", 188},
+      {"layer ending above the layer before",
+       "2\n1 0 101\n60 500 0.01\n60 500 0.01\n1 20 90\n60 500 0.01\n60 500 0.01\n", 188},
       {"END read as a value", "2\n1 0 10\n60 500 0.01\n60 500 0.01\n", 191},
       {"a value that is no number", "1\n1 0 ten\n60 500 0.01\n60 500 0.01\n", 191},
   };
