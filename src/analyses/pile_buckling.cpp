@@ -261,7 +261,7 @@ void Compute_Pile_Buckling() {
     for (const char* text : {"", "", "**** Runtime Error No. 47 ****", "",
                              "Problem: No computations for pile buckling were successful.",
                              "         This may be due to either no pile-head loading being specified or ",
-                             "         by specification of pile-head loading that is too high to obtain ",
+                             "         by specifying pile-head loading that is too high to obtain ",
                              "         a solution.",
                              "Solution: Please revise the input data for control of pile buckling analyses.", ""})
       Line(text);
