@@ -254,8 +254,9 @@ void Compute_Casing_Slice_Areas() {
     for (int32_t k = 1; k <= N; ++k) w.ConcreteSliceArea[k] -= w.CasingSliceArea[k];
 }
 
-// Core or void number k: its outer circle is taken out of the concrete; a filled core keeps the steel
-// ring as core steel and its inside as core concrete.
+// Core or void number k: its outer circle is taken out of the concrete. A steel pipe core keeps only
+// its ring as core steel, whether it is empty or filled; the inside of a filled core is core concrete.
+// A void (no wall) carries nothing; a wall of half the core diameter or more makes a solid steel core.
 void Compute_Core_Slice_Areas(int32_t k) {
   auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
@@ -266,13 +267,14 @@ void Compute_Core_Slice_Areas(int32_t k) {
   const double ytop = yc + Dk / 2;
   Spread_Circle(Dk, ytop, ytop - Dk, w.Pi * Dk * Dk / 4, w.CoreSliceArea, w.CoreFirstSlice, w.CoreLastSlice);
   for (int32_t i = 1; i <= N; ++i) w.ConcreteSliceArea[i] -= w.CoreSliceArea[i];
-  if (!w.b_FillCoreWithConcrete) return;
   const double wall = w.CoreWallThicknessWork, Di = Dk - 2 * wall;
+  if (!w.b_FillCoreWithConcrete && wall <= 0.0) return;
+  if (Di <= 0.0) return;
   Slice_Array inner;
   int32_t kTop = 0, kBot = 0;
   Spread_Circle(Di, yc + Dk / 2 - wall, yc - Dk / 2 + wall, w.Pi * Di * Di / 4, inner, kTop, kBot);
   for (int32_t i = 1; i <= N; ++i) w.CoreSliceArea[i] -= inner[i];
-  if (w.CoreConcreteModel != Concrete_Model_Code::NoConcrete)
+  if (w.b_FillCoreWithConcrete && w.CoreConcreteModel != Concrete_Model_Code::NoConcrete)
     for (int32_t i = 1; i <= N; ++i) w.InnerConcreteSliceArea[i] = inner[i];
 }
 

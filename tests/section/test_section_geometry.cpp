@@ -138,23 +138,32 @@ TEST(SliceAreas, ComponentsAddUpToGrossAreas) {
   }
 }
 
-TEST(SliceAreas, CasedShaftWithFilledPipeCore) {
+// Drilled shaft of 48 in with a 0.5 in casing and a 20 in pipe core of 0.75 in wall (kind 7), twelve
+// bars of 1 in^2; steel of casing and core Fy = 36 ksi, Es = 29000 ksi.
+void Cased_Shaft_With_Pipe_Core(bool filled) {
   Fresh_Section_State();
   Set_Kind(7, 2, Section_Material::ConcreteSection);
   auto& w = Section_Work;
-  const double D = 48, t = 0.5, Dc = 20, tc = 0.75;
-  w.SectionDepths[1] = D;
-  w.CasingThicknessWork = t;
-  w.InnerDiameters[1] = Dc;
-  w.CoreWallThicknessWork = tc;
+  w.SectionDepths[1] = 48;
+  w.CasingThicknessWork = 0.5;
+  w.InnerDiameters[1] = 20;
+  w.CoreWallThicknessWork = 0.75;
   w.i_NumInnerVertices = 1;
-  w.b_FillCoreWithConcrete = true;
+  w.b_FillCoreWithConcrete = filled;
   w.CoreConcreteModel = Concrete_Model_Code::DefaultConcrete;
   w.ConcreteStrengthWork = 4;
   w.RebarYieldStressWork = 60;
   w.RebarModulusWork = 29000;
+  w.SteelYieldStressWork = w.CoreYieldStressWork = 36;
+  w.SteelModulusWork = w.CoreModulusWork = 29000;
   for (int i = 0; i < 12; ++i) Add_Bar(19 * std::cos(kPi * i / 6), 19 * std::sin(kPi * i / 6), 1.128, 1.0);
   Set_Up();
+}
+
+TEST(SliceAreas, CasedShaftWithFilledPipeCore) {
+  auto& w = Section_Work;
+  const double D = 48, t = 0.5, Dc = 20, tc = 0.75;
+  Cased_Shaft_With_Pipe_Core(true);
   const double ring = kPi / 4 * (D * D - (D - 2 * t) * (D - 2 * t));
   const double core_ring = kPi / 4 * (Dc * Dc - (Dc - 2 * tc) * (Dc - 2 * tc));
   const double inner = kPi / 4 * (Dc - 2 * tc) * (Dc - 2 * tc);
@@ -164,11 +173,42 @@ TEST(SliceAreas, CasedShaftWithFilledPipeCore) {
   EXPECT_NEAR(Sum(w.RebarSliceArea), 12.0, 1e-9);
   EXPECT_NEAR(Sum(w.ConcreteSliceArea), kPi / 4 * D * D - ring - core_ring - inner - 12.0, 1e-9);
 
-  // An empty core removes its whole circle from the concrete and counts it all as core steel.
-  w.b_FillCoreWithConcrete = false;
-  Set_Up();
-  EXPECT_NEAR(Sum(w.CoreSliceArea), kPi / 4 * Dc * Dc, 1e-9);
+  // An empty core removes its whole circle from the concrete; only its steel ring is core steel.
+  Cased_Shaft_With_Pipe_Core(false);
+  EXPECT_NEAR(Sum(w.CoreSliceArea), core_ring, 1e-9);
+  EXPECT_EQ(Sum(w.InnerConcreteSliceArea), 0.0);
   EXPECT_NEAR(Sum(w.ConcreteSliceArea), kPi / 4 * D * D - ring - kPi / 4 * Dc * Dc - 12.0, 1e-9);
+}
+
+// The steel of a pipe core, empty or filled, is its ring: squashed it carries the ring area times Fy,
+// and fully yielded in bending about the core centre it carries the plastic moment of the ring,
+// Z = (Dc^3 - Di^3) / 6, less the small elastic zone at the axis.
+TEST(SliceAreas, PipeCoreSteelIsTheRingWhetherEmptyOrFilled) {
+  const double Dc = 20, tc = 0.75, Di = Dc - 2 * tc, Fy = 36;
+  const double A_ring = kPi / 4 * (Dc * Dc - Di * Di);
+  const double Z_ring = (Dc * Dc * Dc - Di * Di * Di) / 6;
+  for (bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "filled core" : "empty core");
+    Cased_Shaft_With_Pipe_Core(filled);
+    auto& w = Section_Work;
+    auto& mc = Moment_Curvature_Work;
+    w.i_CurrentThrust = w.i_CurrentPoint = 1;
+    // Compression everywhere: a strain of at least 0.01 over the core, far beyond Fy / Es.
+    mc.WorkCurvature(1, 1) = 1e-4;
+    double depth = 200.0;
+    Compute_Axial_Thrust_Force(depth);
+    EXPECT_NEAR(w.CoreForce, A_ring * Fy, 1e-9 * A_ring * Fy);
+    // Neutral axis through the centre at a curvature of 0.01 rad/in: the core yields beyond 0.124 in
+    // of the axis, so its moment is Fy Z within the elastic zone and the slicing.
+    mc.WorkCurvature(1, 1) = 0.01;
+    depth = 24.0;
+    Compute_Axial_Thrust_Force(depth);
+    mc.McNeutralAxis(1, 1) = depth;
+    int32_t k = 1;
+    Compute_Section_Moments(k);
+    EXPECT_NEAR(mc.CoreMoment, Fy * Z_ring, 0.01 * Fy * Z_ring);
+    EXPECT_NEAR(w.CoreForce, 0.0, 1e-6 * A_ring * Fy);
+  }
 }
 
 TEST(SliceAreas, ConfinedRectangleSplitsCoreAndCover) {
