@@ -66,8 +66,8 @@ void Write_Pile_Section_Title(int32_t section) {
 }
 
 // Bending properties only: every section's moment-curvature and EI tables, then the run ends.
-// Reads: Section_Control, Run_Options.i_AxialThrustOption. Writes: Axial_Thrust_List (restored per
-// section when the thrusts are fractions of the capacities), Section_Phase_End_Time.
+// Reads: Section_Control. Writes: Axial_Thrust_List (restored before every section: a section keeps
+// only the thrusts within its own capacities and must not pass that choice on), Section_Phase_End_Time.
 void Run_EI_Only_Section_Phase() {
   Run_Status_Type& rs = Run_Status;
   Axial_Thrust_List_Type& t = Axial_Thrust_List;
@@ -80,10 +80,8 @@ void Run_EI_Only_Section_Phase() {
     Message_Line("Start computing nonlinear bending stiffness of EI only section " + fn_Int_Text(s));
     if (s == 1) Write_Section_Phase_Opening("Axial thrust force values were determined from input values");
     Write_Pile_Section_Title(s);
-    if (Run_Options.i_AxialThrustOption <= 1) {
-      t.i_NumThrustValues = kept_count;
-      for (long k = 1; k <= kept_count; ++k) t.ThrustValues[k] = t.SavedThrustValues[k];
-    }
+    t.i_NumThrustValues = kept_count;
+    for (long k = 1; k <= kept_count; ++k) t.ThrustValues[k] = t.SavedThrustValues[k];
     Process_Section_EI();
     if (fn_Run_Stopped()) return;
     Message_Line("Completed computing nonlinear bending stiffness of EI only section " + fn_Int_Text(s));
