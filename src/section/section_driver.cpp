@@ -249,12 +249,17 @@ void Prepare_Steel_Shape(const Section_Record& rec) {
 
 // Everything the current section needs before and around its bending-stiffness tables.
 // Reads: Section_Records[i_CurrentSection], Problem_Title, Run_Options, Option_Flags, Axial_Thrust_List.
-// Writes: Section_Control, Section_Work, Unit_Labels (section units), the record's axial capacities;
-//         through the routines called, Section_EI_Tables.
+// Writes: Section_Control, Section_Work (set afresh for every section), Unit_Labels (section units), the
+//         record's axial capacities; through the routines called, Section_EI_Tables.
 // Raises: nothing of its own; the routines called report through the status word.
 void Process_Section_EI() {
   auto& c = Section_Control;
   auto& w = Section_Work;
+  // The working copy describes one section only: a value that the type of this section does not set
+  // (the prestrains of a prestressed pile, the core fill of a cased shaft, a wall or an outline) must
+  // not reach it from the section before, so every section starts from the fresh state, as the first
+  // section of a run does. The unit texts are set again below from the run's unit system.
+  Rebuild_In_Place(Section_Work);
   c.i_Number_of_Sections = std::max(1, c.i_Number_of_Sections);
   c.i_Number_of_Slices = i_Slice_Count;
   c.rd_Number_of_Slices = 100.0;

@@ -1,5 +1,6 @@
-// Several pile sections in one run through LGO: each section is analysed from the run's own thrust
-// list, whatever the sections before it kept.
+// Several pile sections in one run through LGO: each section is analysed from its own data and the
+// run's own thrust list, whatever the sections before it were; and the pipe core of a cased shaft
+// carries its steel ring only, empty or filled.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +49,24 @@ std::string Steel_Pipe(int number, double D, double t) {
   return s.str();
 }
 
+// 18 in square prestressed pile with a 0.75 in chamfer, 12 autopositioned PCI 270 strands of 0.5 in,
+// 371.8 kips initial prestress with 20 % loss.
+std::string Prestressed_Square_18(int number) {
+  return std::to_string(number) +
+         "\n7\n60\n0\n18\n0.75\n6000\n0.75\nUse default concrete tensile strength\n"
+         "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n371790\n0.2\n3\n1\n"
+         "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+}
+
+// 36 in shaft with a 0.5 in casing and a 16 in pipe core of 0.5 in wall, empty or filled with concrete.
+std::string Cased_Shaft_With_Pipe_Core(int number, bool filled) {
+  return std::to_string(number) + "\n3\n30\n0\n36\n0.5\n36000\n29000000\nSteel Pipe Section Core\n16\n0.5\n36000\n"
+         "29000000\n" + (filled ? "Core filled with concrete\n" : "Core left empty\n") +
+         "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n0\n1.0\n0.79\n3\n0\n"
+         "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+}
+
 // The values of the plot records whose label starts with the text, and the labels themselves.
 struct Plot_Rows {
   std::vector<std::vector<double>> values;
@@ -67,6 +86,28 @@ Plot_Rows Plot_Records(const std::string& plot, const std::string& label) {
     rows.labels.push_back(line.substr(119));
   }
   return rows;
+}
+
+// Curve records of one section: its "Line 4acde" heads and "Line 5acd" points, in order.
+std::vector<std::vector<double>> Curve_Records_Of_Section(const std::string& plot, int section) {
+  std::vector<std::vector<double>> out;
+  const std::string head_tag = ", Section " + std::to_string(section) + ", Thrust";
+  const std::string point_tag = "Sect#=" + std::to_string(section) + ",";
+  std::istringstream in(plot);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() < 120) continue;
+    const std::string label = line.substr(119);
+    const bool head = label.rfind("Line 4acde", 0) == 0 && label.find(head_tag) != std::string::npos;
+    const bool point = label.rfind("Line 5acd", 0) == 0 && label.find(point_tag) != std::string::npos;
+    if (!head && !point) continue;
+    std::istringstream values(line.substr(0, 119));
+    std::vector<double> row;
+    double v;
+    while (values >> v) row.push_back(v);
+    out.push_back(row);
+  }
+  return out;
 }
 
 // Thrust option 2 (thrusts are loads): every section keeps the thrusts within its own capacities. The
@@ -103,6 +144,50 @@ TEST(SectionSequence, EverySectionTakesItsThrustsFromTheRunsList) {
   EXPECT_EQ(counts.values[0][0], 2);
   EXPECT_EQ(counts.values[1][0], 4);
   EXPECT_EQ(counts.values[2][0], 3);
+}
+
+// A drilled shaft analysed after a prestressed pile (and after a filled cased shaft) in the same run
+// gives the same curves and capacities as the shaft alone; the same for every thrust option.
+TEST(SectionSequence, SectionAfterOtherKindsMatchesTheSectionAlone) {
+  struct Case {
+    const char* what;
+    std::string before;
+  };
+  const Case cases[] = {
+      {"after a prestressed pile", Prestressed_Square_18(1)},
+      {"after a cased shaft with a filled core", Cased_Shaft_With_Pipe_Core(1, true)},
+  };
+  for (int option : {1, 2}) {
+    const std::vector<double> thrusts = option == 1 ? std::vector<double>{0.0, 0.1} : std::vector<double>{0.0, 100000.0};
+    Scratch_Dir alone_dir;
+    const Run_Result alone = Run_Input(alone_dir.Path(), EI_Only_Run(1, Drilled_Shaft_36(1), option, thrusts));
+    ASSERT_EQ(alone.code, 0) << alone.report;
+    const auto expected = Curve_Records_Of_Section(alone.plot, 1);
+    ASSERT_FALSE(expected.empty());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", thrust option " + std::to_string(option));
+      Scratch_Dir dir;
+      const Run_Result r = Run_Input(dir.Path(), EI_Only_Run(2, c.before + Drilled_Shaft_36(2), option, thrusts));
+      ASSERT_EQ(r.code, 0) << r.report;
+      EXPECT_EQ(Curve_Records_Of_Section(r.plot, 2), expected);
+    }
+  }
+}
+
+// The steel of an empty pipe core is its ring: the empty core is a little weaker than the same core
+// filled with concrete, never stronger.
+TEST(SectionSequence, EmptyPipeCoreIsBelowTheFilledCore) {
+  Scratch_Dir dir;
+  const Run_Result r = Run_Input(
+      dir.Path(),
+      EI_Only_Run(2, Cased_Shaft_With_Pipe_Core(1, true) + Cased_Shaft_With_Pipe_Core(2, false), 2, {0.0}));
+  ASSERT_EQ(r.code, 0) << r.report;
+  const Plot_Rows heads = Plot_Records(r.plot, "Line 4acde");
+  ASSERT_EQ(heads.values.size(), 2u);
+  const double filled = heads.values[0][2], empty = heads.values[1][2];
+  EXPECT_LT(empty, filled);
+  // The core concrete sits near the axis: it adds little, so the two stay within a few per cent.
+  EXPECT_GT(empty, 0.95 * filled);
 }
 
 }  // namespace
