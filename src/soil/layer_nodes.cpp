@@ -2,7 +2,10 @@
 //
 // Every soil layer gets the first and last node that lie in it, for the p-y pass. A node exactly at a
 // boundary between two layers belongs to the lower layer; nodes above the ground surface belong to no
-// layer; the layer that holds the pile tip ends at the last node however deep it reaches.
+// layer; the layer that holds the pile tip ends at the last node however deep it reaches. The tip node
+// itself, on a boundary, stays with the layer above: the soil below the tip does not act on the pile.
+// A printed p-y depth on a boundary always takes the lower layer, so that the curve printed at a depth
+// does not depend on which other depths were asked for.
 #include <string>
 
 #include "engine/output.h"
@@ -30,7 +33,9 @@ constexpr Diagnostic_Labels Output_Labels = {
     "Num_Nodes_To_Assign = ", "ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
 
 // The depths of points 1..n stand in XNodeVertical (nodes, or output points during the output pass).
-void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels) {
+// With b_Last_Point_To_Lower the last point, on a boundary, goes to the layer below it as every other
+// point does.
+void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels, bool b_Last_Point_To_Lower) {
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
   const Node_Real_Array& z = Node_Arrays.XNodeVertical;
   l.i_TopNodeInLayer.Fill(0);
@@ -51,7 +56,11 @@ void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels) {
     if (t > 0 && z[t] <= l.XLayerBottom[a]) {
       l.i_TopNodeInLayer[a] = t;
       last = a;
-      if (l.XLayerBottom[a] >= z[n]) break;  // this layer holds the pile tip
+      // This layer holds the last point, unless that point lies on its bottom and a layer follows that
+      // is to take it.
+      const bool to_next =
+          b_Last_Point_To_Lower && l.XLayerBottom[a] == z[n] && a < num_layers && l.XLayerTop[a + 1] <= z[n];
+      if (l.XLayerBottom[a] >= z[n] && !to_next) break;
     }
   }
   if (last == 0) return;
@@ -82,11 +91,14 @@ void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels) {
 // First and last node of every soil layer for the current mesh.
 // Reads: Soil_Layer_Table (i_Number_of_Layers, XLayerTop, XLayerBottom), Node_Arrays.XNodeVertical.
 // Writes: Soil_Layer_Table (i_TopNodeInLayer, i_BottomNodeInLayer; 0 = the layer holds no node).
-void Assign_Nodes_To_Layers(int32_t Num_Nodes_To_Assign) { Assign_Points_To_Layers(Num_Nodes_To_Assign, Node_Labels); }
+void Assign_Nodes_To_Layers(int32_t Num_Nodes_To_Assign) {
+  Assign_Points_To_Layers(Num_Nodes_To_Assign, Node_Labels, false);
+}
 
-// The same for the points at which p-y curves are printed (their depths stand in XNodeVertical).
+// The same for the points at which p-y curves are printed (their depths stand in XNodeVertical), with
+// a point on a boundary in the lower layer also when it is the deepest point.
 void Assign_PY_Output_Depths_To_Layers(int32_t Num_Points_To_Assign) {
-  Assign_Points_To_Layers(Num_Points_To_Assign, Output_Labels);
+  Assign_Points_To_Layers(Num_Points_To_Assign, Output_Labels, true);
 }
 
 }  // namespace tavri

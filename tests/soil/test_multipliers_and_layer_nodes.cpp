@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/state/input_curves.h"
 #include "engine/state/nodes.h"
@@ -118,6 +119,33 @@ TEST(Assign_Nodes_To_Layers, Output_Points_Use_The_Same_Rule) {
   Node_Arrays.XNodeVertical[3] = 200;
   Assign_PY_Output_Depths_To_Layers(3);
   Expect_Ranges({{1, 1}, {2, 3}});
+}
+
+// The pile tip on a boundary stays with the soil above it; a printed depth on a boundary is printed
+// with the layer below it, also when it is the deepest depth asked for.
+TEST(Assign_Nodes_To_Layers, Deepest_Point_On_A_Boundary) {
+  struct Case {
+    const char* what;
+    std::vector<double> depths;
+    bool output_points;
+    Range first, second;  // ranges of layers 1 (0-120 in) and 2 (120-240 in)
+  };
+  const Case cases[] = {
+      {"pile tip on the boundary", {0, 60, 120}, false, {1, 3}, {0, 0}},
+      {"printed depth on the boundary alone", {120}, true, {1, 0}, {1, 1}},
+      {"printed depth on the boundary, deeper one beside it", {120, 200}, true, {1, 0}, {1, 2}},
+      {"printed depths above and on the boundary", {60, 120}, true, {1, 1}, {2, 2}},
+      {"printed depth on the bottom of the last layer", {240}, true, {0, 0}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lay_Out_Layers({{1, 0, 120}, {4, 120, 240}}, 300.0);
+    const int32_t n = static_cast<int32_t>(c.depths.size());
+    for (int32_t i = 1; i <= n; ++i) Node_Arrays.XNodeVertical[i] = c.depths[i - 1];
+    if (c.output_points) Assign_PY_Output_Depths_To_Layers(n);
+    else Assign_Nodes_To_Layers(n);
+    Expect_Ranges({c.first, c.second});
+  }
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/output.h"
+#include "test_support.h"
+
+using namespace tavri_test;
+
+namespace {
+
+const std::filesystem::path Data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
+
+Run_Result Run_Text(const std::string& input) {
+  Scratch_Dir d;
+  return Run_Input(d.Path(), input);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A value line of a printed curve: the label padded to 55 characters, "= ", the value F12.3, the unit.
+std::string Value_Line(std::string label, double value, const std::string& unit) {
+  label.resize(55, ' ');
+  return label + "= " + tavri::fn_Format_Fixed(value, 12, 3) + " " + unit + "\n";
+}
+
+// The text from the first line that starts with `title` to the end of the report.
+std::string From_Title(const std::string& report, const std::string& title) {
+  const std::size_t at = report.find("\n" + title + "\n");
+  return at == std::string::npos ? std::string() : report.substr(at + 1);
+}
+
+// ---- A printed p-y depth on a layer boundary ---------------------------------------------------
+
+// Soft clay 0-10 ft over stiff clay 10-50 ft, a curve asked for at 10 ft: the stiff clay's curve,
+// printed the same whether or not a deeper depth is asked for as well.
+TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deeper_Depth) {
+  const std::string alone = Read_File(Data / "py_depth_on_layer_boundary.in");
+  std::string with_20 = alone;
+  const std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n";
+  ASSERT_TRUE(Has(with_20, depths));
+  with_20.replace(with_20.find(depths), depths.size(), "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10.0\n2 20.0\n");
+
+  const std::string stiff = "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
+  std::string curve_at_10[2];
+  int run = 0;
+  for (const std::string& input : {alone, with_20}) {
+    SCOPED_TRACE(run == 0 ? "10 ft alone" : "10 ft and 20 ft");
+    const Run_Result r = Run_Text(input);
+    ASSERT_EQ(r.code, 0) << r.messages;
+    EXPECT_FALSE(Has(r.report, "p-y Curve Computed Using the Soft Clay Criteria"));
+    const std::string curve = From_Title(r.report, stiff);
+    ASSERT_FALSE(curve.empty());
+    EXPECT_TRUE(Has(curve.substr(0, 400), Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
+    EXPECT_TRUE(Has(curve.substr(0, 200), "Soil Layer Number                                      =            2\n"));
+    // The block of the 10 ft curve: up to the next curve or the end of the p-y section.
+    const std::size_t next = curve.find("\n" + stiff, 1);
+    std::string block = curve.substr(0, std::min(next, curve.find("\n\n\n\n")));
+    while (!block.empty() && block.back() == '\n') block.pop_back();
+    curve_at_10[run++] = block;
+  }
+  EXPECT_EQ(curve_at_10[0], curve_at_10[1]);
+}
+
+}  // namespace
