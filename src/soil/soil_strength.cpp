@@ -3,8 +3,12 @@
 // Inside a layer the strength is linear between the layer's top and bottom rows. At an interface the
 // kinds of the two layers decide: two clays average their shear strengths; a clay next to a sand keeps
 // the clay's value (the sand has none); a clay next to rock averages the compressive strengths, the
-// clay's being twice its shear strength; two sands have no strength. Combinations that no criterion
-// can meet (a sand next to a user-input curve, any frozen or undefined layer) are internal faults.
+// clay's being twice its shear strength; two sands have no strength. Two rocks average the strength
+// of the column only where both define it: weak rock and vuggy limestone keep their compressive
+// strength in the shear-strength column, massive rock in its own column, so at an interface between
+// two kinds of rock each keeps its own value instead of being averaged with an empty column.
+// Combinations that no criterion can meet (a sand next to a user-input curve, any frozen or undefined
+// layer) are internal faults.
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -42,6 +46,28 @@ int32_t fn_Soil_Class(int32_t a, double cohesion_at_interface) {
   return Other;
 }
 
+// Which of the two strength columns is read, with the wording of its messages.
+enum class Strength_Column { Cohesion, HBqu };
+
+// True when layer a holds its own value in the column: the clay, cemented-soil, weak-rock and
+// vuggy-limestone criteria fill the shear-strength column, massive rock only its own column.
+bool fn_Layer_Defines_Column(int32_t a, Strength_Column col) {
+  const int32_t code = Soil_Layer_Table.i_SoilLayer_py_Type[a];
+  if (code < 1 || code > Max_PY_Criterion_Code) return false;
+  const std::string_view n = PY_Criterion_Names.Name[code].View().substr(0, 8);
+  if (col == Strength_Column::HBqu) return n == "MassRock";
+  return n == "SoftClay" || n == "SoftClyJ" || n == "StfClyBW" || n == "StfClyAW" || n == "StfClyAK" ||
+         n == "Cem Silt" || n == "WeakRock" || n == "Vuggy LS";
+}
+
+// The mean of the two values where both layers define the column, else the value of the one that
+// does (the mean when neither does).
+double fn_Mean_Of_Defined(double u, bool u_defined, double l, bool l_defined) {
+  if (u_defined && !l_defined) return u;
+  if (l_defined && !u_defined) return l;
+  return 0.5 * (u + l);
+}
+
 std::string Free_Real(double x) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, x);
@@ -55,9 +81,6 @@ std::string Criterion_Short_Name(int32_t a) {
 }
 
 std::string Unit_Length_Text() { return std::string(Unit_Labels.UnitLength.Trimmed()); }
-
-// Which of the two strength columns is read, with the wording of its messages.
-enum class Strength_Column { Cohesion, HBqu };
 
 struct Interface_Search {
   double X = 0.0;
@@ -196,14 +219,16 @@ void Raise_Class_Combination(Strength_Column col, const Interface_Search& f, int
   Set_Error_Status("RUN00024", 230);
 }
 
-// The interface rule of the shear-strength column; false for a combination no rule covers.
-bool Cohesion_Interface_Value(int32_t upper, int32_t lower, double u, double l, double& v) {
+// The interface rule of the shear-strength column; false for a combination no rule covers. A rock
+// layer that keeps its strength in the other column (massive rock) takes no part in a mean.
+bool Cohesion_Interface_Value(int32_t upper, int32_t lower, double u, double l, bool u_defined, bool l_defined,
+                              double& v) {
   switch (upper) {
     case Cohesive:
       switch (lower) {
         case Cohesive: v = 0.5 * (u + l); return true;
         case Cohesionless: case UserPY: case ElasticSG: v = u; return true;
-        case Rock: v = 0.5 * (2.0 * u + l); return true;
+        case Rock: v = l_defined ? 0.5 * (2.0 * u + l) : u; return true;
         default: return false;
       }
     case Cohesionless:
@@ -214,9 +239,9 @@ bool Cohesion_Interface_Value(int32_t upper, int32_t lower, double u, double l, 
       }
     case Rock:
       switch (lower) {
-        case Cohesive: v = 0.5 * (u + 2.0 * l); return true;
+        case Cohesive: v = u_defined ? 0.5 * (u + 2.0 * l) : l; return true;
         case Cohesionless: case UserPY: case ElasticSG: v = u; return true;
-        case Rock: v = 0.5 * (u + l); return true;
+        case Rock: v = fn_Mean_Of_Defined(u, u_defined, l, l_defined); return true;
         default: return false;
       }
     case UserPY:
@@ -230,10 +255,12 @@ bool Cohesion_Interface_Value(int32_t upper, int32_t lower, double u, double l, 
   }
 }
 
-// The interface rule of the massive-rock strength column: one of the two layers is rock.
-bool HBqu_Interface_Value(int32_t upper, int32_t lower, double vu, double vl, double cu, double cl, double& v) {
+// The interface rule of the massive-rock strength column: one of the two layers is rock. Between two
+// rocks only massive rock defines the column.
+bool HBqu_Interface_Value(int32_t upper, int32_t lower, double vu, double vl, double cu, double cl, bool u_defined,
+                          bool l_defined, double& v) {
   const auto soft = [](int32_t k) { return k == Cohesionless || k == UserPY || k == ElasticSG; };
-  if (upper == Rock && lower == Rock) v = 0.5 * (vu + vl);
+  if (upper == Rock && lower == Rock) v = fn_Mean_Of_Defined(vu, u_defined, vl, l_defined);
   else if (upper == Cohesive && lower == Rock) v = 0.5 * (2.0 * cu + vl);
   else if (upper == Rock && lower == Cohesive) v = 0.5 * (vu + 2.0 * cl);
   else if (upper == Rock && soft(lower)) v = vu;
@@ -292,9 +319,11 @@ double Strength_At_Depth(Strength_Column col, double X) {
   const int32_t lower = fn_Soil_Class(f.KBOT, s.Cohesion[jb + 1]);
   if (f.b_AtTip) return V[jb];
   double v = 0.0;
+  const bool u_defined = fn_Layer_Defines_Column(f.KTOP, col), l_defined = fn_Layer_Defines_Column(f.KBOT, col);
   const bool ok = col == Strength_Column::Cohesion
-                      ? Cohesion_Interface_Value(upper, lower, V[jb], V[jb + 1], v)
-                      : HBqu_Interface_Value(upper, lower, V[jb], V[jb + 1], s.Cohesion[jb], s.Cohesion[jb + 1], v);
+                      ? Cohesion_Interface_Value(upper, lower, V[jb], V[jb + 1], u_defined, l_defined, v)
+                      : HBqu_Interface_Value(upper, lower, V[jb], V[jb + 1], s.Cohesion[jb], s.Cohesion[jb + 1],
+                                             u_defined, l_defined, v);
   if (!ok) {
     Raise_Class_Combination(col, f, upper, lower);
     return 0.0;

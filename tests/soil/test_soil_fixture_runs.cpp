@@ -1,4 +1,5 @@
-// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary.
+// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary and
+// the strength at an interface between two kinds of rock as the printed curve there shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,11 @@ using namespace tavri_test;
 namespace {
 
 const std::filesystem::path Data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
+
+Run_Result Run_Fixture(const char* name) {
+  Scratch_Dir d;
+  return Run_Input_File(d.Path(), Data / name);
+}
 
 Run_Result Run_Text(const std::string& input) {
   Scratch_Dir d;
@@ -66,6 +72,37 @@ TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deepe
     curve_at_10[run++] = block;
   }
   EXPECT_EQ(curve_at_10[0], curve_at_10[1]);
+}
+
+// ---- Strength at an interface between two kinds of rock ----------------------------------------
+
+// Weak rock keeps its compressive strength in the shear-strength column, massive rock in its own
+// column. At the interface each rock has its own strength, not the mean with the column the other rock
+// leaves empty. The curve printed at the interface depth is the lower layer's.
+TEST(Rock_Interfaces, Each_Rock_Keeps_Its_Own_Strength_At_The_Interface) {
+  {
+    SCOPED_TRACE("weak rock (400 psi) over massive rock (3000 psi)");
+    const Run_Result r = Run_Fixture("rock_weak_over_massive.in");
+    ASSERT_EQ(r.code, 0) << r.messages;
+    const std::string curve =
+        From_Title(r.report, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
+    ASSERT_FALSE(curve.empty()) << r.report;
+    EXPECT_TRUE(Has(curve, Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
+    EXPECT_TRUE(Has(curve, Value_Line("Uniaxial compressive strength", 3000.0, "psi"))) << curve;
+  }
+  {
+    SCOPED_TRACE("massive rock (3000 psi) over weak rock (400 psi)");
+    const Run_Result r = Run_Fixture("rock_massive_over_weak.in");
+    ASSERT_EQ(r.code, 0) << r.messages;
+    const std::string curve = From_Title(r.report, "p-y Curve Computed Using Weak Rock Criteria");
+    ASSERT_FALSE(curve.empty()) << r.report;
+    EXPECT_TRUE(Has(curve, Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
+    EXPECT_TRUE(Has(curve, Value_Line("Unconfined compressive strength", 400.0, "psi"))) << curve;
+    // Depth into rock from the top of the massive rock: Xr = 120 in > 3 b = 72 in, so
+    // Pu = 5.2 alpha_r qu b with alpha_r = 1 - RQD / 150 (RQD = 50), qu = 400 psi, b = 24 in.
+    const double alpha_r = 1.0 - 0.006666666667 * 50.0;
+    EXPECT_TRUE(Has(curve, Value_Line("Pu", 5.2 * alpha_r * 400.0 * 24.0, "lb/in"))) << curve;
+  }
 }
 
 }  // namespace

@@ -60,7 +60,10 @@ TEST(Strength_At_Depth, Interface_Table_By_Layer_Kinds) {
       {"sand over sand", 6, 7, 0.0, 0.0, 0.0, 0},
       {"soft clay over weak rock", 1, 10, 10.0, 1000.0, (2 * 10.0 + 1000.0) / 2, 0},
       {"vuggy limestone over clay", 11, 4, 1000.0, 10.0, (1000.0 + 2 * 10.0) / 2, 0},
-      {"rock over rock", 10, 13, 1000.0, 3000.0, 2000.0, 0},
+      {"weak rock over vuggy limestone", 10, 11, 400.0, 2000.0, 1200.0, 0},
+      // Massive rock keeps its strength in its own column: the other layer's value holds.
+      {"massive rock over weak rock", 13, 10, 0.0, 400.0, 400.0, 0},
+      {"clay over massive rock", 1, 13, 6.0, 0.0, 6.0, 0},
       {"rock over sand", 10, 8, 1000.0, 0.0, 1000.0, 0},
       {"sand over rock", 9, 11, 0.0, 2000.0, 2000.0, 0},
       {"clay over user curve", 1, 17, 6.0, 0.0, 6.0, 0},
@@ -148,7 +151,10 @@ TEST(Massive_Rock_Strength, Interface_Rules) {
     int32_t status;
   };
   const Case cases[] = {
-      {"rock over rock", 13, 10, 4000, 2000, 0, 0, 3000, 0},
+      {"massive rock over massive rock", 13, 13, 4000, 2000, 0, 0, 3000, 0},
+      // Weak rock and vuggy limestone hold their strength in the shear-strength column, not here.
+      {"massive rock over weak rock", 13, 10, 4000, 0, 0, 400, 4000, 0},
+      {"vuggy limestone over massive rock", 11, 13, 0, 4000, 2000, 0, 4000, 0},
       {"clay over rock", 1, 13, 0, 4000, 10, 0, (2 * 10.0 + 4000) / 2, 0},
       {"rock over clay", 13, 1, 4000, 0, 0, 10, (4000 + 2 * 10.0) / 2, 0},
       {"rock over hybrid liquefied sand", 13, 9, 4000, 0, 0, 0, 4000, 0},
