@@ -1,5 +1,7 @@
-// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary and
-// the strength at an interface between two kinds of rock as the printed curve there shows it.
+// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary, the
+// strength at an interface between two kinds of rock as the printed curve there shows it, and a pile
+// held only by liquefied sand, whose converged reactions must balance the head shear and lie on the
+// curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +105,61 @@ TEST(Rock_Interfaces, Each_Rock_Keeps_Its_Own_Strength_At_The_Interface) {
     const double alpha_r = 1.0 - 0.006666666667 * 50.0;
     EXPECT_TRUE(Has(curve, Value_Line("Pu", 5.2 * alpha_r * 400.0 * 24.0, "lb/in"))) << curve;
   }
+}
+
+// ---- A pile held only by liquefied sand ---------------------------------------------------------
+
+// Nodal results of the converged case from the "Line 10" records: depth, y, slope, M, V, p, EI.
+struct Node_Row {
+  double x, y, slope, M, V, p, EI;
+};
+std::vector<Node_Row> Nodal_Results(const std::string& plot) {
+  std::vector<Node_Row> rows;
+  for (const std::string& line : Lines_Of(plot)) {
+    if (line.size() < 127 || line.compare(119, 8, "Line 10(") != 0) continue;
+    std::istringstream values(line.substr(0, 119));
+    Node_Row r{};
+    values >> r.x >> r.y >> r.slope >> r.M >> r.V >> r.p >> r.EI;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The liquefied sand curve (Rollins et al. 2005) in kN/m at deflection y (m), width b (m) and
+// normalized depth zn (m): Pd A (1000 B y)^C, capped at Pd min(A (150 B)^C, 15).
+double Rollins_p(double b, double zn, double y) {
+  const double t = zn + 1.0;
+  const double A = 3e-7 * std::pow(t, 6.05), B = 2.8 * std::pow(t, 0.11), C = 2.85 * std::pow(t, -0.41);
+  const double Pd = b > 0.3 ? 3.81 * std::log(b) + 5.6 : b / 0.3;
+  return std::min(Pd * std::min(A * std::pow(150.0 * B, C), 15.0), Pd * A * std::pow(1000.0 * B * y, C));
+}
+
+// A 15 m shaft, 0.6 m wide, in hybrid liquefied sand (0-5 m) over liquefied sand (5-20 m), 20 kN at
+// the free head. Both curves start with no stiffness, yet the first solve needs springs.
+TEST(Liquefied_Sand_Pile, Converges_In_Equilibrium_On_The_Curves) {
+  const Run_Result r = Run_Fixture("liquefied_sand_pile_si.in");
+  ASSERT_EQ(r.code, 0) << r.report;
+  EXPECT_TRUE(Has(r.messages, "The convergence criteria have been met for load case 1"));
+  const std::vector<Node_Row> c = Nodal_Results(r.plot);
+  ASSERT_EQ(c.size(), 101u);
+  EXPECT_NEAR(c.front().V, 20.0, 1e-9);
+  EXPECT_GT(c.front().y, 0.0);
+
+  // Horizontal equilibrium: the soil reactions over the pile balance the head shear.
+  double force = 0.0;
+  for (std::size_t i = 0; i + 1 < c.size(); ++i) force += 0.5 * (c[i + 1].x - c[i].x) * (c[i].p + c[i + 1].p);
+  EXPECT_NEAR(force, -20.0, 1e-3);
+
+  // In the liquefied sand below 5 m the depth is the vertical stress over 10 kN/m3 (gamma' = 9) and
+  // every reaction lies on the curve, against the deflection.
+  int checked = 0;
+  for (const Node_Row& n : c) {
+    if (n.x <= 5.0 || std::fabs(n.y) < 1e-3) continue;
+    const double p = Rollins_p(0.6, n.x * 9.0 / 10.0, std::fabs(n.y));
+    EXPECT_NEAR(-n.p * (n.y > 0 ? 1.0 : -1.0), p, 2e-3 * p) << n.x;
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace

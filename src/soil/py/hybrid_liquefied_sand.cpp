@@ -329,15 +329,15 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) {
       Print_Curve(a, k, v, s);
       continue;
     }
-    const double y_int = fn_PY_Relative_Deflection(k) / v.ym;
-    if (y_int == 0.0) {
-      Node_Arrays.EsNode[k] = 0.0;
-    } else {
-      const double y_m = us ? y_int * M_Per_In : y_int;
-      double p = fn_Hybrid_p(s, y_m);
-      if (us) p *= Lb_Per_In_Per_kN_Per_M_Out;
-      Node_Arrays.EsNode[k] = (v.pm / v.ym) * p / y_int;
-    }
+    // At zero deflection the secant at the reference deflection stands in for the modulus (the
+    // dilative curve that governs small deflections has no initial straight line).
+    double y_int = fn_PY_Relative_Deflection(k) / v.ym;
+    if (y_int == 0.0)
+      y_int = us ? Liquefied_Sand_Reference_Deflection_m / M_Per_In : Liquefied_Sand_Reference_Deflection_m;
+    const double y_m = us ? y_int * M_Per_In : y_int;
+    double p = fn_Hybrid_p(s, y_m);
+    if (us) p *= Lb_Per_In_Per_kN_Per_M_Out;
+    Node_Arrays.EsNode[k] = (v.pm / v.ym) * p / y_int;
     Set_PY_Soil_Movement_Load(k);
   }
   if (output) Write_Closing_Note(last_class);

@@ -150,10 +150,11 @@ void Compute_PY_Liquefied_Sand(int32_t& i_Layer) {
       Print_Curve(a, k, v, s);
       continue;
     }
-    const double y = fn_PY_Relative_Deflection(k) / v.ym;
-    // No initial straight line: at zero deflection the soil offers no stiffness.
-    if (y == 0.0) Node_Arrays.EsNode[k] = 0.0;
-    else Node_Arrays.EsNode[k] = (v.pm / v.ym) * (us ? fn_Liquefied_Sand_p_US(s, y) : fn_Liquefied_Sand_p_SI(s, y)) / y;
+    // The curve has no initial straight line: at zero deflection the secant at the reference
+    // deflection stands in for the modulus.
+    double y = fn_PY_Relative_Deflection(k) / v.ym;
+    if (y == 0.0) y = us ? Liquefied_Sand_Reference_Deflection_m / 0.0254 : Liquefied_Sand_Reference_Deflection_m;
+    Node_Arrays.EsNode[k] = (v.pm / v.ym) * (us ? fn_Liquefied_Sand_p_US(s, y) : fn_Liquefied_Sand_p_SI(s, y)) / y;
     Set_PY_Soil_Movement_Load(k);
   }
 }

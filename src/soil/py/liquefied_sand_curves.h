@@ -8,6 +8,15 @@
 
 namespace tavri {
 
+// Deflection at which the secant modulus of a liquefied-sand curve stands in for its modulus at zero
+// deflection: 1 mm (0.001 m). The dilative curve rises as y^C with C near 3 at shallow depth, so its
+// secant modulus vanishes at y = 0 and a pile held only by liquefied sand would have no spring at all
+// before its first deflection. 1 mm is the unit of deflection in which the curve is fitted, lies below
+// the first printed point (3 mm), and is small against the 150 mm over which the curve is defined, so
+// the spring it gives is the soft start of the curve and not a stiffness the soil does not have. It only
+// starts the iteration: a node that deflects takes the secant of its own deflection.
+inline constexpr double Liquefied_Sand_Reference_Deflection_m = 0.001;
+
 // ---- Liquefied sand ----
 struct Liquefied_Sand_Curve {
   double bm = 0.0;     // pile width, m

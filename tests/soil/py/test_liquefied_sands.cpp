@@ -84,7 +84,10 @@ TEST(Liquefied_Sand, Secant_Moduli_Follow_The_Rollins_Curve_And_Its_Cap) {
       const double p = Liq_p(0.6, zg, y);
       EXPECT_NEAR(Es_At(node, y), p / y, 1e-10 * p / y) << zg << " " << y;
     }
-    EXPECT_EQ(Es_At(node, 0.0), 0.0);  // no stiffness at zero deflection
+    // At zero deflection: the secant at 1 mm, where the curve itself gives no stiffness.
+    const double p1 = Liq_p(0.6, zg, 0.001);
+    EXPECT_NEAR(Es_At(node, 0.0), p1 / 0.001, 1e-10 * p1 / 0.001) << zg;
+    EXPECT_GT(Es_At(node, 0.0), 0.0);
   }
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
 }
@@ -118,14 +121,14 @@ TEST(Liquefied_Sand, Below_Layer_One_The_Depth_Is_The_Vertical_Stress_Over_10_kN
 
 TEST(Liquefied_Sand, US_Customary_And_SI_Runs_Give_The_Same_Curve) {
   for (int32_t layers : {1, 2}) {
-    double es[2][4];
-    const double y_m[4] = {0.002, 0.02, 0.1, 0.4};
+    double es[2][5];
+    const double y_m[5] = {0.0, 0.002, 0.02, 0.1, 0.4};  // zero deflection takes the same reference
     for (int32_t u : {1, 2}) {
       Lay_Out(u, 8, 0.9, 9.0, layers, layers == 1 ? 20.0 : 4.0);
-      for (int m = 0; m < 4; ++m) es[u - 1][m] = Es_At(12, u == 1 ? y_m[m] / In : y_m[m]);
+      for (int m = 0; m < 5; ++m) es[u - 1][m] = Es_At(12, u == 1 ? y_m[m] / In : y_m[m]);
     }
     // Es in psi = Es in kPa times (lb/in per kN/m) times (m per in).
-    for (int m = 0; m < 4; ++m) EXPECT_NEAR(es[0][m], es[1][m] * 5.710147152 * In, 1e-5 * es[0][m]) << layers << m;
+    for (int m = 0; m < 5; ++m) EXPECT_NEAR(es[0][m], es[1][m] * 5.710147152 * In, 1e-5 * es[0][m]) << layers << m;
   }
 }
 
@@ -207,21 +210,24 @@ TEST(Hybrid_Liquefied_Sand, Secant_Moduli_Are_The_Lower_Of_The_Two_Curves) {
       const double p = Hybrid_p(1.0, zg, 8.0, 10.0, 0.02, y);
       EXPECT_NEAR(Es_At(node, y), p / y, 1e-10 * p / y) << zg << " " << y;
     }
-    EXPECT_EQ(Es_At(node, 0.0), 0.0);
+    const double p1 = Hybrid_p(1.0, zg, 8.0, 10.0, 0.02, 0.001);  // zero deflection: the secant at 1 mm
+    EXPECT_NEAR(Es_At(node, 0.0), p1 / 0.001, 1e-10 * p1 / 0.001) << zg;
+    EXPECT_GT(Es_At(node, 0.0), 0.0);
   }
-  // No residual strength given and N below 5: no resistance at all.
+  // No residual strength given and N below 5: no resistance at all, also at zero deflection.
   Lay_Out_Hybrid(2, 0.0, 0.02, 4.0);
   EXPECT_EQ(Es_At(5, 0.05), 0.0);
+  EXPECT_EQ(Es_At(5, 0.0), 0.0);
 }
 
 TEST(Hybrid_Liquefied_Sand, US_Customary_And_SI_Runs_Give_The_Same_Curve) {
-  double es[2][3];
-  const double y_m[3] = {0.003, 0.03, 0.3};
+  double es[2][4];
+  const double y_m[4] = {0.003, 0.03, 0.3, 0.0};
   for (int32_t u : {1, 2}) {
     Lay_Out_Hybrid(u, 0.0, 0.0, 12.0);  // Sr and eps50 from the blow count
-    for (int m = 0; m < 3; ++m) es[u - 1][m] = Es_At(6, u == 1 ? y_m[m] / In : y_m[m]);
+    for (int m = 0; m < 4; ++m) es[u - 1][m] = Es_At(6, u == 1 ? y_m[m] / In : y_m[m]);
   }
-  for (int m = 0; m < 3; ++m) EXPECT_NEAR(es[0][m], es[1][m] * 5.710146660845636 * In, 1e-6 * es[0][m]) << m;
+  for (int m = 0; m < 4; ++m) EXPECT_NEAR(es[0][m], es[1][m] * 5.710146660845636 * In, 1e-6 * es[0][m]) << m;
   // The same curve from the formulas: Sr = the cubic at N = 12 in kPa, eps50 from N.
   const double Sr = fn_Residual_Strength_psf(12.0) / 20.8854351212083;
   const double p = Hybrid_p(1.0, 5.0, 8.0, Sr, 0.1537 * std::exp(-0.229 * 12.0), 0.03);
