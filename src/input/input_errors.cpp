@@ -1,6 +1,7 @@
 // Input errors shared by the block readers.
 #include "input/input_errors.h"
 
+#include <charconv>
 #include <string>
 
 #include "engine/output.h"
@@ -29,6 +30,12 @@ bool fn_Input_Value_Within(int32_t n, int32_t lo, int32_t hi, std::string_view w
                                                        " lies outside the valid range of " + fn_Int_Text(lo) +
                                                        " to " + fn_Int_Text(hi) + ".");
   return false;
+}
+
+std::string fn_Value_Text(double x) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace tavri

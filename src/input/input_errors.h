@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/status.h"
@@ -24,5 +25,8 @@ void Raise_Unrecognised_Line(std::string_view line);
 // True when lo <= n <= hi. Otherwise raises Input Data Error 88 naming `what`, the value read and
 // the range, with the current line of the file, and returns false.
 [[nodiscard]] bool fn_Input_Value_Within(int32_t n, int32_t lo, int32_t hi, std::string_view what);
+
+// A value read from the input, in its shortest exact form, for the problem line of a message.
+[[nodiscard]] std::string fn_Value_Text(double x);
 
 }  // namespace tavri

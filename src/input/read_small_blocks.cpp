@@ -29,6 +29,8 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 // A count below 1 reads no point line and is kept as read.
 constexpr int32_t No_Lower_Limit = std::numeric_limits<int32_t>::min();
+constexpr int32_t Input_Error_Y_Multiplier = 37;
+constexpr int32_t Input_Error_P_Multiplier = 38;
 
 void Progress(std::string_view line) { Sink_Write_Line(Runtime_Message_File, line); }
 
@@ -174,7 +176,8 @@ void Read_Pile_Batter_And_Slope() {
 
 // "GROUPEFF" / "GROUP EFFECT FACTORS": N; with UsePYModifiers N lines "n, depth, p-mult, y-mult".
 // Without UsePYModifiers the point lines are left to the keyword level.
-// Writes: PY_Modifier_Table. Raises: 88 for N above 80.
+// Writes: PY_Modifier_Table. Raises: 88 for N above 80; 37 for a y-multiplier of 0 or less; 38 for a
+//   negative p-multiplier.
 void Read_Group_Effect_Factors() {
   PY_Modifier_Table_Type& t = PY_Modifier_Table;
   int32_t n = 0;
@@ -188,6 +191,21 @@ void Read_Group_Effect_Factors() {
     double x = 0.0, p = 0.0, y = 0.0;
     if (!Read_Values({number, x, p, y}, "a p-y multiplier point (number, depth, p-multiplier, y-multiplier)"))
       return;
+    // The curves are entered at the deflection divided by the y-multiplier, and their resistance is
+    // scaled by the p-multiplier: a y-multiplier of 0 or less has no curve to enter and a negative
+    // p-multiplier turns the soil against the pile. A p-multiplier of 0 removes the soil on purpose.
+    if (!(y > 0.0)) {
+      Raise_Input_Line_Error(Input_Error_Y_Multiplier, "The y-multiplier = " + fn_Value_Text(y) +
+                                                           " of p-y multiplier point " + fn_Int_Text(i) +
+                                                           " must be greater than zero.");
+      return;
+    }
+    if (p < 0.0) {
+      Raise_Input_Line_Error(Input_Error_P_Multiplier, "The p-multiplier = " + fn_Value_Text(p) +
+                                                           " of p-y multiplier point " + fn_Int_Text(i) +
+                                                           " must not be negative.");
+      return;
+    }
     t.PYModifierDepth[i] = x;
     t.PMultiplier[i] = p;
     t.YMultiplier[i] = y;

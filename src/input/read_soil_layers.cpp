@@ -114,6 +114,69 @@ bool Read_Property_Line(std::string_view name, int32_t a, int32_t row, bool top)
   return true;  // "Frz Soil": no property lines
 }
 
+// Input Data Errors 32-36: soil data that would leave a layer without resistance, make its curve
+// undefined or turn its resistance against the pile.
+constexpr int32_t Input_Error_Piedmont_Test_Code = 32;
+constexpr int32_t Input_Error_Weak_Rock_Modulus = 33;
+constexpr int32_t Input_Error_Vuggy_Limestone_Strength = 34;
+constexpr int32_t Input_Error_Massive_Rock_Strength = 35;
+constexpr int32_t Input_Error_Negative_Subgrade_Modulus = 36;
+
+// Refuses, on the property line just read into row `row` of layer a, a value that the layer's
+// criterion cannot use: a field test the Piedmont correlations do not know (the initial modulus
+// would be 0), a weak-rock initial modulus Eir of 0 or less (no initial line, or one of negative
+// slope), a vuggy-limestone or massive-rock compressive strength of 0 or less (no resistance, or a
+// division by the strength), and a negative elastic subgrade modulus (a spring pushing the pile
+// along its load). A subgrade modulus of 0 stays valid: it removes the layer's resistance on purpose.
+bool Property_Line_Accepted(std::string_view name, int32_t a, int32_t row, bool top) {
+  const Soil_Property_Profile_Type& s = Soil_Property_Profile;
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  const std::string where = std::string(top ? " at the top of " : " at the bottom of ");
+  const std::string layer = " layer " + fn_Int_Text(a);
+  if (name == "Piedmont" && top) {
+    // The layer's test is the one named on its top line.
+    const int32_t code = s.FieldTestCode[row];
+    if (code >= 1 && code <= 4) return true;
+    Raise_Input_Line_Error(Input_Error_Piedmont_Test_Code,
+                           "The field test code " + fn_Int_Text(code) + " of Piedmont residual soil" + layer +
+                               " names no test: use 1 (SPT), 2 (CPT), 3 (dilatometer) or 4 (pressuremeter).");
+    return false;
+  }
+  if (name == "WeakRock") {
+    const double eir = top ? l.kLayerTop[a] : l.kLayerBottom[a];
+    if (eir > 0.0) return true;
+    Raise_Input_Line_Error(Input_Error_Weak_Rock_Modulus, "The initial rock modulus Eir = " + fn_Value_Text(eir) +
+                                                              where + "weak rock" + layer +
+                                                              " must be greater than zero.");
+    return false;
+  }
+  if (name == "Vuggy LS") {
+    const double qu = s.Cohesion[row];
+    if (qu > 0.0) return true;
+    Raise_Input_Line_Error(Input_Error_Vuggy_Limestone_Strength,
+                           "The uniaxial compressive strength qu = " + fn_Value_Text(qu) + where + "vuggy limestone" +
+                               layer + " must be greater than zero.");
+    return false;
+  }
+  if (name == "MassRock") {
+    const double qu = s.HBqu[row];
+    if (qu > 0.0) return true;
+    Raise_Input_Line_Error(Input_Error_Massive_Rock_Strength,
+                           "The uniaxial compressive strength qu = " + fn_Value_Text(qu) + where + "massive rock" +
+                               layer + " must be greater than zero.");
+    return false;
+  }
+  if (name == "Elast SG") {
+    const double es = s.ElasticSubgradeModulus[row];
+    if (es >= 0.0) return true;
+    Raise_Input_Line_Error(Input_Error_Negative_Subgrade_Modulus,
+                           "The elastic subgrade modulus = " + fn_Value_Text(es) + where + "elastic subgrade" + layer +
+                               " must not be negative.");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Reads the SOIL LAYERS block.
@@ -123,7 +186,9 @@ bool Read_Property_Line(std::string_view name, int32_t a, int32_t row, bool top)
 // Raises: Input Data Errors 90-92 (reading); 88 for more than 40 layers, a criterion code that names no
 //   criterion (outside 1..18), a user-input p-y curve with fewer than 2 or more than 50 points, or one
 //   whose deflections do not start at or above zero and increase, and for a layer bottom above the top
-//   of the first layer or above the bottom of the layer before.
+//   of the first layer or above the bottom of the layer before; 32 for a Piedmont field test code
+//   outside 1..4, 33 for a weak-rock Eir of 0 or less, 34 and 35 for a vuggy-limestone or massive-rock
+//   compressive strength of 0 or less, 36 for a negative elastic subgrade modulus.
 void Read_Soil_Layers() {
   Sink_Write_Line(Runtime_Message_File, "Reading soil layering data");
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
@@ -159,8 +224,8 @@ void Read_Soil_Layers() {
     l.XLayerTop[a] = top;
     l.XLayerBottom[a] = bottom;
     const std::string_view name = Criterion_Name8(code);
-    if (!Read_Property_Line(name, a, r + 1, true)) return;
-    if (!Read_Property_Line(name, a, r + 2, false)) return;
+    if (!Read_Property_Line(name, a, r + 1, true) || !Property_Line_Accepted(name, a, r + 1, true)) return;
+    if (!Read_Property_Line(name, a, r + 2, false) || !Property_Line_Accepted(name, a, r + 2, false)) return;
     if (name == "MassRock") {
       s.RockTypeCode[r + 2] = s.RockTypeCode[r + 1];
       s.GSI[r + 2] = s.GSI[r + 1];

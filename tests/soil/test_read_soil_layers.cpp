@@ -2,10 +2,12 @@
 // input that would not fit the tables or would shift the profile.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "../input/input_test_support.h"
+#include "engine/state/input_curves.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/soil.h"
 
@@ -209,6 +211,74 @@ TEST(Read_Soil_Layers, Refused_Input) {
     EXPECT_TRUE(Contains(r.report, frame)) << r.report;
     EXPECT_TRUE(Contains(r.messages, frame));
   }
+}
+
+// Soil data that would leave a layer without resistance, give it an undefined curve or turn the soil
+// against the pile: one small fixture per kind, run through the entry. The message names the layer
+// (or the multiplier point) and the value, under the line that holds it.
+TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
+  struct Case {
+    const char* fixture;
+    int32_t code;
+    const char* line;     // the input line shown in the message
+    const char* problem;  // its problem line
+  };
+  const Case cases[] = {
+      {"soil_err32_piedmont_test_code_5.in", 132, "115.0 5 12.0 0.0 0.0 0.0",
+       "The field test code 5 of Piedmont residual soil layer 1 names no test: use 1 (SPT), 2 (CPT), "
+       "3 (dilatometer) or 4 (pressuremeter)."},
+      {"soil_err33_weak_rock_eir_0.in", 133, "80.0 400.0 0.0 50.0 0.0005",
+       "The initial rock modulus Eir = 0 at the bottom of weak rock layer 1 must be greater than zero."},
+      {"soil_err34_vuggy_limestone_qu_0.in", 134, "130.0 0.0",
+       "The uniaxial compressive strength qu = 0 at the top of vuggy limestone layer 1 must be greater than zero."},
+      {"soil_err35_massive_rock_qu_negative.in", 135, "90.0 -100.0 10 0.25 50.0 600000.0 0.0",
+       "The uniaxial compressive strength qu = -100 at the bottom of massive rock layer 2 must be greater than zero."},
+      {"soil_err36_negative_subgrade_modulus.in", 136, "60.0 -100.0",
+       "The elastic subgrade modulus = -100 at the top of elastic subgrade layer 1 must not be negative."},
+      {"multipliers_err37_y_multiplier_0.in", 137, "2 20.0 0.8 0.0",
+       "The y-multiplier = 0 of p-y multiplier point 2 must be greater than zero."},
+      {"multipliers_err38_p_multiplier_negative.in", 138, "1 0.0 -0.5 1.0",
+       "The p-multiplier = -0.5 of p-y multiplier point 1 must not be negative."},
+  };
+  const std::filesystem::path data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    Scratch_Dir d;
+    const Run_Result r = Run_Input_File(d.Path(), data / c.fixture);
+    EXPECT_EQ(r.code, c.code);
+    const std::string n = std::to_string(c.code - 100);
+    const std::string block = "**** Input Data Error No. " + n + " ****\n\n";
+    const std::string detail = std::string(c.line) + "\nProblem:  " + c.problem +
+                               "\nSolution:  Correct the line in the input data file.\n";
+    for (const std::string* file : {&r.report, &r.messages}) {
+      EXPECT_TRUE(Contains(*file, block)) << *file;
+      EXPECT_TRUE(Contains(*file, detail)) << *file;
+    }
+    EXPECT_TRUE(Contains(r.report, "Tavri ended prematurely due to input error number INP000" + n));
+    EXPECT_TRUE(Contains(r.report, "The analysis ended due to input error No. " + n + "."));
+  }
+}
+
+// What may be intended stays accepted: a p-multiplier of 0 (a layer taken out on purpose), an elastic
+// subgrade modulus of 0, a negative effective unit weight (the echo warns of it), every field test
+// code of a Piedmont layer, and a bottom test code that the criterion does not read.
+TEST(Read_Soil_Layers, Intended_Values_Stay_Accepted) {
+  const std::string inputs[] = {
+      Block("1\n16 0 90\n60 0.0\n60 0.0\n"),
+      Block("1\n1 0 10\n-5 500 0.01\n-5 500 0.01\n"),
+      Block("1\n12 0 10\n110 1 12 0 0 0\n110 0 15 0 0 0\n"),
+      Block("1\n12 0 10\n110 4 0 0 0 2000\n110 4 0 0 0 2500\n"),
+      Block("1\n10 0 10\n80 400 1 50 0.0005\n80 400 1 50 0.0005\n"),
+      "h\nOPTIONS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n2\n1 0.0 0.0 1.0\n2 20.0 0.0 0.5\nEND\n",
+  };
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    Read_Result r = Read_Input_Text(input);
+    EXPECT_EQ(r.status, 0) << r.report;
+  }
+  EXPECT_EQ(PY_Modifier_Table.NumPYModifierPoints, 2);  // the last input: multipliers kept as read
+  EXPECT_EQ(PY_Modifier_Table.PMultiplier[1], 0.0);
+  EXPECT_EQ(PY_Modifier_Table.YMultiplier[2], 0.5);
 }
 
 TEST(Read_Soil_Layers, File_Ending_Inside_The_Block_Is_Error_90) {
