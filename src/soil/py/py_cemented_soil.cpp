@@ -75,8 +75,14 @@ Cemented_Silt_Curve fn_Cemented_Silt_Curve(double Pu_phi, double Pu_c, double A,
   s.Pk = kX * s.yk;
   s.Ymu = intercept / (kX - s.m);
   s.Yur = s.Pu / kX;
-  if (s.Pu <= 0.0 && s.Pm <= 0.0) {
-    // No resistance at all (no friction and no cohesion at the point): a zero curve.
+  // No resistance at all (no friction and no cohesion at the point): a zero curve. The same holds at
+  // the ground surface, where the frictional resistance and the initial slope k X both vanish: the
+  // cohesive part alone could only be reached through the parabola, which the initial line meets at
+  // yk = (S / k X)^(n / (n - 1)), and that runs off to infinite deflection as k X goes to zero (n is
+  // 1.25 there). Just below the surface the curves are bounded by k X y and by Pu and so tend to
+  // zero; taking the zero curve at the surface keeps the shape from being decided by the rounding of
+  // Ymu against yu, which are equal there.
+  if (s.Pu <= 0.0 && (s.Pm <= 0.0 || kX == 0.0)) {
     s.i_Type = 3;
     s.Yur = 0.0;
     return s;

@@ -386,6 +386,48 @@ TEST(Cemented_Silt_Routine, Zero_Cohesion_Accepted_At_The_Layer_Top) {
   EXPECT_GT(Node_Arrays.EsNode[2], 0.0);
 }
 
+// At the ground surface the frictional resistance and the initial slope k X vanish, and with them the
+// curve: just below the surface it is bounded by k X y and Pu = A Pu,phi, both going to zero with the
+// depth. The cohesion alone (3 c b at the surface) is not reached there, whatever the pile width and
+// the cohesion; the pairs below include those for which rounding used to pick the parabola.
+TEST(Cemented_Silt_Routine, Curve_At_The_Ground_Surface_Is_The_Limit_Of_The_Curves_Below_It) {
+  const double widths[] = {12, 18, 24, 30, 36, 42, 48, 60, 72};
+  const double cohesions[] = {1, 3, 5, 7, 10, 13, 20, 30};
+  for (double b : widths) {
+    for (double c : cohesions) {
+      SCOPED_TRACE("b = " + std::to_string(b) + " in, c = " + std::to_string(c) + " psi");
+      Lay_Out_Cemented_Silt(c);
+      Set_Column(Soil_Property_Profile.Cohesion, {c, c});
+      Lay_Out_Test_Pile(b);
+      const double ym = b / 60.0, yu = 3.0 * b / 80.0;
+      // Just below the surface (1e-4 in): every resistance is a small fraction of 3 c b.
+      const double zg = 1e-4, k = fn_Cemented_Silt_Default_k(c, 35.0, 0.06, false, i_Units_USCS);
+      const Hand_Friction h = Hand_Friction_Of(35, 0.06, b, zg, zg);
+      const Cemented_Silt_Curve below = fn_Cemented_Silt_Curve(
+          std::min(h.p_st, h.p_sd), Hand_Cohesion(c, 0.06, b, zg, zg), fn_Cemented_Silt_A(zg, b, false), b, k * zg, zg);
+      for (double y : {0.5 * ym, ym, yu, 2.0 * yu})
+        EXPECT_LT(std::fabs(fn_Cemented_Silt_p(below, y)), 1e-3 * 3 * c * b);
+
+      // At the surface: a zero curve in the analysis and in print.
+      for (double y : {0.5 * ym, ym, yu, 2.0 * yu}) {
+        Set_Deflections(y);
+        Compute_PY_All_Layers(2);
+        ASSERT_EQ(Run_Status.ErrorStatus, 0);
+        EXPECT_EQ(Node_Arrays.EsNode[1], 0.0) << y;
+      }
+      int32_t layer = 1;
+      const Printed_Curve p = Print_Curve_At([](int32_t& a) { Compute_PY_Cemented_Silt(a); }, layer, 0.0);
+      ASSERT_EQ(Run_Status.ErrorStatus, 0);
+      EXPECT_TRUE(Has(p.report, "This is a type 3 (bi-linear) curve with Yu < Yur.\n"));
+      for (const std::string& l : Lines_Of(p.plot)) {
+        if (l.find("Line 8(") != std::string::npos) {
+          EXPECT_EQ(std::stod(l.substr(15, 15)), 0.0) << l;
+        }
+      }
+    }
+  }
+}
+
 std::vector<std::pair<double, double>> Rows_Of(const std::string& report) {
   std::vector<std::pair<double, double>> rows;
   for (const std::string& l : Lines_Of(report))
