@@ -196,9 +196,13 @@ double User_PY_pu(int32_t n, double x) {
 
 double Loess_pu(int32_t n, double x, double b) {
   double qc = fn_qc_at_Depth_X(n, Run_Options.IUNITS, x);
-  if (x < 2.0 * b) qc *= x / (2.0 * b) + 0.5;
-  // Natural logarithm of the number of cycles; no cycles give an infinite divisor and no resistance.
-  const double den = 1.0 + 0.24 * std::log(std::fabs(Run_Options.NumCycles));
+  // Near the pile head the cone resistance rises from one half at the head to full at 2 b, as in the
+  // loess curve (a factor x / 2b + 0.5 would overshoot to 1.5 and drop back to 1 at 2 b).
+  if (x < 2.0 * b) qc *= 0.5 + 0.5 * x / (2.0 * b);
+  // Natural logarithm of the number of cycles. Static loading is one cycle, as in the loess curve
+  // itself (the cycle count of a static run is 0 and would leave the layer without resistance).
+  const double N = Option_Flags.b_CyclicLoading ? Run_Options.NumCycles : 1.0;
+  const double den = 1.0 + 0.24 * std::log(std::fabs(N));
   if (!(den > 0.0) || !std::isfinite(den)) return 0.0;
   return 0.409 * qc * b / den;
 }

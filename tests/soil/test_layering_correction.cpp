@@ -179,6 +179,35 @@ TEST(Layering_Correction, Layers_At_Or_Below_The_Tip_And_Uncorrected_Criteria_Ke
   EXPECT_EQ(l.F1Integral[4], 0.0);
 }
 
+// Loess (qc = 50 psi) over the stiff clay: pu = 0.409 qc b / (1 + 0.24 ln N), with qc scaled linearly
+// from one half at the pile head to full at 2 b = 48 in, as in the loess curve. The scaling averages
+// 0.75 over 0..48 in, so the integral over 120 in is 0.409 qc b (72 + 0.75 48) / (1 + 0.24 ln N)
+// (the kink at 48 in falls on a Simpson node). Static loading is one cycle, as in the loess curve.
+TEST(Layering_Correction, Loess_Carries_Its_Resistance_Into_The_Layers_Below) {
+  struct Case {
+    const char* what;
+    bool cyclic;
+    double cycles, divisor;
+  };
+  const Case cases[] = {
+      {"static loading (no cycles given)", false, 0.0, 1.0},
+      {"cyclic loading, 5 cycles", true, 5.0, 1.0 + 0.24 * std::log(5.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lay_Out_Clay_Profile(10, 14);
+    Set_Column(Soil_Property_Profile.ConeTipResistance, {50, 50});
+    Option_Flags.UseLayeringCorrection = true;
+    Option_Flags.b_CyclicLoading = c.cyclic;
+    Run_Options.NumCycles = c.cycles;
+    static_cast<void>(Capture_Report([] { Compute_Layering_Corrections(); }));
+    const double F1 = 0.409 * 50.0 * B * (72.0 + 0.75 * 48.0) / c.divisor;
+    EXPECT_NEAR(Soil_Layer_Table.F1Integral[1], F1, 1e-9 * F1);
+    EXPECT_NEAR(Soil_Layer_Table.XLayerTopEquiv[2], Stiff_Clay_Depth_For(F1), 1e-3);
+    EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  }
+}
+
 TEST(Layering_Correction, Sand_Without_Friction_Angle_Is_Input_Data_Error_10) {
   struct Case {
     int32_t code;
