@@ -29,7 +29,12 @@ Line_Read Next_Line() {
     any = true;
     if (ch == '\n') break;
     if (ch == '\0') not_text = true;
-    if (static_cast<int>(c.Line.size()) <= Input_Line_Max_Length) c.Line.push_back(static_cast<char>(ch));
+    c.Line.push_back(static_cast<char>(ch));
+    // Past the limit the line is refused without reading the rest of it, however long it is; one
+    // character beyond the limit may still be the carriage return of a CR LF line end.
+    const std::size_t n = c.Line.size();
+    const std::size_t limit = static_cast<std::size_t>(Input_Line_Max_Length);
+    if (n > limit + 1 || (n == limit + 1 && ch != '\r')) break;
   }
   if (!any) {
     c.AtEnd = true;
