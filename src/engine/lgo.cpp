@@ -54,6 +54,9 @@ std::string Seconds_Text(double seconds) {
 
 int32_t End_Run(const Run_Times& times) {
   Run_Status_Type& rs = Run_Status;
+  // The files are flushed before the end lines, so that a run whose files could not be written ends
+  // with that error and says so in its end lines.
+  Check_Run_File_Writes();
   // E1
   if (rs.ErrorStatus >= 100 && rs.ErrorStatus <= 199)
     Write_End_Line("The analysis ended due to input error No. " + fn_Int_Text(rs.ErrorStatus - 100) + ".");
@@ -95,7 +98,7 @@ int32_t End_Run(const Run_Times& times) {
     Sink_Write_Line(Runtime_Message_File, "Total runtime for analysis               = " +
                                             Seconds_Text(fn_Wall_Clock_Seconds() - times.T0) + " seconds");
   }
-  // E6, E7
+  // E6, E7 (a close that loses the last lines ends the run with the write failure)
   Close_Run_Files();
   if (rs.ErrorStatus > 0) return rs.ErrorStatus;
   return code;

@@ -10,6 +10,7 @@
 #include "engine/load_cases.h"
 #include "engine/output.h"
 #include "engine/run_deps.h"
+#include "engine/run_files.h"
 #include "engine/state/case_maxima.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
@@ -235,7 +236,8 @@ void Write_Load_Case_Header(int32_t i_LoadCase) {
 // Reads: Run_Status.i_NumCasesToRun, Load_Case_Table, Option_Flags, Run_Options, Pile_Geometry, the
 // layer table. Writes: Run_Status (i_CurrentLoadCase, counts, ErrorStatus), the node arrays, the
 // pile-end conditions, the warning register (cleared per case), the progress lines and "Line 11".
-// Raises: through the iteration, Runtime Errors 9, 10 and 28 (the case only).
+// Raises: through the iteration, Runtime Errors 9, 10 and 28 (the case only); Runtime Error 19 (the run)
+// when a run file can no longer be written.
 void Run_Load_Case_Loop() {
   Run_Status_Type& rs = Run_Status;
   rs.i_NumCasesAnalysed = 0;
@@ -243,6 +245,9 @@ void Run_Load_Case_Loop() {
   const int32_t n_cases = rs.i_NumCasesToRun;
   int32_t iteration = 0;
   for (int32_t c = 1; c <= n_cases; ++c) {
+    // Files that can no longer be written end the run here rather than after every case was computed.
+    Check_Run_File_Writes();
+    if (fn_Run_Stopped()) return;
     rs.i_CurrentLoadCase = c;
     bool analysed = true;
     if (!Load_Case_Table.b_RunAnalysis[c]) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/state/codes.h"
@@ -52,10 +53,12 @@ bool Sink_Close(Output_Sink& sink) {
 
 void Sink_Rewind(Output_Sink& sink) {
   if (!sink.f) return;
-  std::fflush(sink.f);
+  if (std::fflush(sink.f) != 0) sink.error = true;
   std::rewind(sink.f);
-  // What was written before is dropped, so a shorter rewrite leaves no tail of the old text.
-  if (ftruncate(fileno(sink.f), 0) != 0) sink.error = true;
+  // What was written before is dropped, so a shorter rewrite leaves no tail of the old text. A device
+  // (/dev/null) has nothing to drop and cannot be truncated.
+  struct stat st {};
+  if (fstat(fileno(sink.f), &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fileno(sink.f), 0) != 0) sink.error = true;
   sink.column = 0;
 }
 

@@ -1,11 +1,14 @@
 // The job file NAMES.DAT and the four run files of a call.
 #include "engine/run_files.h"
 
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
+#include <vector>
 
 #include "engine/output.h"
+#include "engine/run_file_access.h"
 #include "engine/state/job_texts.h"
 #include "engine/status.h"
 
@@ -13,23 +16,41 @@ namespace tavri {
 
 namespace {
 
+constexpr int32_t Write_Failure_Error = 19;
+constexpr int32_t Same_File_Error = 21;
+constexpr int32_t Unusable_Path_Error = 38;
+
 enum class Record_Read { Text, End_Of_File, Unreadable };
+
+// What keeps a record from being used as a path: a control character anywhere in it (a line break
+// or carriage return of a path splits or shifts the records), or text after column 256, which the
+// record would cut off and so name another file.
+struct Path_Faults {
+  int control = 0;      // code of the first control character, 0 when there is none
+  bool longer = false;  // a character other than a blank after column 256
+};
 
 // Reads one record of the job file as a text of 256 characters: a shorter line is padded with
 // blanks, a longer one cut; a carriage return before the line end is dropped.
-Record_Read Read_Record(std::FILE* f, Fixed_Text<Name_Length>& text) {
+Record_Read Read_Record(std::FILE* f, Fixed_Text<Name_Length>& text, Path_Faults& faults) {
   std::string line;
+  auto take = [&](int c) {
+    if (line.size() < static_cast<std::size_t>(Name_Length)) line.push_back(static_cast<char>(c));
+    else if (c != ' ') faults.longer = true;
+    if ((c < 32 || c == 127) && faults.control == 0) faults.control = c;
+  };
   int c;
-  bool any = false;
+  bool any = false, pending_cr = false;
   while ((c = std::fgetc(f)) != EOF) {
     any = true;
     if (c == '\n') break;
     if (c == '\0') return Record_Read::Unreadable;
-    line.push_back(static_cast<char>(c));
+    if (pending_cr) take('\r');
+    pending_cr = c == '\r';
+    if (!pending_cr) take(c);
   }
   if (std::ferror(f)) return Record_Read::Unreadable;
   if (!any) return Record_Read::End_Of_File;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   text.Assign(line);
   return Record_Read::Text;
 }
@@ -42,18 +63,82 @@ void Raise_Job_File_Error(int32_t number, std::string_view text) {
   Set_Error_Status(fn_Error_Identifier('R', number, id), 200 + number);
 }
 
-bool Open_Failed(const char* what, const Fixed_Text<Name_Length>& name) {
-  std::string problem = "Problem:  The " + std::string(what) + " \"" + std::string(name.Trimmed()) +
-                        "\" cannot be opened.";
-  Raise_Runtime_Error(18, {problem, "Solution:  Check that the file name is correct, that the input data file",
-                           "          exists and that the folder of the output files can be written."});
-  return false;
+void Raise_Unusable_Path(const char* what, const Path_Faults& faults) {
+  std::string problem = faults.control != 0
+                            ? "Problem:  The name holds a control character (code " + fn_Int_Text(faults.control) + ")."
+                            : "Problem:  The name is longer than 256 characters.";
+  Raise_Runtime_Error(Unusable_Path_Error,
+                      {"The name of the " + std::string(what) + " in NAMES.DAT is not a usable path.", problem,
+                       "Solution:  Use a path of at most 256 characters without line breaks, tabs or other",
+                       "          control characters."});
+}
+
+std::string Quoted(const Fixed_Text<Name_Length>& name) { return "\"" + std::string(name.Trimmed()) + "\""; }
+
+// Runtime Error 18 for a run file that cannot be used, with the reason: the system's, or what the file
+// is when its kind is refused.
+void Open_Failed(const char* what, const Fixed_Text<Name_Length>& name, const Opened_File& file, bool output) {
+  std::string reason;
+  if (file.error_number != 0) reason = std::strerror(file.error_number);
+  else reason = "it is " + std::string(fn_File_Kind_Text(file.kind)) + ", not a regular file";
+  if (file.error_number == 0 && output) reason += " or a device";
+  std::string problem =
+      "Problem:  The " + std::string(what) + " " + Quoted(name) + " cannot be opened: " + reason + ".";
+  if (file.error_number == 0 && output) {
+    Raise_Runtime_Error(18, {problem, "Solution:  Name a regular file or a device such as /dev/null as the output."});
+  } else if (file.error_number == 0) {
+    Raise_Runtime_Error(18, {problem, "Solution:  Name a regular file as the input data file."});
+  } else {
+    Raise_Runtime_Error(18, {problem, "Solution:  Check that the file name is correct, that the input data file",
+                             "          exists and that the folder of the output files can be written."});
+  }
+}
+
+// The three written run files, in the order of their names in the job file.
+struct Written_File {
+  Output_Sink* sink;
+  const char* what;
+  const Fixed_Text<Name_Length>* name;
+};
+
+std::array<Written_File, 3> Written_Files() {
+  Job_Texts_Type& j = Job_Texts;
+  return {{{&Output_Report_File, "output report file", &j.OutputReportFileName},
+           {&Plot_Output_File, "plot output file", &j.PlotOutputFileName},
+           {&Runtime_Message_File, "runtime message file", &j.RuntimeMessageFileName}}};
+}
+
+std::string Write_Failure_Line(const Written_File& w, int error_number) {
+  std::string line = "The " + std::string(w.what) + " " + Quoted(*w.name) + " could not be written completely";
+  if (error_number != 0) line += " (" + std::string(std::strerror(error_number)) + ")";
+  return line + ".";
+}
+
+// Runtime Error 19 in the report and the message file, and on standard error when the message file
+// is the one that failed (or is already closed), so that the caller always learns of it.
+void Raise_Write_Failure(const std::vector<std::string>& failures) {
+  std::vector<std::string> lines = {"", "", "**** Runtime Error No. 19 ****", ""};
+  lines.insert(lines.end(), failures.begin(), failures.end());
+  lines.push_back("Problem:  A write to a run file failed, so the file is incomplete.");
+  lines.push_back("Solution:  Make room on the disk or choose another folder for the output files,");
+  lines.push_back("          then run the analysis again.");
+  for (Output_Sink* sink : {&Output_Report_File, &Runtime_Message_File}) {
+    if (!sink->f) continue;
+    Sink_End_Line_If_Open_Row(*sink);
+    for (const std::string& line : lines) Sink_Write_Line(*sink, line);
+  }
+  if (!Runtime_Message_File.f || Runtime_Message_File.error)
+    for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+  char id[9];
+  Set_Error_Status(fn_Error_Identifier('R', Write_Failure_Error, id), 200 + Write_Failure_Error);
 }
 
 }  // namespace
 
 void Read_Job_File() {
-  std::FILE* f = std::fopen("NAMES.DAT", "rb");
+  // The job file must be a regular file: a named pipe would hold the run until something wrote to it.
+  Opened_File job = fn_Open_Regular_For_Reading("NAMES.DAT");
+  std::FILE* f = job.f;
   if (!f) {
     Raise_Job_File_Error(2, "Contents of file NAMES.DAT is corrupted.");
     return;
@@ -72,11 +157,13 @@ void Read_Job_File() {
       {&j.UserName, 7, "User name is corrupted"},
       {&j.UserCompanyName, 8, "User company name is corrupted"},
   };
+  Path_Faults faults[6];
   bool ended = false;
-  for (const Record& r : records) {
+  for (int k = 0; k < 6; ++k) {
+    const Record& r = records[k];
     r.text->Assign("");
     if (ended) continue;  // names missing at the end of the file count as blank
-    Record_Read result = Read_Record(f, *r.text);
+    Record_Read result = Read_Record(f, *r.text, faults[k]);
     if (result == Record_Read::Unreadable) {
       std::fclose(f);
       Raise_Job_File_Error(r.error, r.message);
@@ -86,20 +173,31 @@ void Read_Job_File() {
   }
   std::fclose(f);
 
-  struct Blank_Check {
+  struct Name_Check {
     const Fixed_Text<Name_Length>* text;
-    const char* message;
+    const char* blank_message;
+    const char* what;
   };
-  const Blank_Check checks[] = {
-      {&j.InputDataFileName, "Input data filename information corrupted. No analysis was performed."},
-      {&j.OutputReportFileName, "Output filename information is corrupted. No analysis was performed."},
-      {&j.PlotOutputFileName, "Plot output filename information is corrupted. No analysis was performed."},
-      {&j.RuntimeMessageFileName, "Run message filename information is corrupted. No analysis performed."},
+  const Name_Check checks[] = {
+      {&j.InputDataFileName, "Input data filename information corrupted. No analysis was performed.",
+       "input data file"},
+      {&j.OutputReportFileName, "Output filename information is corrupted. No analysis was performed.",
+       "output report file"},
+      {&j.PlotOutputFileName, "Plot output filename information is corrupted. No analysis was performed.",
+       "plot output file"},
+      {&j.RuntimeMessageFileName, "Run message filename information is corrupted. No analysis performed.",
+       "runtime message file"},
   };
-  for (const Blank_Check& c : checks) {
+  for (const Name_Check& c : checks) {
     if (c.text->Is_Blank()) {
-      std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", c.message);
+      std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", c.blank_message);
       Set_Error_Status("RUN00017", 217);
+      return;
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (faults[k].control != 0 || faults[k].longer) {
+      Raise_Unusable_Path(checks[k].what, faults[k]);
       return;
     }
   }
@@ -108,31 +206,52 @@ void Read_Job_File() {
 void Open_Run_Files() {
   Job_Texts_Type& j = Job_Texts;
   const char decimal = j.DecimalSymbol.Equals("COMMA") ? ',' : '.';
-  std::string input_name(j.InputDataFileName.Trimmed());
-  Input_Data_File = std::fopen(input_name.c_str(), "rb");
-  if (!Input_Data_File) {
-    Open_Failed("input data file", j.InputDataFileName);
+  const std::string input_name(j.InputDataFileName.Trimmed());
+  Opened_File input = fn_Open_Regular_For_Reading(input_name.c_str());
+  Input_Data_File = input.f;
+  if (!input.f) {
+    Open_Failed("input data file", j.InputDataFileName, input, false);
     return;
   }
-  struct stat st {};
-  bool is_regular = fstat(fileno(Input_Data_File), &st) == 0 && S_ISREG(st.st_mode);
-  if (!is_regular) {
-    Open_Failed("input data file", j.InputDataFileName);
-    return;
+
+  // An output that is the input, or another output, would destroy what the run reads or writes:
+  // tested on every pair before any output is opened (and so truncated).
+  const std::array<Written_File, 3> outputs = Written_Files();
+  std::string names[3];
+  File_Identity ids[4];
+  ids[0] = fn_File_Identity(input);
+  for (int k = 0; k < 3; ++k) {
+    names[k] = std::string(outputs[k].name->Trimmed());
+    ids[k + 1] = fn_File_Identity(names[k].c_str());
   }
-  if (!Sink_Open(Output_Report_File, std::string(j.OutputReportFileName.Trimmed()).c_str(), decimal)) {
-    Open_Failed("output report file", j.OutputReportFileName);
-    return;
+  for (int k = 1; k <= 3; ++k) {
+    for (int m = 0; m < k; ++m) {
+      if (!fn_Same_File(ids[k], ids[m])) continue;
+      const Written_File& w = outputs[k - 1];
+      const char* other_what = m == 0 ? "input data file" : outputs[m - 1].what;
+      const Fixed_Text<Name_Length>& other_name = m == 0 ? j.InputDataFileName : *outputs[m - 1].name;
+      const std::string problem = "Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) +
+                                  " is the same file as the " + other_what + " " + Quoted(other_name) + ".";
+      Raise_Runtime_Error(Same_File_Error,
+                          {problem, "Solution:  Give each output file a name of its own, different from the input "
+                                    "data file."});
+      return;
+    }
   }
-  if (!Sink_Open(Plot_Output_File, std::string(j.PlotOutputFileName.Trimmed()).c_str(), '.')) {
-    Open_Failed("plot output file", j.PlotOutputFileName);
-    return;
+
+  for (int k = 0; k < 3; ++k) {
+    const Written_File& w = outputs[k];
+    Opened_File out = fn_Open_For_Writing(names[k].c_str());
+    if (!out.f) {
+      Open_Failed(w.what, *w.name, out, true);
+      return;
+    }
+    Sink_Close(*w.sink);
+    *w.sink = Output_Sink{};
+    w.sink->decimal = w.sink == &Plot_Output_File ? '.' : decimal;
+    w.sink->f = out.f;
   }
-  if (!Sink_Open(Runtime_Message_File, std::string(j.RuntimeMessageFileName.Trimmed()).c_str(), decimal)) {
-    Open_Failed("runtime message file", j.RuntimeMessageFileName);
-    return;
-  }
-  if (st.st_size <= 0) {
+  if (input.size <= 0) {
     Write_Message_Lines({"", "**** Input Data Error No. 25 ****",
                          "Size of the input data file is 0 bytes. No analysis could be performed.", ""},
                         Message_Destination::Messages_Only);
@@ -140,14 +259,34 @@ void Open_Run_Files() {
   }
 }
 
-void Close_Run_Files() {
+void Check_Run_File_Writes() {
+  if (Run_Status.ErrorStatus == 200 + Write_Failure_Error) return;  // reported already
+  std::vector<std::string> failures;
+  for (const Written_File& w : Written_Files()) {
+    Output_Sink& s = *w.sink;
+    if (!s.f) continue;
+    errno = 0;
+    if (std::fflush(s.f) != 0 || std::ferror(s.f)) s.error = true;
+    if (s.error) failures.push_back(Write_Failure_Line(w, errno));
+  }
+  if (!failures.empty()) Raise_Write_Failure(failures);
+}
+
+bool Close_Run_Files() {
   if (Input_Data_File) {
     std::fclose(Input_Data_File);
     Input_Data_File = nullptr;
   }
-  Sink_Close(Output_Report_File);
-  Sink_Close(Plot_Output_File);
-  Sink_Close(Runtime_Message_File);
+  std::vector<std::string> failures;
+  for (const Written_File& w : Written_Files()) {
+    if (!w.sink->f) continue;
+    errno = 0;
+    if (!Sink_Close(*w.sink)) failures.push_back(Write_Failure_Line(w, errno));
+  }
+  if (failures.empty()) return true;
+  // The files are closed now: the message can only go to standard error.
+  if (Run_Status.ErrorStatus != 200 + Write_Failure_Error) Raise_Write_Failure(failures);
+  return false;
 }
 
 }  // namespace tavri

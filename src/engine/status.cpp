@@ -13,10 +13,15 @@ namespace tavri {
 
 namespace {
 
+// Before the report and the message file are open both sinks write to standard error, where a
+// message meant for both files is written once.
+bool fn_No_Run_File_Open() { return !Output_Report_File.f && !Runtime_Message_File.f; }
+
 void Write_Framed(const char* heading_kind, int32_t number, std::initializer_list<std::string_view> lines) {
   char heading[64];
   std::snprintf(heading, sizeof heading, "**** %s No. %d ****", heading_kind, static_cast<int>(number));
   for (Output_Sink* sink : {&Output_Report_File, &Runtime_Message_File}) {
+    if (sink == &Runtime_Message_File && fn_No_Run_File_Open()) continue;  // written once on standard error
     Sink_End_Line_If_Open_Row(*sink);
     Sink_Write_Line(*sink, "");
     Sink_Write_Line(*sink, "");
@@ -71,10 +76,10 @@ void Write_Message_Lines(std::initializer_list<std::string_view> lines, Message_
     Sink_End_Line_If_Open_Row(Output_Report_File);
     for (std::string_view line : lines) Sink_Write_Line(Output_Report_File, line);
   }
-  if (where != Message_Destination::Report_Only) {
-    Sink_End_Line_If_Open_Row(Runtime_Message_File);
-    for (std::string_view line : lines) Sink_Write_Line(Runtime_Message_File, line);
-  }
+  if (where == Message_Destination::Report_Only) return;
+  if (where == Message_Destination::Report_And_Messages && fn_No_Run_File_Open()) return;
+  Sink_End_Line_If_Open_Row(Runtime_Message_File);
+  for (std::string_view line : lines) Sink_Write_Line(Runtime_Message_File, line);
 }
 
 void Raise_Input_Error(int32_t number, std::initializer_list<std::string_view> lines) {

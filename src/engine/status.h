@@ -28,7 +28,8 @@ void Add_Warning(int32_t number);
 enum class Message_Destination { Report_And_Messages, Report_Only, Messages_Only };
 
 // Writes the lines of a message ("" for an empty line) to the destinations given: the report first,
-// then the runtime message file.
+// then the runtime message file. Before either file is open a message meant for both is written once,
+// on standard error.
 void Write_Message_Lines(std::initializer_list<std::string_view> lines,
                          Message_Destination where = Message_Destination::Report_And_Messages);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "test_support.h"
@@ -24,9 +25,17 @@ TEST(LGO, Wrong_Interface_Version_Returns_99_And_Touches_No_File) {
 
 struct Job_File_Case {
   const char* name;
-  std::string_view names_dat;  // empty: no NAMES.DAT at all
+  std::string names_dat;  // empty: no NAMES.DAT at all
   int32_t expected;
 };
+
+// A relative path of exactly 256 characters to a file of the current directory: "././.../" + "/" + name.
+std::string Dotted_Path_256(const std::string& name) {
+  std::string p;
+  while (p.size() + 1 + name.size() < 256) p += "./";
+  p += std::string(256 - p.size() - name.size(), '/');
+  return p + name;
+}
 
 const Job_File_Case Job_File_Cases[] = {
     {"missing job file", "", 202},
@@ -36,8 +45,18 @@ const Job_File_Case Job_File_Cases[] = {
     {"file ends after record 2", "run.in\nrun.out\n", 217},
     // The job file is accepted; the input names no pile, which the echo of the input refuses.
     {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 117},
-    {"NUL byte in record 3", std::string_view("run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 37), 205},
+    {"NUL byte in record 3", std::string("run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 37), 205},
     {"missing input data file", "absent.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218},
+    // A line break or carriage return inside a path shifts or splits the records: such a record, or
+    // one whose path goes on past column 256 (it would be cut and name another file), is refused.
+    {"carriage return inside record 1", "run\r.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 238},
+    {"tab in record 3", "run.in\nrun.out\nrun\t.plot\nrun.msg\nu\nc\n", 238},
+    {"record 2 longer than 256 characters", "run.in\n" + std::string(250, 'x') + "/run.out\nrun.plot\nrun.msg\nu\nc\n",
+     238},
+    {"records of CR LF lines", "run.in\r\nrun.out\r\nrun.plot\r\nrun.msg\r\nu\r\nc\r\n", 117},
+    {"record 4 of 256 characters and trailing blanks",
+     "run.in\nrun.out\nrun.plot\n" + Dotted_Path_256("run.msg") + "     \nu\nc\n", 117},
+    {"control character in the user name", "run.in\nrun.out\nrun.plot\nrun.msg\nu\x01ser\nc\n", 117},
 };
 
 TEST(LGO, Job_File_Errors) {
@@ -45,9 +64,27 @@ TEST(LGO, Job_File_Errors) {
     SCOPED_TRACE(c.name);
     Scratch_Dir d;
     Write_File(d.Path() / "run.in", "header\nEND\n");
-    if (!c.names_dat.empty()) Write_File(d.Path() / "NAMES.DAT", std::string(c.names_dat));
+    if (!c.names_dat.empty()) Write_File(d.Path() / "NAMES.DAT", c.names_dat);
     EXPECT_EQ(Call_LGO_In(d.Path()), c.expected);
   }
+}
+
+TEST(LGO, A_Record_That_Is_Not_A_Usable_Path_Is_Runtime_Error_38_On_Standard_Error) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "run.in", "header\nEND\n");
+  // A carriage return inside the report path: the run stops before any file is opened.
+  Write_File(d.Path() / "NAMES.DAT", "run.in\nrun.out\rx\nrun.plot\nrun.msg\nu\nc\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Call_LGO_In(d.Path()), 238);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err,
+            "\n\n**** Runtime Error No. 38 ****\n\n"
+            "The name of the output report file in NAMES.DAT is not a usable path.\n"
+            "Problem:  The name holds a control character (code 13).\n"
+            "Solution:  Use a path of at most 256 characters without line breaks, tabs or other\n"
+            "          control characters.\n"
+            "\nThe analysis ended due to runtime error No. 38.\n\n");
+  EXPECT_FALSE(fs::exists(d.Path() / "run.out"));
 }
 
 TEST(LGO, Blank_Name_Reports_Error_17_On_Standard_Error) {

@@ -1,0 +1,56 @@
+// Opening the job file and the run files without ever waiting on them, and telling whether two names
+// denote the same file.
+//
+// open() is called with O_NONBLOCK, so a named pipe without a writer (or without a reader) is seen at
+// once and refused instead of holding the run for ever; the flag is cleared again before the stream
+// is used, so reads and writes of the accepted files behave as usual.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace tavri {
+
+// What stands at a path, as far as a run file cares.
+enum class File_Kind { Missing, Regular, Character_Device, Directory, Named_Pipe, Other_Special };
+
+struct Opened_File {
+  std::FILE* f = nullptr;
+  File_Kind kind = File_Kind::Missing;  // what was found at the path
+  int error_number = 0;                 // errno of a failed system call, 0 when the kind was refused
+  long long size = 0;                   // size in bytes of a regular file
+  dev_t device = 0;                     // device and inode of the opened file
+  ino_t inode = 0;
+};
+
+// Opens an existing regular file for reading; anything else (a directory, a named pipe, a device) is
+// refused with f null and its kind set.
+[[nodiscard]] Opened_File fn_Open_Regular_For_Reading(const char* path);
+
+// Opens an output file: created when missing, rewritten from its start when it is a regular file,
+// written as it is when it is a character device (/dev/null). Anything else is refused with f null,
+// before it is truncated or written.
+[[nodiscard]] Opened_File fn_Open_For_Writing(const char* path);
+
+// The identity of a file for the same-file test: device and inode of an existing file, else its
+// normalised absolute path (symbolic links of the folders above it resolved).
+struct File_Identity {
+  bool exists = false;
+  File_Kind kind = File_Kind::Missing;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string path;
+};
+[[nodiscard]] File_Identity fn_File_Identity(const char* path);
+[[nodiscard]] File_Identity fn_File_Identity(const Opened_File& file);
+
+// True when writing the one would overwrite the other. Two names of one character device (/dev/null
+// given twice) lose nothing and do not count as the same file.
+[[nodiscard]] bool fn_Same_File(const File_Identity& a, const File_Identity& b);
+
+// "a directory", "a named pipe", ... for the messages.
+[[nodiscard]] std::string_view fn_File_Kind_Text(File_Kind kind);
+
+}  // namespace tavri

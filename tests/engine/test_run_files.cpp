@@ -1,0 +1,253 @@
+// The run files on a hostile or unlucky file system: writes that fail, outputs that are the input or
+// each other, named pipes and other special files, and the reasons given when a file cannot be opened.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/output.h"
+#include "engine/run_files.h"
+#include "engine/state/job_texts.h"
+#include "engine/state/run_status.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace tavri_test;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+const fs::path Elastic_Example = fs::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp";
+
+// A call of LGO in dir with the given job file; standard error is captured.
+struct Call_Result {
+  int32_t code = 0;
+  std::string stderr_text;
+};
+
+Call_Result Call_With_Job_File(const fs::path& dir, const std::string& names_dat) {
+  Write_File(dir / "NAMES.DAT", names_dat);
+  testing::internal::CaptureStderr();
+  Call_Result r;
+  r.code = Call_LGO_In(dir);
+  r.stderr_text = testing::internal::GetCapturedStderr();
+  return r;
+}
+
+std::string Job_File(const std::string& input, const std::string& report, const std::string& plot,
+                     const std::string& messages) {
+  return input + "\n" + report + "\n" + plot + "\n" + messages + "\nuser\ncompany\n";
+}
+
+// ---- failed writes -----------------------------------------------------------------------------------
+
+struct Write_Failure_Case {
+  const char* name;
+  const char* input;  // relative to the source tree
+  int full_file;      // 1 report, 2 plot, 3 messages on /dev/full
+};
+
+const Write_Failure_Case Write_Failure_Cases[] = {
+    {"report of a whole run", "examples/steel_pipe_elastic_subgrade_uscs.lp", 1},
+    {"plot file of a whole run", "examples/steel_pipe_elastic_subgrade_uscs.lp", 2},
+    {"message file of a whole run", "examples/steel_pipe_elastic_subgrade_uscs.lp", 3},
+    // A few lines that stay in the buffer until the end: the failure shows only when they are flushed,
+    // and it outweighs the input error that the run had reported.
+    {"report of a run stopped by an input error", "tests/data/input/keyword_err99_lower_case.in", 1},
+};
+
+TEST(Run_Files, A_Failed_Write_Ends_The_Run_With_Runtime_Error_19) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  for (const Write_Failure_Case& c : Write_Failure_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Write_File(d.Path() / "run.in", Read_File(fs::path(TAVRI_SOURCE_DIR) / c.input));
+    std::string names[3] = {"run.out", "run.plot", "run.msg"};
+    names[c.full_file - 1] = "/dev/full";
+    Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", names[0], names[1], names[2]));
+    EXPECT_EQ(r.code, 219);
+    const std::string failed_line =
+        "could not be written completely (No space left on device).\nProblem:  A write to a run file failed";
+    if (c.full_file == 3) {
+      // The message file itself failed: the caller learns of it on standard error, once.
+      EXPECT_EQ(Count(r.stderr_text, "**** Runtime Error No. 19 ****"), 1u);
+      EXPECT_TRUE(Contains(r.stderr_text, "The runtime message file \"/dev/full\" " + failed_line));
+    } else {
+      std::string messages = Read_File(d.Path() / "run.msg");
+      const char* what = c.full_file == 1 ? "output report file" : "plot output file";
+      EXPECT_TRUE(Contains(messages, "\n\n**** Runtime Error No. 19 ****\n\nThe " + std::string(what) +
+                                         " \"/dev/full\" " + failed_line));
+      EXPECT_TRUE(Contains(messages, "\nThe analysis ended due to runtime error No. 19.\n"));
+      EXPECT_FALSE(Contains(messages, "The analysis ended normally."));
+      // The run ends at the next load case instead of computing results that cannot be written.
+      EXPECT_FALSE(Contains(messages, "Completed Analysis for Load Case 5"));
+      EXPECT_TRUE(Contains(messages, "Total runtime for analysis"));
+      EXPECT_EQ(r.stderr_text, "");
+    }
+  }
+}
+
+TEST(Run_Files, A_Close_That_Loses_The_Last_Lines_Is_Runtime_Error_19_On_Standard_Error) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (!full) GTEST_SKIP() << "no /dev/full on this system";
+  tavri::Job_Texts.OutputReportFileName.Assign("/dev/full");
+  tavri::Run_Status.ErrorStatus = 0;
+  tavri::Output_Report_File = tavri::Output_Sink{};
+  tavri::Output_Report_File.f = full;
+  tavri::Sink_Write_Line(tavri::Output_Report_File, "a line that stays in the buffer until the close");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(tavri::Close_Run_Files());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(tavri::Run_Status.ErrorStatus, 219);
+  EXPECT_EQ(Count(err, "**** Runtime Error No. 19 ****"), 1u);
+  EXPECT_TRUE(Contains(err, "The output report file \"/dev/full\" could not be written completely"));
+  EXPECT_EQ(tavri::Output_Report_File.f, nullptr);
+  tavri::Run_Status.ErrorStatus = 0;
+}
+
+TEST(Run_Files, Outputs_On_A_Device_Are_Written_Without_Error) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "run.in", Read_File(Elastic_Example));
+  Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", "/dev/null", "/dev/null", "run.msg"));
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(Contains(Read_File(d.Path() / "run.msg"), "The analysis ended normally."));
+}
+
+// ---- an output that is the input or another output -----------------------------------------------
+
+struct Same_File_Case {
+  const char* name;
+  const char* report;
+  const char* plot;
+  const char* messages;
+  const char* problem;  // the Problem line, without the scratch directory
+};
+
+const Same_File_Case Same_File_Cases[] = {
+    {"report is the input", "run.in", "run.plot", "run.msg",
+     "Problem:  The output report file \"run.in\" is the same file as the input data file \"run.in\"."},
+    {"plot file is the input by another spelling", "run.out", "./sub/../run.in", "run.msg",
+     "Problem:  The plot output file \"./sub/../run.in\" is the same file as the input data file \"run.in\"."},
+    {"message file is a hard link to the input", "run.out", "run.plot", "link.in",
+     "Problem:  The runtime message file \"link.in\" is the same file as the input data file \"run.in\"."},
+    {"report is a symbolic link to the input", "symlink.in", "run.plot", "run.msg",
+     "Problem:  The output report file \"symlink.in\" is the same file as the input data file \"run.in\"."},
+    {"two outputs that do not exist yet", "run.out", "run.plot", "sub/../run.out",
+     "Problem:  The runtime message file \"sub/../run.out\" is the same file as the output report file \"run.out\"."},
+};
+
+TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_21) {
+  const std::string input = Read_File(Elastic_Example);
+  for (const Same_File_Case& c : Same_File_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Write_File(d.Path() / "run.in", input);
+    fs::create_directory(d.Path() / "sub");
+    fs::create_hard_link(d.Path() / "run.in", d.Path() / "link.in");
+    fs::create_symlink("run.in", d.Path() / "symlink.in");
+    Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", c.report, c.plot, c.messages));
+    EXPECT_EQ(r.code, 221);
+    EXPECT_EQ(Read_File(d.Path() / "run.in"), input);  // the input is intact
+    // Refused before any output was opened: none was created.
+    for (const char* created : {"run.out", "run.plot", "run.msg"}) EXPECT_FALSE(fs::exists(d.Path() / created));
+    EXPECT_EQ(Count(r.stderr_text, "**** Runtime Error No. 21 ****"), 1u);
+    EXPECT_TRUE(Contains(r.stderr_text, c.problem)) << r.stderr_text;
+  }
+}
+
+// ---- named pipes and other special files ------------------------------------------------------------
+
+struct Special_File_Case {
+  const char* name;
+  const char* fifo;      // name of the named pipe made in the scratch directory, or ""
+  const char* names_dat;
+  int32_t expected;
+  const char* reason;    // part of the message on standard error
+};
+
+const Special_File_Case Special_File_Cases[] = {
+    {"input data file is a named pipe", "pipe.in", "pipe.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218,
+     "The input data file \"pipe.in\" cannot be opened: it is a named pipe, not a regular file."},
+    {"input data file is a directory", "", "sub\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218,
+     "The input data file \"sub\" cannot be opened: it is a directory, not a regular file."},
+    {"report is a named pipe", "pipe.out", "run.in\npipe.out\nrun.plot\nrun.msg\nu\nc\n", 218,
+     "The output report file \"pipe.out\" cannot be opened: it is a named pipe, not a regular file or a device."},
+    {"message file is a directory", "", "run.in\nrun.out\nrun.plot\nsub\nu\nc\n", 218,
+     "The runtime message file \"sub\" cannot be opened: it is a directory, not a regular file or a device."},
+    {"job file is a named pipe", "NAMES.DAT", "", 202, "Contents of file NAMES.DAT is corrupted."},
+};
+
+TEST(Run_Files, Named_Pipes_And_Other_Special_Files_Are_Refused_Without_Waiting) {
+  for (const Special_File_Case& c : Special_File_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Write_File(d.Path() / "run.in", "header\nEND\n");
+    fs::create_directory(d.Path() / "sub");
+    if (*c.names_dat) Write_File(d.Path() / "NAMES.DAT", c.names_dat);
+    if (*c.fifo) ASSERT_EQ(mkfifo((d.Path() / c.fifo).c_str(), 0600), 0);
+    // A reader on the pipe, as a program that waits for output would be: even then nothing is written.
+    int reader = *c.fifo ? open((d.Path() / c.fifo).c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Call_LGO_In(d.Path()), c.expected);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Contains(err, c.reason)) << err;
+    if (reader >= 0) {
+      char byte;
+      EXPECT_LE(read(reader, &byte, 1), 0);
+      close(reader);
+    }
+  }
+}
+
+// ---- reasons of Runtime Error 18 ---------------------------------------------------------------------
+
+TEST(Run_Files, Runtime_Error_18_Gives_The_Reason_Once_On_Standard_Error) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "run.in", "header\nEND\n");
+  Call_Result missing = Call_With_Job_File(d.Path(), Job_File("absent.in", "run.out", "run.plot", "run.msg"));
+  EXPECT_EQ(missing.code, 218);
+  EXPECT_EQ(missing.stderr_text,
+            "\n\n**** Runtime Error No. 18 ****\n\n"
+            "Problem:  The input data file \"absent.in\" cannot be opened: No such file or directory.\n"
+            "Solution:  Check that the file name is correct, that the input data file\n"
+            "          exists and that the folder of the output files can be written.\n"
+            "\nThe analysis ended due to runtime error No. 18.\n\n");
+
+  // The report could not be created: the message goes to standard error alone, once.
+  Call_Result no_folder = Call_With_Job_File(d.Path(), Job_File("run.in", "absent/run.out", "run.plot", "run.msg"));
+  EXPECT_EQ(no_folder.code, 218);
+  EXPECT_EQ(Count(no_folder.stderr_text, "**** Runtime Error No. 18 ****"), 1u);
+  EXPECT_TRUE(Contains(no_folder.stderr_text,
+                       "The output report file \"absent/run.out\" cannot be opened: No such file or directory."));
+
+  // The plot file could not be created: the report is open and holds the message; standard error has
+  // the copy meant for the message file, which is not open yet.
+  Call_Result plot = Call_With_Job_File(d.Path(), Job_File("run.in", "run.out", "absent/run.plot", "run.msg"));
+  EXPECT_EQ(plot.code, 218);
+  EXPECT_EQ(Count(plot.stderr_text, "**** Runtime Error No. 18 ****"), 1u);
+  EXPECT_EQ(Count(Read_File(d.Path() / "run.out"), "**** Runtime Error No. 18 ****"), 1u);
+}
+
+TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: every file can be read, no permission is refused";
+  Scratch_Dir d;
+  Write_File(d.Path() / "run.in", "header\nEND\n");
+  fs::permissions(d.Path() / "run.in", fs::perms::none);
+  Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", "run.out", "run.plot", "run.msg"));
+  EXPECT_EQ(r.code, 218);
+  EXPECT_TRUE(Contains(r.stderr_text, "The input data file \"run.in\" cannot be opened: Permission denied."));
+}
+
+}  // namespace
