@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -60,6 +61,44 @@ Outcome Meaning_Of(int32_t code) {
   return {Exit_Runtime_Error, "unknown return code"};
 }
 
+// A line break in a path would split its record of NAMES.DAT and shift the records after it, so the
+// engine would read one file as another; no control character can be passed on safely.
+bool Has_Control_Character(const std::string& path) {
+  for (unsigned char c : path)
+    if (c < 32 || c == 127) return true;
+  return false;
+}
+
+// What is needed to tell afterwards whether the run wrote a file: a rewrite of a regular file updates
+// its change time; a device is always named.
+struct File_Stamp {
+  bool exists = false, device = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  struct timespec ctime {};
+};
+
+File_Stamp Stamp_Of(const std::string& path) {
+  File_Stamp s;
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.device = S_ISCHR(st.st_mode);
+  s.dev = st.st_dev;
+  s.ino = st.st_ino;
+  s.ctime = st.st_ctim;
+  return s;
+}
+
+// A file is named after the run only when the run wrote it, not when it is left from an earlier run
+// (or is the input, named as an output and refused).
+bool Written_By_Run(const File_Stamp& before, const File_Stamp& after) {
+  if (!after.exists) return false;
+  if (after.device || !before.exists) return true;
+  return before.dev != after.dev || before.ino != after.ino || before.ctime.tv_sec != after.ctime.tv_sec ||
+         before.ctime.tv_nsec != after.ctime.tv_nsec;
+}
+
 std::string Absolute(const std::string& path) {
   std::error_code ec;
   fs::path p = fs::absolute(fs::path(path), ec);
@@ -105,6 +144,13 @@ int main(int argc, char** argv) {
     Print_Help(stderr);
     return Exit_Usage;
   }
+  for (const std::string* p : {&input, &report, &plot, &messages})
+    if (Has_Control_Character(*p)) {
+      std::fprintf(stderr,
+                   "tavri-run: a path holds a line break, carriage return or other control character;\n"
+                   "rename the file or folder\n");
+      return Exit_Usage;
+    }
   fs::path in(Absolute(input));
   fs::path stem = in.parent_path() / in.stem();
   if (report.empty()) report = stem.string() + ".out";
@@ -127,24 +173,39 @@ int main(int argc, char** argv) {
   fs::path work(tmpl);
   {
     std::FILE* f = std::fopen((work / "NAMES.DAT").c_str(), "w");
-    if (!f) {
-      std::fprintf(stderr, "tavri-run: cannot write NAMES.DAT\n");
+    bool written = f != nullptr;
+    if (f) {
+      // The user name is not a path: it is kept to one line whatever the environment holds.
+      const char* user = std::getenv("USER");
+      std::string user_name = user && *user && !Has_Control_Character(user) ? user : "user";
+      for (const std::string& n : names) written = std::fprintf(f, "%s\n", n.c_str()) >= 0 && written;
+      written = std::fprintf(f, "%s\n%s\n", user_name.c_str(), "company") >= 0 && written;
+      written = std::fclose(f) == 0 && written;
+    }
+    if (!written) {
+      std::fprintf(stderr, "tavri-run: cannot write NAMES.DAT in %s\n", work.c_str());
       fs::remove_all(work, ec);
       return Exit_Runtime_Error;
     }
-    for (const std::string& n : names) std::fprintf(f, "%s\n", n.c_str());
-    const char* user = std::getenv("USER");
-    std::fprintf(f, "%s\n%s\n", user && *user ? user : "user", "company");
-    std::fclose(f);
   }
   fs::path here = fs::current_path(ec);
-  fs::current_path(work, ec);
+  if (!ec) fs::current_path(work, ec);
+  if (ec) {
+    std::fprintf(stderr, "tavri-run: cannot change into the working directory %s\n", work.c_str());
+    fs::remove_all(work, ec);
+    return Exit_Runtime_Error;
+  }
+  File_Stamp before[3];
+  for (int k = 0; k < 3; ++k) before[k] = Stamp_Of(names[k + 1]);
   int32_t code = LGO(11008, decimal_selector, 0);
   fs::current_path(here, ec);
   fs::remove_all(work, ec);
 
   Outcome o = Meaning_Of(code);
   std::printf("LGO returned %d: %s\n", static_cast<int>(code), o.meaning.c_str());
-  std::printf("Report:   %s\nPlot:     %s\nMessages: %s\n", names[1].c_str(), names[2].c_str(), names[3].c_str());
+  // Only the files the run wrote: a run stopped before its files were opened names none of them.
+  const char* labels[3] = {"Report:   ", "Plot:     ", "Messages: "};
+  for (int k = 0; k < 3; ++k)
+    if (Written_By_Run(before[k], Stamp_Of(names[k + 1]))) std::printf("%s%s\n", labels[k], names[k + 1].c_str());
   return o.exit_status;
 }
