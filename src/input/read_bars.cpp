@@ -43,6 +43,15 @@ bool Read_Uniform_Bars(Section_Record& rec) {
   return true;
 }
 
+// Yield stress and modulus of the bars of every layout, each refused when not above zero.
+bool Read_Bar_Steel(Section_Record& rec) {
+  if (!fn_Read_Value(rec.RebarYieldStress, "the yield stress of the bars")) return false;
+  if (!fn_Section_Stress_Above_Zero(rec.RebarYieldStress, Input_Error_Yield_Stress, "yield stress of the bars"))
+    return false;
+  if (!fn_Read_Value(rec.RebarModulus, "the elastic modulus of the bars")) return false;
+  return fn_Section_Stress_Above_Zero(rec.RebarModulus, Input_Error_Modulus, "elastic modulus of the bars");
+}
+
 // Shifts the cage across the section after a layout routine that computed the positions.
 void Apply_Cage_Offset(Section_Record& rec) {
   if (rec.CageOffset == 0.0) return;
@@ -82,8 +91,9 @@ bool Read_Manual_Bars(Section_Record& rec) {
 //   any other layout line: nothing more.
 // Reads: SectionType, PileDiameter, SectionWidth, SectionDepth.
 // Writes: the rebar fields and the bar table (SI lengths /1000, areas /1e6).
-// Raises: Input Error 95 for an unrecognised continuation line; 88 for more than 300 bars; Runtime
-//   Errors 39 to 44 of the layout routines (the caller stops at its status test).
+// Raises: Input Error 95 for an unrecognised continuation line; 88 for more than 300 bars; Input Data
+//   Errors 43 and 41 for a yield stress or a modulus of the bars not above zero; Runtime Errors 39 to
+//   44 of the layout routines (the caller stops at its status test).
 void Read_Rebar_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading rebar property data for Section ");
@@ -108,9 +118,7 @@ void Read_Rebar_Data() {
   if (fn_Line_Equals("Rebar in circle")) {
     rec.b_CircularRebarLayout = true;
     rec.b_RectangularRebarLayout = false;
-    if (!fn_Read_Value_Lines({{&rec.RebarYieldStress, "the yield stress of the bars"},
-                              {&rec.RebarModulus, "the elastic modulus of the bars"}}))
-      return;
+    if (!Read_Bar_Steel(rec)) return;
     if (!fn_Read_Value(rec.NumBundles, "the number of bar bundles")) return;
     if (!fn_Read_Value(rec.BarsPerBundle, "the number of bars per bundle")) return;
     if (!fn_Read_Value(rec.RebarExtraCode, "the rebar layout code")) return;
@@ -125,9 +133,7 @@ void Read_Rebar_Data() {
   } else if (fn_Line_Equals("Rebar in Rectangular Layout")) {
     rec.b_CircularRebarLayout = false;
     rec.b_RectangularRebarLayout = true;
-    if (!fn_Read_Value_Lines({{&rec.RebarYieldStress, "the yield stress of the bars"},
-                              {&rec.RebarModulus, "the elastic modulus of the bars"}}))
-      return;
+    if (!Read_Bar_Steel(rec)) return;
     if (!fn_Read_Value(rec.NumBundles, "the number of bar bundles")) return;
     if (!fn_Read_Value(rec.BarsPerBundle, "the number of bars per bundle")) return;
     if (!fn_Read_Value(rec.NumBarsX, "the number of bar positions along x")) return;
@@ -142,9 +148,7 @@ void Read_Rebar_Data() {
     const bool with_offset = fn_Line_Equals("Rebar in layout manual");
     rec.b_CircularRebarLayout = false;
     rec.b_RectangularRebarLayout = false;
-    if (!fn_Read_Value_Lines({{&rec.RebarYieldStress, "the yield stress of the bars"},
-                              {&rec.RebarModulus, "the elastic modulus of the bars"}}))
-      return;
+    if (!Read_Bar_Steel(rec)) return;
     if (with_offset) {
       if (!fn_Read_Value(rec.CageOffset, "the cage offset")) return;
       Convert_SI({&rec.CageOffset}, Mm_Per_M);

@@ -23,10 +23,12 @@ constexpr std::array<std::pair<std::string_view, Core_Type_Code>, 5> Core_Lines 
     {"Steel AISC Weak Axis Section Core", Core_Type_Code::AISCWeakAxisCore},
 }};
 
+// A pipe core may have no wall (a hole in the shaft), never one thicker than half its diameter.
 bool Read_Pipe_Dimensions(Section_Record& rec) {
   if (!fn_Read_Value_Lines({{&rec.CoreOuterDiameter, "the outside diameter of the core"},
                             {&rec.CoreWallThickness, "the wall thickness of the core"}}))
     return false;
+  if (!fn_Steel_Wall_Fits(rec.CoreWallThickness, rec.CoreOuterDiameter, false, "the pipe core")) return false;
   Convert_SI({&rec.CoreOuterDiameter, &rec.CoreWallThickness}, Mm_Per_M);
   return true;
 }
@@ -50,7 +52,9 @@ bool Read_H_Dimensions(Section_Record& rec) {
 // pipe one more line, "Core filled with concrete" or anything else for an empty core.
 // Writes: CoreType, the core dimensions (SI /1000, area /1e6, inertia /1e12, modulus /1e9),
 //   CoreYieldStress, CoreModulus, b_FillCoreWithConcrete, b_PipeCore.
-// Raises: only the reading errors of the input cursor.
+// Raises: the reading errors of the input cursor; Input Data Error 40 for a pipe core wall of more
+//   than half the core diameter; 43 and 41 for a yield stress or a modulus of the core steel not above
+//   zero (a pipe core without a wall excepted).
 void Read_Core_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading core property data for Section ");
@@ -90,8 +94,15 @@ void Read_Core_Data() {
       Convert_SI({&rec.CorePlasticModulus}, Mm3_Per_M3);
       break;
   }
-  if (!fn_Read_Value_Lines({{&rec.CoreYieldStress, "the yield stress of the core steel"},
-                            {&rec.CoreModulus, "the elastic modulus of the core steel"}}))
+  // A pipe core without a wall has no steel whose values matter; every other core has.
+  const bool with_steel = !pipe || rec.CoreWallThickness > 0.0;
+  if (!fn_Read_Value(rec.CoreYieldStress, "the yield stress of the core steel")) return;
+  if (with_steel &&
+      !fn_Section_Stress_Above_Zero(rec.CoreYieldStress, Input_Error_Yield_Stress, "yield stress of the core steel"))
+    return;
+  if (!fn_Read_Value(rec.CoreModulus, "the elastic modulus of the core steel")) return;
+  if (with_steel &&
+      !fn_Section_Stress_Above_Zero(rec.CoreModulus, Input_Error_Modulus, "elastic modulus of the core steel"))
     return;
   rec.b_FillCoreWithConcrete = false;
   if (pipe) {

@@ -58,12 +58,15 @@ void Read_User_Concrete_Curve(Section_Record& rec) {
 // for concrete" | "Input stress-strain curve for concrete" + N + N lines "k, strain, stress"].
 // Writes: ConcreteStrength, MaxAggregateSize (SI /1000), b_UseDefaultTensileStrength,
 //   InputTensileStrength, b_UserConcreteCurve, i_NumConcreteCurvePoints, UserConcreteStrain/Stress.
-// Raises: Input Error 99 for an unrecognised option or a point out of order; 88 for more than 100
-//   curve points.
+// Raises: Input Data Error 42 for f'c not above zero; Input Error 99 for an unrecognised option or a
+//   point out of order; 88 for more than 100 curve points.
 void Read_Concrete_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading concrete property data for Section ");
   if (!fn_Read_Value(rec.ConcreteStrength, "the concrete compressive strength")) return;
+  if (!fn_Section_Stress_Above_Zero(rec.ConcreteStrength, Input_Error_Concrete_Strength,
+                                    "compressive strength of the concrete f'c"))
+    return;
   if (!fn_Read_Value(rec.MaxAggregateSize, "the maximum aggregate size")) return;
   Convert_SI({&rec.MaxAggregateSize}, Mm_Per_M);
 

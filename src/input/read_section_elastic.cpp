@@ -77,6 +77,7 @@ void Read_Elastic_Data(bool plastic) {
   const int32_t shape = rec.ElasticShape;
   if (shape >= 1 && shape <= 9) {
     if (!fn_Read_Value(rec.ElasticModulus, "the elastic modulus")) return;
+    if (!fn_Section_Stress_Above_Zero(rec.ElasticModulus, Input_Error_Modulus, "elastic modulus")) return;
     if (plastic) {
       if (!fn_Read_Value(rec.PlasticMomentTop, "the plastic moment at the top")) return;
       // H and AISC shapes are uniform: one plastic moment.
@@ -120,7 +121,7 @@ void Read_Elastic_Data(bool plastic) {
 // Reads: IUNITS, i_CurrentSection. Writes: the elastic fields of the record (SI dimensions /1000,
 //   areas /1e6, second moments /1e12, every one whether read or not), b_Tapered, and StationArea,
 //   StationI, StationE, StationWidth (StationWidth2 for an embedded pole) of the section's stations.
-// Raises: only the reading errors of the input cursor.
+// Raises: the reading errors of the input cursor; Input Data Error 41 for a modulus not above zero.
 void Read_Elastic_Section_Data() { Read_Elastic_Data(false); }
 
 // Elastic-plastic section: as the elastic one, with the plastic moments at the top and the bottom

@@ -10,10 +10,12 @@
 //     the sub-blocks of the type        concrete, rebar, confinement, strands, core, elastic data,
 //                                       elastoplastic and softening options
 // A type code outside 0..18 reads nothing more for its section and adds no station.
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <limits>
 #include <span>
+#include <system_error>
 
 #include "engine/state/pile_geometry.h"
 #include "engine/status.h"
@@ -30,6 +32,54 @@ using STC = Section_Type_Code;
 
 constexpr double Pi_Over_4 = 0.7853981633974483;
 constexpr double Pi_Over_64 = 0.04908738521234052;
+
+// A value as the input data file gives it (shortest exact form, without exponent unless it would not
+// fit 40 characters; the decimal symbol of the run files) with its input unit: lengths in inches or
+// millimetres, stresses in psi or kPa.
+std::string fn_Input_Value_Text(double value, bool length) {
+  char buffer[40];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  for (char& ch : text)
+    if (ch == '.') ch = Output_Report_File.decimal;
+  const char* unit = length ? (fn_SI_Run() ? "mm" : "in") : (fn_SI_Run() ? "kPa" : "psi");
+  return text + " " + unit;
+}
+
+std::string fn_Section_Text() { return "section " + fn_Int_Text(Run_Status.i_CurrentSection); }
+
+// Outside diameter, wall, yield stress and modulus of a steel pipe pile (type 4) or of the casing of a
+// drilled shaft (types 2 and 3). A pipe pile needs a wall; a shaft may have none, and then its casing
+// steel values are not used.
+bool Read_Pipe_Or_Casing_Lines(Section_Record& rec, int32_t type) {
+  const bool pipe = type == static_cast<int32_t>(STC::SteelPipePile);
+  const std::string_view steel = pipe ? "pipe" : "casing";
+  if (!fn_Read_Value(rec.PileDiameter, "the outside diameter")) return false;
+  if (!fn_Read_Value(rec.CasingThickness, "the wall thickness")) return false;
+  if (!fn_Steel_Wall_Fits(rec.CasingThickness, rec.PileDiameter, pipe, pipe ? "the steel pipe" : "the casing"))
+    return false;
+  const bool with_steel = pipe || rec.CasingThickness > 0.0;
+  if (!fn_Read_Value(rec.SteelYieldStress, "the yield stress of the steel")) return false;
+  if (with_steel && !fn_Section_Stress_Above_Zero(rec.SteelYieldStress, Input_Error_Yield_Stress,
+                                                  "yield stress of the " + std::string(steel) + " steel"))
+    return false;
+  if (!fn_Read_Value(rec.SteelModulus, "the elastic modulus of the steel")) return false;
+  if (with_steel && !fn_Section_Stress_Above_Zero(rec.SteelModulus, Input_Error_Modulus,
+                                                  "elastic modulus of the " + std::string(steel) + " steel"))
+    return false;
+  Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
+  return true;
+}
+
+// Yield stress and modulus of the steel of an H or AISC pile, each refused when not above zero.
+bool Read_Pile_Steel_Lines(Section_Record& rec) {
+  if (!fn_Read_Value(rec.SteelYieldStress, "the yield stress of the steel")) return false;
+  if (!fn_Section_Stress_Above_Zero(rec.SteelYieldStress, Input_Error_Yield_Stress, "yield stress of the pile steel"))
+    return false;
+  if (!fn_Read_Value(rec.SteelModulus, "the elastic modulus of the steel")) return false;
+  return fn_Section_Stress_Above_Zero(rec.SteelModulus, Input_Error_Modulus, "elastic modulus of the pile steel");
+}
 
 // Length and shear capacity (types 0 to 10 and 12 to 18); type 12 also the shear capacity at the
 // bottom, whose flag follows the top value.
@@ -55,6 +105,7 @@ bool Read_AISC_Pile_Shape(Section_Record& rec) {
     if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the AISC pipe diameter"},
                               {&rec.CasingThickness, "the AISC pipe wall thickness"}}))
       return false;
+    if (!fn_Steel_Wall_Fits(rec.CasingThickness, rec.PileDiameter, true, "the steel pipe")) return false;
     Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
     rec.b_PipeCore = true;
   } else {
@@ -126,13 +177,7 @@ bool Read_Type_Lines(Section_Record& rec, int32_t type) {
     case STC::DrilledShaftWithCasing:
     case STC::DrilledShaftWithCasingAndCore:
     case STC::SteelPipePile:
-      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the outside diameter"},
-                                {&rec.CasingThickness, "the wall thickness"},
-                                {&rec.SteelYieldStress, "the yield stress of the steel"},
-                                {&rec.SteelModulus, "the elastic modulus of the steel"}}))
-        return false;
-      Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
-      return true;
+      return Read_Pipe_Or_Casing_Lines(rec, type);
     case STC::RoundPrestressedPileWithVoid:
     case STC::OctagonalPrestressedPileWithVoid:
       if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile diameter"}, {&rec.VoidDiameter, "the void diameter"}}))
@@ -160,18 +205,15 @@ bool Read_Type_Lines(Section_Record& rec, int32_t type) {
       if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the flange width"},
                                 {&rec.SectionDepth, "the section depth"},
                                 {&rec.FlangeThickness, "the flange thickness"},
-                                {&rec.WebThickness, "the web thickness"},
-                                {&rec.SteelYieldStress, "the yield stress of the steel"},
-                                {&rec.SteelModulus, "the elastic modulus of the steel"}}))
+                                {&rec.WebThickness, "the web thickness"}}))
         return false;
       Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
-      return true;
+      return Read_Pile_Steel_Lines(rec);
     case STC::AISCStrongAxisPile:
     case STC::AISCWeakAxisPile:
       if (!Read_AISC_Pile_Shape(rec)) return false;
-      return fn_Read_Value_Lines({{&rec.SteelYieldStress, "the yield stress of the steel"},
-                                  {&rec.SteelModulus, "the elastic modulus of the steel"}});
-    default:  // 11, 12 and 14 read their length and shear capacities only
+      return Read_Pile_Steel_Lines(rec);
+    default:  // 11 and 12 read their length and shear capacities here
       return true;
   }
 }
@@ -298,6 +340,15 @@ void Update_Stations(Section_Record& rec, int32_t type, int32_t s) {
   }
 }
 
+// A micropile section is refused on its type line: the engine has no placement along the pile and
+// no bending analysis for it.
+void Raise_Micropile_Section() {
+  Raise_Section_Line_Error(Input_Error_Micropile,
+                           "Section " + fn_Int_Text(Run_Status.i_CurrentSection) +
+                               " is a micropile section (type 14). Micropile sections are not analysed by this engine.",
+                           "Describe the section by another section type.");
+}
+
 void Raise_Section_Out_Of_Order(int32_t expected, int32_t found) {
   Write_Message_Lines({"SECTION DATA OUT-OF-ORDER", "",
                        "Expecting section number " + fn_Int_Text(expected) + ", but section number " +
@@ -315,7 +366,9 @@ void Raise_Section_Out_Of_Order(int32_t expected, int32_t found) {
 // Writes: i_Number_of_Sections, Section_Records(1..N), PileLength, Pile_Station_Table,
 //   i_CurrentSection (N + 1 after the last section).
 // Raises: Input Data Error 88 for more than 20 sections and for counts beyond the record's tables;
-//   Input Error 99 for a section number out of order; the errors of the sub-readers.
+//   Input Error 99 for a section number out of order; 40 for a steel pipe wall of zero or less or a
+//   pipe or casing wall of more than half the diameter; 41 and 43 for a modulus or a yield stress of
+//   the pile or casing steel not above zero; 44 for a micropile section; the errors of the sub-readers.
 void Read_Section_Data() {
   int32_t n = 0;
   if (!fn_Read_Value(n, "the number of pile sections")) return;
@@ -348,12 +401,52 @@ void Read_Section_Data() {
     }
     rec.SectionType = type;
     if (type < 0 || type > 18) continue;
+    if (type == static_cast<int32_t>(STC::Micropile)) {
+      Raise_Micropile_Section();
+      return;
+    }
     if (!Read_Type_Lines(rec, type)) return;
     if (!Read_Sub_Blocks(type)) return;
-    // A micropile is read but not placed along the pile: its stations keep what they held.
-    if (type != static_cast<int32_t>(STC::Micropile)) Update_Stations(rec, type, s);
+    Update_Stations(rec, type, s);
   }
   Run_Status.i_CurrentSection = n + 1;
 }
 
+namespace section_input {
+
+void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::string_view solution) {
+  const std::string where = "Line " + fn_Int_Text(Input_Cursor.LineNumber) + " of the input data file:";
+  std::string shown(fn_Current_Line_256());
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  Raise_Input_Error(number, {where, shown, "Problem:  " + std::string(problem), "Solution:  " + std::string(solution)});
+}
+
+bool fn_Section_Stress_Above_Zero(double value, int32_t number, std::string_view what) {
+  if (value > 0.0) return true;
+  std::string_view solution = "Enter the yield stress of the steel, a value above zero.";
+  if (number == Input_Error_Modulus) solution = "Enter the elastic modulus of the material, a value above zero.";
+  if (number == Input_Error_Concrete_Strength) solution = "Enter the compressive strength of the concrete, a value above zero.";
+  Raise_Section_Line_Error(number,
+                           "The " + std::string(what) + " of " + fn_Section_Text() + " is " +
+                               fn_Input_Value_Text(value, false) + "; it must be above zero.",
+                           solution);
+  return false;
+}
+
+bool fn_Steel_Wall_Fits(double wall, double D, bool wall_required, std::string_view what) {
+  const bool too_thin = wall_required && !(wall > 0.0);
+  const bool too_thick = wall > D / 2;
+  if (!too_thin && !too_thick) return true;
+  const std::string head = "The wall thickness of " + std::string(what) + " of " + fn_Section_Text() + " is " +
+                           fn_Input_Value_Text(wall, true);
+  const std::string problem =
+      too_thin ? head + "; it must be above zero."
+               : head + ", more than half the outside diameter of " + fn_Input_Value_Text(D, true) + ".";
+  Raise_Section_Line_Error(Input_Error_Steel_Wall, problem,
+                           wall_required ? "Enter a wall thickness above zero and at most half the outside diameter."
+                                         : "Enter a wall thickness of at most half the outside diameter.");
+  return false;
+}
+
+}  // namespace section_input
 }  // namespace tavri

@@ -62,6 +62,28 @@ inline void Write_Section_Progress(std::string_view text) {
   return true;
 }
 
+// Input Data Errors of section data that cannot describe a pile, raised on the line that holds the
+// value, before any later line of the section is read.
+inline constexpr int32_t Input_Error_Steel_Wall = 40;        // pipe, casing or pipe-core wall
+inline constexpr int32_t Input_Error_Modulus = 41;           // an elastic modulus not above zero
+inline constexpr int32_t Input_Error_Concrete_Strength = 42; // f'c not above zero
+inline constexpr int32_t Input_Error_Yield_Stress = 43;      // a yield stress not above zero
+inline constexpr int32_t Input_Error_Micropile = 44;         // micropile sections are not analysed
+
+// Raises Input Data Error `number` framed as the reader's other line errors: the line of the input
+// data file just read, the problem and the solution.
+void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::string_view solution);
+
+// True when the stress or modulus just read is above zero. Otherwise raises `number` (41, 42 or 43)
+// naming `what` (as in "the elastic modulus of the casing steel"), the section and the value as given.
+[[nodiscard]] bool fn_Section_Stress_Above_Zero(double value, int32_t number, std::string_view what);
+
+// True when the wall just read (as given, before any SI conversion) fits a circular steel wall of
+// outside diameter D: at most D/2 (a wall of D/2 is a solid bar) and, when `wall_required`, above
+// zero. Otherwise raises Input Data Error 40 naming `what` ("the steel pipe"), the section, the wall
+// and the diameter.
+[[nodiscard]] bool fn_Steel_Wall_Fits(double wall, double D, bool wall_required, std::string_view what);
+
 // A text line stored whole (256 characters, trailing blanks included).
 [[nodiscard]] inline bool fn_Read_Text_Line(Fixed_Text<256>& field, std::string_view what) {
   if (!Read_Line_Whole(what)) return false;

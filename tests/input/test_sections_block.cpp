@@ -222,12 +222,19 @@ TEST(Sections_Block, TypeOutsideTheCodesReadsNothingMore) {
 }
 
 TEST(Sections_Block, ShearCapacityFlagAndMicropile) {
-  // A micropile reads its length and shear capacity only and is not placed along the pile.
-  Read_Result r = Read_Input_Text(Input("USCS", "2\n1\n14\n5\n12.5\n" + Steel_Pipe(2)));
+  // A shear capacity above zero sets the flag.
+  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n4\n40\n12.5\n24\n0.5\n36000\n29000000\n"
+                                                "Do not Compute ElastoPlastic Moment Curvature\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(Section_Records[1].b_ShearCapacityGiven);
   EXPECT_EQ(Section_Records[1].ShearCapacity, 12.5);
-  EXPECT_EQ(Pile_Geometry.PileLength, 40.0);
+  // A micropile is refused on its type line (Input Data Error 44): nothing more of it is read and it
+  // is not placed along the pile.
+  r = Read_Input_Text(Input("USCS", "2\n1\n14\n5\n12.5\n" + Steel_Pipe(2)));
+  EXPECT_EQ(r.status, 144);
+  EXPECT_EQ(Section_Records[1].SectionType, 14);
+  EXPECT_EQ(Section_Records[1].ShearCapacity, 0.0);
+  EXPECT_EQ(Pile_Geometry.PileLength, 0.0);
   EXPECT_EQ(Pile_Station_Table.StationWidth[1], 0.0);
 }
 
@@ -299,6 +306,12 @@ TEST(Sections_Block, NumberedErrorsFromFixtures) {
       {"sections_err88_square_pattern_3_strands.in", 188, "**** Input Data Error No. 88 ****", true},
       {"sections_err241_zero_cover.in", 241, "**** Runtime Error No. 41 ****", false},
       {"sections_err239_bar_wider_than_pile.in", 239, "**** Runtime Error No. 39 ****", false},
+      {"sections_err40_pipe_wall_zero.in", 140, "**** Input Data Error No. 40 ****", true},
+      {"sections_err40_pipe_wall_over_half.in", 140, "**** Input Data Error No. 40 ****", true},
+      {"sections_err41_bar_modulus_zero.in", 141, "**** Input Data Error No. 41 ****", true},
+      {"sections_err42_concrete_strength_zero.in", 142, "**** Input Data Error No. 42 ****", true},
+      {"sections_err43_casing_yield_zero.in", 143, "**** Input Data Error No. 43 ****", true},
+      {"sections_err44_micropile.in", 144, "**** Input Data Error No. 44 ****", true},
   };
   for (const Fixture_Error& c : cases) {
     SCOPED_TRACE(c.fixture);

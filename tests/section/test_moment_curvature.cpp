@@ -3,6 +3,9 @@
 // axial force balance at every accepted neutral axis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/state/options.h"
 #include "section_fixtures.h"
 #include "test_support.h"
@@ -62,6 +65,34 @@ TEST(MomentCurvature, SteelPipeReachesPlasticMoment) {
   Run_Curve(0.3 * Section_Work.SteelShapeArea * Fy);
   Expect_Balanced_Curve(1, "pipe, 30 % squash load");
   EXPECT_GT(Moment_Curvature_Work.McNeutralAxis(1, 1), D / 2);
+}
+
+// A pipe whose wall is half its diameter is a solid steel bar. Every point of its curve carries the
+// moment of the elastic-perfectly plastic stress over the circle, integrated here in fine strips, and
+// the curve tends to the plastic moment Fy D^3 / 6.
+TEST(MomentCurvature, SolidSteelBarOfHalfDiameterWall) {
+  const double D = 24.0, R = D / 2, Fy = 36.0, Es = 29000.0;
+  Steel_Pipe(D, D / 2, Fy, Es);
+  Run_Curve(0.0);
+  const auto& mc = Moment_Curvature_Work;
+  ASSERT_EQ(Run_Status.ErrorStatus, 0);
+  const int32_t n = mc.i_McNumPoints[1];
+  ASSERT_GT(n, 10);
+  for (int32_t p : {1, n / 2, n}) {
+    const double phi = mc.WorkCurvature(1, p);
+    const int strips = 20000;
+    double M = 0.0;
+    for (int i = 0; i < strips; ++i) {
+      const double y = -R + (i + 0.5) * D / strips;
+      const double stress = std::clamp(Es * phi * y, -Fy, Fy);
+      M += stress * y * 2 * std::sqrt(R * R - y * y) * D / strips;
+    }
+    EXPECT_NEAR(mc.McMoment(1, p), M, 0.005 * M) << "point " << p;
+    EXPECT_NEAR(mc.McNeutralAxis(1, p), R, 1e-4) << "point " << p;
+  }
+  const double Mp = Fy * D * D * D / 6;
+  EXPECT_LE(mc.McNominalMoment[1], Mp);
+  EXPECT_GT(mc.McNominalMoment[1], 0.95 * Mp);
 }
 
 // Rectangle 12 in x 24 in, f'c = 4 ksi, three #8 bars (0.79 in^2) at d = 21.5 in, fy = 60 ksi.
