@@ -14,10 +14,11 @@ inline constexpr long Case_Result_Nodes = 505;
 inline constexpr long Case_Result_Cases = 100;
 inline constexpr long Case_Slot_Capacity = 204;  // load cases, then the pile-head stiffness runs
 
-// Indexed (node, case).
+// Indexed (node, case), stored case by case: one case's nodes are one contiguous run of memory.
+using Case_Node_Table = Fixed_Table2<double, 1, Case_Result_Nodes, 1, Case_Result_Cases, Table_Order::Column_Major>;
+
 struct Case_Nodal_Results_Type : No_Copy {
-  Fixed_Table2<double, 1, Case_Result_Nodes, 1, Case_Result_Cases> YByCase, MomentByCase, ShearByCase,
-      SoilReactionByCase, EIByCase;
+  Case_Node_Table YByCase, MomentByCase, ShearByCase, SoilReactionByCase, EIByCase;
   // Largest absolute deflection of each node over the converged cases of the run.
   Fixed_Table<double, 1, 508> YAbsMaxNode;
 };

@@ -23,8 +23,8 @@ TAVRI_SHARED_TABLE(Job_Texts_Type, Job_Texts);
 struct PY_Criterion_Names_Type : No_Copy {
   Fixed_Table<Fixed_Text<10>, 1, 20> Name;
   // The table is never empty: every reset rebuilds the short names of the twenty criterion codes.
-  PY_Criterion_Names_Type() {
-    static constexpr const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
+  constexpr PY_Criterion_Names_Type() {
+    constexpr const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
                                               "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
                                               "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
                                               "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};

@@ -44,7 +44,7 @@ struct Soil_Layer_Table_Type : No_Copy {
   Fixed_Table<bool, 1, Max_Soil_Layers> b_RockOrBelowRock;       // rock layer or below one: no correction
 
   // Layer 1's top lies at the ground surface; every deeper layer starts without an equivalent depth.
-  Soil_Layer_Table_Type() {
+  constexpr Soil_Layer_Table_Type() {
     XLayerTopEquiv.Fill(No_Equivalent_Depth);
     XLayerTopEquiv[1] = 0.0;
   }

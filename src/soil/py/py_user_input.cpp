@@ -42,7 +42,7 @@ namespace {
 std::span<const double> Curve_Span(const Fixed_Table2<double, 1, Max_Profile_Rows, 1, Max_User_PY_Points>& t,
                                    int32_t j) {
   const int32_t n = std::clamp(User_PY_Curve_Table.NumUserPYPoints[j], 0, Max_User_PY_Points);
-  return {&t(j, 1), static_cast<std::size_t>(n)};
+  return t.Row_Span(j, 1, n);
 }
 
 double Curve_p(int32_t j, double y) {
