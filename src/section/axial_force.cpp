@@ -3,6 +3,7 @@
 // their sum (compression positive).
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "section/section.h"
 
@@ -11,17 +12,24 @@ namespace tavri {
 namespace {
 
 // Sums area x stress over slices first..last into the per-slice force array; adds |force| to the scale.
+// Both sums run in locals (the same additions in the same order), so the loop keeps them in registers.
 double Slice_Force_Sum(const Slice_Array& area, const Slice_Array& stress, Slice_Array& force, int32_t first,
                        int32_t last) {
-  double sum = 0.0;
   first = std::max(first, 1);
   last = std::min(last, fn_Num_Slices());
-  for (int32_t i = first; i <= last; ++i) {
-    const double f = area[i] * stress[i];
-    force[i] = f;
-    sum += f;
-    Section_Work.AbsSliceForceSum += std::fabs(f);
+  double sum = 0.0;
+  if (last < first) return sum;
+  const std::span<const double> a = area.Span(first, last);
+  const std::span<const double> s = stress.Span(first, last);
+  const std::span<double> f = force.Span(first, last);
+  double abs_sum = Section_Work.AbsSliceForceSum;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    const double fi = a[i] * s[i];
+    f[i] = fi;
+    sum += fi;
+    abs_sum += std::fabs(fi);
   }
+  Section_Work.AbsSliceForceSum = abs_sum;
   return sum;
 }
 

@@ -1,0 +1,64 @@
+// Run directory and engine call of the benchmarks.
+#include "bench_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/lgo.h"
+
+namespace tavri_bench {
+
+std::string Read_Text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+namespace {
+
+const std::string& Run_Dir() {
+  static const std::string dir = [] {
+    char tmpl[] = "/tmp/tavri-bench-XXXXXX";
+    if (!mkdtemp(tmpl)) std::abort();
+    return std::string(tmpl);
+  }();
+  return dir;
+}
+
+void Write_Text(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+}  // namespace
+
+const std::string& Prepare_Run_Dir(const std::string& input) {
+  const std::string& dir = Run_Dir();
+  Write_Text(dir + "/in.lp", input);
+  Write_Text(dir + "/NAMES.DAT", "in.lp\nin.out\nin.plot\nin.msg\nbench\nbench\n");
+  return dir;
+}
+
+int32_t Call_Engine() {
+  if (chdir(Run_Dir().c_str()) != 0) std::abort();
+  return tavri::Run_LGO(11008, 1, 0);
+}
+
+std::string Soft_Clay_Input(int increments) {
+  std::string text = Read_Text(TAVRI_EXAMPLES "/steel_pipe_soft_clay_static.lp");
+  const std::string key = "NumberPileIncrements\n140\n";
+  const auto at = text.find(key);
+  if (at != std::string::npos)
+    text.replace(at, key.size(), "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+  const std::string cases = "LOADING\n3\n1 1 10000.0 0.0 0.0 1 1\n2 1 30000.0 0.0 0.0 1 1\n3 1 60000.0 0.0 0.0 1 1\n";
+  const auto c = text.find(cases);
+  if (c != std::string::npos) text.replace(c, cases.size(), "LOADING\n1\n1 1 30000.0 0.0 0.0 1 1\n");
+  return text;
+}
+
+}  // namespace tavri_bench
