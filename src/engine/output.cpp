@@ -1,6 +1,9 @@
 // Output sinks, Fortran-style number formats and the report cell writers.
 #include "engine/output.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -16,17 +19,190 @@ namespace {
 
 std::FILE* Target(const Output_Sink& sink) { return sink.f ? sink.f : stderr; }
 
-std::string Stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+constexpr std::string_view Blanks_80 = "                                                                                ";
+constexpr std::string_view Stars_80 = "********************************************************************************";
+constexpr std::string_view Dashes_80 = "--------------------------------------------------------------------------------";
 
-std::string Right_Justify(std::string s, int w) {
-  if (static_cast<int>(s.size()) > w) return Stars(w);
-  return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+// Appends n copies of the character of `run` (80 of them) to s.
+void Append_Run(std::string& s, std::string_view run, int n) {
+  if (n > 0) s.append(static_cast<std::size_t>(n), run[0]);
 }
 
-void Use_Decimal(std::string& s, char decimal) {
+void Put_Run(Output_Sink& sink, std::string_view run, int n) {
+  while (n > 0) {
+    const int k = std::min(n, static_cast<int>(run.size()));
+    Sink_Put(sink, run.substr(0, static_cast<std::size_t>(k)));
+    n -= k;
+  }
+}
+
+// The text of a number field before it is right-justified: at most Field_Text_Capacity characters.
+constexpr int Field_Text_Capacity = 96;
+struct Field_Text {
+  char c[Field_Text_Capacity];
+  int n = 0;       // characters of the text
+  bool stars = false;  // the value does not fit (or is not finite): the field is all asterisks
+  [[nodiscard]] std::string_view View() const { return {c, static_cast<std::size_t>(n)}; }
+};
+
+void Use_Decimal(Field_Text& t, char decimal) {
   if (decimal == '.') return;
-  for (char& c : s)
-    if (c == '.') c = decimal;
+  for (int i = 0; i < t.n; ++i)
+    if (t.c[i] == '.') t.c[i] = decimal;
+}
+
+bool Starts_With(const Field_Text& t, std::string_view prefix) { return t.View().substr(0, prefix.size()) == prefix; }
+
+void Erase_At(Field_Text& t, int at) {
+  std::memmove(t.c + at, t.c + at + 1, static_cast<std::size_t>(t.n - at - 1));
+  --t.n;
+}
+
+// Fw.d: fixed form with d decimals and always a decimal point.
+Field_Text Fixed_Text_Of(double x, int w, int d, char decimal) {
+  Field_Text t;
+  if (!std::isfinite(x) || std::fabs(x) >= 1e30) {
+    t.stars = true;
+    return t;
+  }
+  d = std::clamp(d, 0, 40);
+  const auto r = std::to_chars(t.c, t.c + Field_Text_Capacity - 1, x, std::chars_format::fixed, d);
+  t.n = static_cast<int>(r.ptr - t.c);
+  if (d == 0) t.c[t.n++] = '.';
+  // A value that rounds to zero carries no sign.
+  if (t.c[0] == '-' && t.View().find_first_not_of("-0.") == std::string_view::npos) Erase_At(t, 0);
+  if (t.n > w) {
+    // Fortran drops the optional leading zero of a value below one when the field is tight.
+    if (Starts_With(t, "0.")) Erase_At(t, 0);
+    else if (Starts_With(t, "-0.")) Erase_At(t, 1);
+  }
+  Use_Decimal(t, decimal);
+  t.stars = t.n > w;
+  return t;
+}
+
+// Ew.d: 0.ddddE+xx with d digits (three exponent digits, without the E, beyond 99).
+Field_Text Exponent_Text_Of(double x, int w, int d, char decimal) {
+  Field_Text t;
+  if (!std::isfinite(x)) {
+    t.stars = true;
+    return t;
+  }
+  d = std::clamp(d, 1, 30);
+  char* out = t.c;
+  if (x == 0.0) {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = 0; i < d; ++i) *out++ = '0';
+    for (char ch : std::string_view("E+00")) *out++ = ch;
+  } else {
+    char buf[64];  // d.ddde+xx of |x|
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, d - 1);
+    const char* p = buf;
+    if (x < 0) *out++ = '-';
+    *out++ = '0';
+    *out++ = '.';
+    for (; p < r.ptr && *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') *out++ = *p;
+    int e = 0;
+    std::from_chars(p + 1 + (p + 1 < r.ptr && p[1] == '+'), r.ptr, e);
+    e += 1;
+    const int ae = std::abs(e);
+    if (ae <= 99) {
+      *out++ = 'E';
+      *out++ = e < 0 ? '-' : '+';
+      *out++ = static_cast<char>('0' + ae / 10);
+      *out++ = static_cast<char>('0' + ae % 10);
+    } else {
+      *out++ = e < 0 ? '-' : '+';
+      *out++ = static_cast<char>('0' + ae / 100);
+      *out++ = static_cast<char>('0' + ae / 10 % 10);
+      *out++ = static_cast<char>('0' + ae % 10);
+    }
+  }
+  t.n = static_cast<int>(out - t.c);
+  if (t.n > w && Starts_With(t, "0.")) Erase_At(t, 0);
+  else if (t.n > w && Starts_With(t, "-0.")) Erase_At(t, 1);
+  Use_Decimal(t, decimal);
+  t.stars = t.n > w;
+  return t;
+}
+
+Field_Text Integer_Text_Of(long long v, int w) {
+  Field_Text t;
+  const auto r = std::to_chars(t.c, t.c + Field_Text_Capacity, v);
+  t.n = static_cast<int>(r.ptr - t.c);
+  t.stars = t.n > w;
+  return t;
+}
+
+// The field right-justified in w characters (w asterisks when it does not fit).
+std::string Justified(const Field_Text& t, int w) {
+  std::string s;
+  if (w <= 0) return s;
+  s.reserve(static_cast<std::size_t>(w));
+  if (t.stars) {
+    Append_Run(s, Stars_80, w);
+    return s;
+  }
+  Append_Run(s, Blanks_80, w - t.n);
+  s.append(t.View());
+  return s;
+}
+
+void Put_Justified(Output_Sink& sink, const Field_Text& t, int w) {
+  if (w <= 0) return;
+  if (t.stars) {
+    Put_Run(sink, Stars_80, w);
+    return;
+  }
+  Put_Run(sink, Blanks_80, w - t.n);
+  Sink_Put(sink, t.View());
+}
+
+// Limits of the magnitude bands of the real cell of width w (2..40), computed once per width.
+struct Real_Value_Bands {
+  double A, B, C;
+};
+const Real_Value_Bands& Bands_Of_Width(int w) {
+  static const auto bands = [] {
+    std::array<Real_Value_Bands, 41> b{};
+    for (int k = 2; k <= 40; ++k) b[static_cast<std::size_t>(k)] = {std::pow(10.0, k - 3) - 1.0, std::pow(10.0, 9 - k), std::pow(10.0, 7 - k)};
+    return b;
+  }();
+  return bands[static_cast<std::size_t>(w)];
+}
+
+// The real cell: a blank, then a field of w - 1 characters chosen by magnitude; w in 2..40.
+// Writes through put(text) and put_justified(field, width) so that the report writes straight into
+// its sink and the string form builds its text, both from the same choice of form.
+template <typename Put, typename Put_Field>
+void Real_Value_Cell(double x, int w, char decimal, Put put, Put_Field put_field) {
+  if (w < 2) w = 2;
+  if (w > 40) w = 40;
+  if (std::isnan(x)) {
+    // The text is right-justified in a wide cell and cut on the right in a narrow one, so a cell of
+    // 12 characters reads "Not-a-Number".
+    constexpr std::string_view nan_text = "Not-a-Number";
+    if (w >= 12) {
+      put(Blanks_80.substr(0, static_cast<std::size_t>(w - 12)));
+      put(nan_text);
+    } else {
+      put(nan_text.substr(0, static_cast<std::size_t>(w)));
+    }
+    return;
+  }
+  double ax = std::fabs(x);
+  if (ax < 1e-12) x = 0.0, ax = 0.0;
+  const Real_Value_Bands& b = Bands_Of_Width(w);
+  const int f = w - 1;  // every numeric cell is one blank and a field of w - 1
+  put(" ");
+  if (x == 0.0) put_field(Fixed_Text_Of(0.0, f, w - 8, decimal), f);
+  else if (ax > b.A) put_field(Exponent_Text_Of(x, f, w - 8, decimal), f);  // includes infinity as asterisks
+  else if (ax > 1000.0) put_field(Fixed_Text_Of(x, f, 0, decimal), f);
+  else if (ax > b.B) put_field(Fixed_Text_Of(x, f, w - 6, decimal), f);
+  else if (ax >= b.C) put_field(Fixed_Text_Of(x, f, w - 5, decimal), f);
+  else put_field(Exponent_Text_Of(x, f, w - 8, decimal), f);
 }
 
 }  // namespace
@@ -62,14 +238,15 @@ void Sink_Rewind(Output_Sink& sink) {
   sink.column = 0;
 }
 
+// The run files belong to this thread alone: the unlocked stream calls skip the stream lock.
 void Sink_Put(Output_Sink& sink, std::string_view text) {
   if (text.empty()) return;
-  if (std::fwrite(text.data(), 1, text.size(), Target(sink)) != text.size()) sink.error = true;
+  if (fwrite_unlocked(text.data(), 1, text.size(), Target(sink)) != text.size()) sink.error = true;
   sink.column += static_cast<int>(text.size());
 }
 
 void Sink_End_Line(Output_Sink& sink) {
-  if (std::fputc('\n', Target(sink)) == EOF) sink.error = true;
+  if (fputc_unlocked('\n', Target(sink)) == EOF) sink.error = true;
   sink.column = 0;
 }
 
@@ -83,97 +260,45 @@ void Sink_End_Line_If_Open_Row(Output_Sink& sink) {
 }
 
 void Sink_Pad_To_Column(Output_Sink& sink, int column) {
-  if (sink.column < column) Sink_Put(sink, std::string(static_cast<std::size_t>(column - sink.column), ' '));
+  if (sink.column < column) Put_Run(sink, Blanks_80, column - sink.column);
 }
 
 // ---- formats --------------------------------------------------------------------------------------
 
 std::string fn_Format_Fixed(double x, int w, int d, char decimal) {
   if (w <= 0) return {};
-  if (!std::isfinite(x)) return Stars(w);
-  if (d < 0) d = 0;
-  if (d > 40) d = 40;
-  if (std::fabs(x) >= 1e30) return Stars(w);
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%#.*f", d, x);
-  std::string s(buf);
-  // A value that rounds to zero carries no sign.
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  if (static_cast<int>(s.size()) > w) {
-    // Fortran drops the optional leading zero of a value below one when the field is tight.
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-  }
-  Use_Decimal(s, decimal);
-  return Right_Justify(std::move(s), w);
+  return Justified(Fixed_Text_Of(x, w, d, decimal), w);
 }
 
 std::string fn_Format_Exponent(double x, int w, int d, char decimal) {
   if (w <= 0) return {};
-  if (!std::isfinite(x)) return Stars(w);
-  if (d < 1) d = 1;
-  if (d > 30) d = 30;
-  std::string s;
-  if (x == 0.0) {
-    s = "0." + std::string(static_cast<std::size_t>(d), '0') + "E+00";
-  } else {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));  // d.ddde+xx
-    // Mantissa digits and the exponent of the 0.ddd form.
-    std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-      if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    int e = std::atoi(p + 1) + 1;
-    char exp_text[16];
-    if (std::abs(e) <= 99) std::snprintf(exp_text, sizeof exp_text, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-    else std::snprintf(exp_text, sizeof exp_text, "%c%03d", e < 0 ? '-' : '+', std::abs(e));
-    s = std::string(x < 0 ? "-" : "") + "0." + digits + exp_text;
-  }
-  if (static_cast<int>(s.size()) > w && s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (static_cast<int>(s.size()) > w && s.rfind("-0.", 0) == 0) s.erase(1, 1);
-  Use_Decimal(s, decimal);
-  return Right_Justify(std::move(s), w);
+  return Justified(Exponent_Text_Of(x, w, d, decimal), w);
 }
 
 std::string fn_Format_Integer(long long v, int w) {
   if (w <= 0) return {};
-  return Right_Justify(std::to_string(v), w);
+  return Justified(Integer_Text_Of(v, w), w);
 }
 
 std::string fn_Int_Text(long long v) { return std::to_string(v); }
 
 std::string fn_Format_Real_Value(double x, int w, char decimal) {
-  if (w < 2) w = 2;
-  if (w > 40) w = 40;
-  if (std::isnan(x)) {
-    // The text is right-justified in a wide cell and cut on the right in a narrow one, so a cell of
-    // 12 characters reads "Not-a-Number".
-    const std::string nan_text = "Not-a-Number";
-    if (w >= 12) return std::string(static_cast<std::size_t>(w - 12), ' ') + nan_text;
-    return nan_text.substr(0, static_cast<std::size_t>(w));
-  }
-  double ax = std::fabs(x);
-  if (ax < 1e-12) x = 0.0, ax = 0.0;
-  const double A = std::pow(10.0, w - 3) - 1.0;
-  const double B = std::pow(10.0, 9 - w);
-  const double C = std::pow(10.0, 7 - w);
-  const int f = w - 1;  // every numeric cell is one blank and a field of w - 1
-  std::string field;
-  if (x == 0.0) field = fn_Format_Fixed(0.0, f, w - 8, decimal);
-  else if (ax > A) field = fn_Format_Exponent(x, f, w - 8, decimal);  // includes infinity as asterisks
-  else if (ax > 1000.0) field = fn_Format_Fixed(x, f, 0, decimal);
-  else if (ax > B) field = fn_Format_Fixed(x, f, w - 6, decimal);
-  else if (ax >= C) field = fn_Format_Fixed(x, f, w - 5, decimal);
-  else field = fn_Format_Exponent(x, f, w - 8, decimal);
-  return " " + field;
+  std::string s;
+  Real_Value_Cell(
+      x, w, decimal, [&s](std::string_view text) { s.append(text); },
+      [&s](const Field_Text& t, int f) { s.append(Justified(t, f)); });
+  return s;
 }
 
 // ---- report cell writers ----------------------------------------------------------------------------
 
-void Sink_Real_Value(Output_Sink& sink, double x, int w) { Sink_Put(sink, fn_Format_Real_Value(x, w, sink.decimal)); }
+void Sink_Real_Value(Output_Sink& sink, double x, int w) {
+  Real_Value_Cell(
+      x, w, sink.decimal, [&sink](std::string_view text) { Sink_Put(sink, text); },
+      [&sink](const Field_Text& t, int f) { Put_Justified(sink, t, f); });
+}
 
-void Sink_Integer(Output_Sink& sink, long long v, int w) { Sink_Put(sink, fn_Format_Integer(v, w)); }
+void Sink_Integer(Output_Sink& sink, long long v, int w) { Put_Justified(sink, Integer_Text_Of(v, w), w); }
 
 void Write_Real_Value(double x, int32_t w) { Sink_Real_Value(Output_Report_File, x, w); }
 
@@ -182,14 +307,12 @@ void Write_Integer_Value(int32_t v, int32_t& w) {
   Sink_Integer(Output_Report_File, v, w);
 }
 
-void Write_Blanks(int32_t n) {
-  if (n > 0) Sink_Put(Output_Report_File, std::string(static_cast<std::size_t>(n), ' '));
-}
+void Write_Blanks(int32_t n) { Put_Run(Output_Report_File, Blanks_80, n); }
 
 void Write_Text_A10(std::string_view text) {
-  std::string cell(10, ' ');
-  std::memcpy(cell.data(), text.data(), std::min<std::size_t>(10, text.size()));
-  Sink_Put(Output_Report_File, cell);
+  text = text.substr(0, std::min<std::size_t>(10, text.size()));
+  Sink_Put(Output_Report_File, text);
+  Put_Run(Output_Report_File, Blanks_80, 10 - static_cast<int>(text.size()));
 }
 
 void Write_Column_Heading(std::string_view text, int32_t w) {
@@ -211,15 +334,14 @@ void Write_Text_Line_Indented(std::string_view text) {
 }
 
 void Write_Section_Heading(std::string_view title) {
-  const std::string rule(80, '-');
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Sink_Write_Line(Output_Report_File, "");
-  Sink_Write_Line(Output_Report_File, rule);
+  Sink_Write_Line(Output_Report_File, Dashes_80);
   long start = 41 - static_cast<long>(title.size() / 2);  // column of the first character
   if (start < 1) start = 1;
-  Sink_Put(Output_Report_File, std::string(static_cast<std::size_t>(start - 1), ' '));
+  Put_Run(Output_Report_File, Blanks_80, static_cast<int>(start - 1));
   Sink_Write_Line(Output_Report_File, title);
-  Sink_Write_Line(Output_Report_File, rule);
+  Sink_Write_Line(Output_Report_File, Dashes_80);
   Sink_Write_Line(Output_Report_File, "");
 }
 
@@ -256,9 +378,9 @@ void Set_Unit_Labels(int32_t iunits) {
 
 // ---- plot records ------------------------------------------------------------------------------------
 
-void Plot_Integer(long long v) { Sink_Put(Plot_Output_File, fn_Format_Integer(v, 5)); }
+void Plot_Integer(long long v) { Sink_Integer(Plot_Output_File, v, 5); }
 
-void Plot_Real(double x) { Sink_Put(Plot_Output_File, fn_Format_Exponent(x, 15, 7, '.')); }
+void Plot_Real(double x) { Put_Justified(Plot_Output_File, Exponent_Text_Of(x, 15, 7, '.'), 15); }
 
 void Plot_Text(std::string_view text) { Sink_Put(Plot_Output_File, text); }
 

@@ -26,8 +26,12 @@ double Slice_Force_Sum(const Slice_Array& area, const Slice_Array& stress, Slice
   for (std::size_t i = 0; i < f.size(); ++i) {
     const double fi = a[i] * s[i];
     f[i] = fi;
-    sum += fi;
-    abs_sum += std::fabs(fi);
+    // A zero force leaves both sums as they are (neither can be -0: they start at +0 and a sum of
+    // opposite values rounds to +0), so it is not added: empty slices cost no step of either sum.
+    if (fi != 0.0) {
+      sum += fi;
+      abs_sum += std::fabs(fi);
+    }
   }
   Section_Work.AbsSliceForceSum = abs_sum;
   return sum;
@@ -90,7 +94,10 @@ void Compute_Confined_Concrete_Force() {
 // SliceStrain(i) = (depth - SliceMidDepth(i)) x curvature: slices above the axis in compression.
 void Compute_Slice_Strains(double curvature, double depth) {
   auto& w = Section_Work;
-  for (int32_t i = 1; i <= fn_Num_Slices(); ++i) w.SliceStrain[i] = (depth - w.SliceMidDepth[i]) * curvature;
+  const int32_t N = fn_Num_Slices();
+  const std::span<const double> mid = w.SliceMidDepth.Span(1, N);
+  const std::span<double> strain = w.SliceStrain.Span(1, N);
+  for (std::size_t i = 0; i < strain.size(); ++i) strain[i] = (depth - mid[i]) * curvature;
 }
 
 // Total axial force of the section for a neutral-axis depth at the current point's curvature.

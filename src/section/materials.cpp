@@ -4,6 +4,7 @@
 // Each law fills the stress array of its region from SliceStrain and raises the C, S and Y flags.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "section/section.h"
 
@@ -54,7 +55,8 @@ double Tension_Stress(double eps, bool& cracked, bool consult_section_cracked) {
   return f;
 }
 
-// The unconfined concrete law into one stress array.
+// The unconfined concrete law into one stress array. The law's constants are read once and the slices
+// are walked as plain arrays: the loop is the inner work of every neutral-axis trial.
 void Unconfined_Law(Slice_Array& stress) {
   auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
@@ -63,17 +65,32 @@ void Unconfined_Law(Slice_Array& stress) {
     return;
   }
   bool cracked = Tension_Face_Strain(true) < w.ConcreteCrackingStrain;
-  const double fc = w.ConcreteStrengthWork, e0 = w.ConcretePeakStrain;
-  for (int32_t i = 1; i <= N; ++i) {
-    const double eps = w.SliceStrain[i];
+  const double fc = w.ConcreteStrengthWork, e0 = w.ConcretePeakStrain, ft = w.ConcreteTensileStrength;
+  const bool section_cracked = w.b_SectionCracked;
+  const std::span<const double> strain = w.SliceStrain.Span(1, N);
+  const std::span<double> out = stress.Span(1, N);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double eps = strain[i];
+    double f;
     if (eps <= 0.0) {
-      stress[i] = Tension_Stress(eps, cracked, true);
+      // Tension_Stress with the section's cracking state consulted.
+      if (cracked) {
+        f = 0.0;
+      } else {
+        const double x = std::fabs(eps) / e0;
+        f = -fc * (2 * x - x * x);
+        if (f < ft || section_cracked) {
+          cracked = true;
+          f = 0.0;
+        }
+      }
     } else if (eps <= Crushing_Strain) {
       const double x = eps / e0;
-      stress[i] = x < 1.0 ? fc * (2 * x - x * x) : fc - (eps - e0) / (Crushing_Strain - e0) * 0.15 * fc;
+      f = x < 1.0 ? fc * (2 * x - x * x) : fc - (eps - e0) / (Crushing_Strain - e0) * 0.15 * fc;
     } else {
-      stress[i] = Crushed_Stress;
+      f = Crushed_Stress;
     }
+    out[i] = f;
   }
   w.b_CrackedNow = cracked;
 }
@@ -97,17 +114,25 @@ void Elastic_Plastic_Steel(Slice_Array& stress, double E, double fy, int32_t fir
 // Ordinary reinforcing bars: elastic up to the yield stress, S flag above the service limit.
 void Elastic_Plastic_Bars() {
   auto& w = Section_Work;
-  const double Es = w.RebarModulusWork, fy = w.RebarYieldStressWork;
-  for (int32_t i = 1; i <= fn_Num_Slices(); ++i) {
-    if (!(w.RebarSliceArea[i] > 0.0)) continue;
-    double s = w.SliceStrain[i] * Es;
-    if (std::fabs(s) > w.RebarServiceStressLimit) w.b_SteelOverServiceStress = true;
+  const int32_t N = fn_Num_Slices();
+  const double Es = w.RebarModulusWork, fy = w.RebarYieldStressWork, service = w.RebarServiceStressLimit;
+  const bool has_bars = w.NumBars >= 1;
+  const std::span<const double> area = w.RebarSliceArea.Span(1, N);
+  const std::span<const double> strain = w.SliceStrain.Span(1, N);
+  const std::span<double> out = w.RebarSliceStress.Span(1, N);
+  bool over_service = false, yielded = false;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (!(area[i] > 0.0)) continue;
+    double s = strain[i] * Es;
+    if (std::fabs(s) > service) over_service = true;
     if (s > fy || s < -fy) {
       s = s > fy ? fy : -fy;
-      if (w.NumBars >= 1) w.b_SteelYielded = true;
+      if (has_bars) yielded = true;
     }
-    w.RebarSliceStress[i] = s;
+    out[i] = s;
   }
+  if (over_service) w.b_SteelOverServiceStress = true;
+  if (yielded) w.b_SteelYielded = true;
 }
 
 // Symmetric law with a linear part E eps up to eps_lim and a plateau fp beyond.

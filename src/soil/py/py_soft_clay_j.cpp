@@ -43,15 +43,32 @@ double fn_Soft_Clay_Default_E50(double c, int32_t iunits) {
   return 0.004;
 }
 
+namespace {
+
+// The up-slope and down-slope wedge factors of a ground slope |theta|. The p-y pass asks for them at
+// every node of every iteration with the one slope of the run, so the last slope's pair is kept.
+struct Slope_Wedge_Factors {
+  double t = -1.0, up = 0.0, down = 0.0;
+};
+
+const Slope_Wedge_Factors& Wedge_Factors_Of_Slope(double t) {
+  static Slope_Wedge_Factors last;
+  if (!(last.t == t)) {
+    last.t = t;
+    last.up = 1.0 / (1.0 + std::tan(t));
+    last.down = 0.70710678119 * std::cos(t) / std::cos(t + 0.7853981633974483);
+  }
+  return last;
+}
+
+}  // namespace
+
 double fn_Soft_Clay_Slope_Factor(double s, double theta) {
-  const double t = std::fabs(theta);
-  const double f_up = 1.0 / (1.0 + std::tan(t));
-  const double f_down = 0.70710678119 * std::cos(t) / std::cos(t + 0.7853981633974483);
-  const double positive_y = theta > 1e-20 ? f_up : f_down;
-  const double negative_y = theta > 1e-20 ? f_down : f_up;
-  if (s > 1e-20) return positive_y;
-  if (s < -1e-20) return negative_y;
-  return 1.0;
+  if (!(s > 1e-20) && !(s < -1e-20)) return 1.0;
+  const Slope_Wedge_Factors& f = Wedge_Factors_Of_Slope(std::fabs(theta));
+  const double positive_y = theta > 1e-20 ? f.up : f.down;
+  const double negative_y = theta > 1e-20 ? f.down : f.up;
+  return s > 1e-20 ? positive_y : negative_y;
 }
 
 Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, double eps50, double J, double factor,

@@ -73,13 +73,12 @@ double fn_Stiff_Clay_Water_Default_E50(double c, int32_t iunits, double e50_give
 
 double fn_Stiff_Clay_Slope_Factor(double s, double theta, double sqrt_half) {
   const double t = std::fabs(theta);
-  const double f_up = 1.0 / (1.0 + std::tan(t));
-  const double f_down = sqrt_half * std::cos(t) / std::cos(t + 0.7853981633974483);
   // A deflection of the same sign as the slope moves the wedge down-slope (smaller wedge); a sign
   // within 1e-20 of zero counts as negative.
   const bool positive_s = s > 1e-20;
   const bool positive_theta = theta > 1e-20;
-  return positive_s == positive_theta ? f_up : f_down;
+  if (positive_s == positive_theta) return 1.0 / (1.0 + std::tan(t));
+  return sqrt_half * std::cos(t) / std::cos(t + 0.7853981633974483);
 }
 
 Stiff_Clay_Water_Curve fn_Stiff_Clay_Water_Curve(double c, double ca, double gamma, double b, double z, double x_g,
