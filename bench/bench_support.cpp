@@ -22,7 +22,11 @@ std::string Read_Text(const std::string& path) {
 namespace {
 
 const std::string& Run_Dir() {
+  // In memory where the system offers it: on a disk file system rewriting a truncated file makes the
+  // close wait for the disk, which would time the disk rather than the engine.
   static const std::string dir = [] {
+    char shm[] = "/dev/shm/tavri-bench-XXXXXX";
+    if (mkdtemp(shm)) return std::string(shm);
     char tmpl[] = "/tmp/tavri-bench-XXXXXX";
     if (!mkdtemp(tmpl)) std::abort();
     return std::string(tmpl);
