@@ -6,8 +6,10 @@
 // least-squares slope a gives the asymptote P(1) + 1/a as the estimated buckling capacity, which is
 // then limited by the structural axial capacity and by the largest thrust actually solved.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
@@ -26,6 +28,19 @@
 namespace tavri {
 
 namespace {
+
+// Runtime Error 47: no buckling trial found a solution.
+constexpr std::array<std::string_view, 10> No_Buckling_Solution_Lines = {
+    "",
+    "",
+    "**** Runtime Error No. 47 ****",
+    "",
+    "Problem: No computations for pile buckling were successful.",
+    "         This may be due to either no pile-head loading being specified or ",
+    "         by specification of pile-head loading that is too high to obtain ",
+    "         a solution.",
+    "Solution: Please revise the input data for control of pile buckling analyses.",
+    ""};
 
 bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 std::string Force() { return fn_Unit_Text(Unit_Labels.UnitForce.View()); }
@@ -258,13 +273,7 @@ void Compute_Pile_Buckling() {
 
   const int32_t m = r.i_NumBucklingTrials;
   if (m == 0) {
-    for (const char* text : {"", "", "**** Runtime Error No. 47 ****", "",
-                             "Problem: No computations for pile buckling were successful.",
-                             "         This may be due to either no pile-head loading being specified or ",
-                             "         by specifying pile-head loading that is too high to obtain ",
-                             "         a solution.",
-                             "Solution: Please revise the input data for control of pile buckling analyses.", ""})
-      Line(text);
+    for (std::string_view text : No_Buckling_Solution_Lines) Line(text);
     Plot_Integer(0);
     Plot_Real(0.0);
     Plot_Real(0.0);

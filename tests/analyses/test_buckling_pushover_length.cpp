@@ -127,7 +127,13 @@ TEST(Pile_Buckling, No_Recorded_Trial_Is_Runtime_Error_47) {
   Set_Buckling(1000.0, 0.0, 1.0e6, 3);
   const Output out = Capture([] { Compute_Pile_Buckling(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 247);
-  EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 47 ****\n\nProblem: No computations for pile buckling"));
+  EXPECT_TRUE(Contains(out.report,
+                       "\n\n**** Runtime Error No. 47 ****\n\n"
+                       "Problem: No computations for pile buckling were successful.\n"
+                       "         This may be due to either no pile-head loading being specified or \n"
+                       "         by specification of pile-head loading that is too high to obtain \n"
+                       "         a solution.\n"
+                       "Solution: Please revise the input data for control of pile buckling analyses.\n\n"));
   EXPECT_EQ(out.plot, "    0  0.0000000E+00  0.0000000E+00" + std::string(119 - 35, ' ') +
                           "Line 18: Number of buckling points computed, Vtop, Mtop\n");
 }
