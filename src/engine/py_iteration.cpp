@@ -24,7 +24,8 @@ void Run_FD_Pass(int32_t& iteration) {
 // A case may converge only from this iteration on, however small the change of deflection: the first
 // passes start from the arbitrary soil moduli of the set-up and can look settled before they are.
 constexpr int32_t Last_Iteration_Without_Convergence = 5;
-// The pile-head deflection limit is tested only after this iteration.
+// A case that has not settled is tested against the pile-head deflection limit only after this
+// iteration; a settled case is tested whenever it settles.
 constexpr int32_t Last_Iteration_Without_Divergence_Test = 10;
 
 // "Iteration n," then from column 17 the pile-head deflection and the largest change of deflection.
@@ -119,8 +120,17 @@ Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) 
 
     bool test_divergence = true;
     if (std::fabs(it.dYmax) <= opt.ConvergenceTolerance) {
-      if (iteration <= Last_Iteration_Without_Convergence) test_divergence = false;
-      else if (ei_damping_counter <= EIDampSettleCount) return Case_Outcome::Converged;
+      if (iteration <= Last_Iteration_Without_Convergence) {
+        test_divergence = false;
+      } else if (ei_damping_counter <= EIDampSettleCount) {
+        // A settled solution with the pile head at or beyond the deflection limit is no result the
+        // engineer may use: it fails as a diverging case does, however few iterations it took.
+        if (std::fabs(Node_Arrays.YNode[1]) >= opt.MaxDeflectionLimit) {
+          Report_Deflection_Limit_Error();
+          return Case_Outcome::Failed;
+        }
+        return Case_Outcome::Converged;
+      }
     }
     if (test_divergence && iteration > Last_Iteration_Without_Divergence_Test &&
         std::fabs(Node_Arrays.YNode[1]) >= opt.MaxDeflectionLimit) {

@@ -474,14 +474,43 @@ TEST(Load_Case_Loop, The_Deflection_Limit_Is_Tested_Only_After_Iteration_Ten) {
   EXPECT_EQ(files.code, -500);
 }
 
-TEST(Load_Case_Loop, A_Case_That_Settles_In_Iteration_Eleven_Converges_Despite_The_Deflection) {
-  Run_Setup setup;
-  setup.cases = 1;
-  Set_Default_Script();
-  Script = [](int32_t, int32_t iteration) { return Pass_Result{250.0, iteration < 11 ? 1.0 : 0.0, 0}; };
-  auto files = Run_Setup_Input(setup);
-  EXPECT_FALSE(Contains(files.report, "Runtime Error No. 9"));
-  EXPECT_EQ(Run_Status.i_NumCasesConverged, 1);
+// A case that settles with its pile head at or beyond the deflection limit (100 in) has no usable
+// solution: it ends with Runtime Error 9 in the iteration in which it settles, however early, exactly
+// as a diverging case does; just below the limit it converges.
+TEST(Load_Case_Loop, A_Case_That_Settles_At_Or_Beyond_The_Deflection_Limit_Fails) {
+  struct Settle_Case {
+    const char* name;
+    double y_top;
+    int32_t settles_in;  // first iteration whose change of deflection is within the tolerance
+    bool fails;
+    std::size_t iterations;
+  };
+  const Settle_Case cases[] = {
+      {"settles in iteration 6 far beyond the limit", 193.7, 1, true, 6},
+      {"settles in iteration 6 beyond the limit, head moving back", -193.7, 1, true, 6},
+      {"settles in iteration 11 beyond the limit", 250.0, 11, true, 11},
+      {"settles exactly at the limit", 100.0, 1, true, 6},
+      {"settles just below the limit", 99.99, 1, false, 6},
+  };
+  for (const Settle_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run_Setup setup;
+    setup.cases = 1;
+    Set_Default_Script();
+    static Settle_Case current;
+    current = c;
+    Script = [](int32_t, int32_t iteration) {
+      return Pass_Result{current.y_top, iteration < current.settles_in ? 1.0 : 0.0, 0};
+    };
+    auto files = Run_Setup_Input(setup);
+    EXPECT_EQ(Lines_Starting_With(files.messages, "Iteration ").size(), c.iterations);
+    EXPECT_EQ(Contains(files.report, "\n**** Runtime Error No. 9 ****\n"), c.fails);
+    EXPECT_EQ(Contains(files.messages, "\nThe analysis ended due to runtime error No. 9.\n"), c.fails);
+    EXPECT_EQ(Run_Status.i_NumCasesConverged, c.fails ? 0 : 1);
+    EXPECT_EQ(files.code, c.fails ? -500 : 0);
+    // Only a converged case writes its results (completion code 1); the failed one has code 0.
+    EXPECT_TRUE(Contains(files.plot, "\n    1    " + std::string(c.fails ? "0" : "1") + std::string(109, ' ') + "Line 9a:"));
+  }
 }
 
 struct Nan_Case {
