@@ -212,6 +212,8 @@ void Run_Sequence() {
   if (fn_Run_Stopped()) return;
   Message_Line("Reading of input data completed");
   Message_Line("");
+  Check_Required_Options();
+  if (fn_Run_Stopped()) return;
   Run_Phases_After_Input();
 }
 

@@ -29,6 +29,10 @@ void Read_Pushover_Controls();
 void Read_Buckling_Controls();
 void Build_Axial_Thrust_List();
 
+// After the input is read: refuses a run whose OPTIONS leave out a line that has no default (the unit
+// system; the iteration limit, deflection limit and convergence tolerance of a lateral-load run).
+void Check_Required_Options();
+
 // One-time conversion of the input tables into internal units, after the input echo: US customary
 // feet, psf and pcf become inches, psi and pci; SI input needs none. Both set b_InputUnitsConverted
 // and do nothing when it is already set.

@@ -46,6 +46,7 @@ void Read_Number_Pile_Increments() {
 void Read_Iterations_Limit() {
   int32_t n = 0;
   if (!Read_Values({n}, "the iterations limit")) return;
+  Options_Named.b_IterationsLimit = true;
   R().IterationsLimit = n;
   if (n < 30 || n > 1000) {
     std::string problem = "Problem: Input value for iterations limit = " + fn_Int_Text(n) +
@@ -59,6 +60,7 @@ void Read_Iterations_Limit() {
 void Read_Max_Deflection_Limit() {
   double x = 0.0;
   if (!Read_Values({x}, "the limiting pile deflection")) return;
+  Options_Named.b_MaxDeflectionLimit = true;
   R().MaxDeflectionLimit = x;
   if (x <= 0.0) {
     Write_Exact_Input_Error(
@@ -74,6 +76,7 @@ void Read_Max_Deflection_Limit() {
 void Read_Convergence_Tolerance() {
   double x = 0.0;
   if (!Read_Values({x}, "the convergence tolerance")) return;
+  Options_Named.b_ConvergenceTolerance = true;
   R().ConvergenceTolerance = x;
   constexpr auto both = Message_Destination::Report_And_Messages;
   if (R().IUNITS == i_Units_USCS) {
@@ -129,8 +132,16 @@ struct Option_Entry {
 
 // Option lines in the order of comparison.
 constexpr std::array Option_Table = {
-    Option_Entry{"Units USCS", [] { R().IUNITS = i_Units_USCS; }},
-    Option_Entry{"Units SI", [] { R().IUNITS = i_Units_SI; }},
+    Option_Entry{"Units USCS",
+                 [] {
+                   R().IUNITS = i_Units_USCS;
+                   Options_Named.b_Units = true;
+                 }},
+    Option_Entry{"Units SI",
+                 [] {
+                   R().IUNITS = i_Units_SI;
+                   Options_Named.b_Units = true;
+                 }},
     Option_Entry{"UseLRFD YES", [] { F().UseLRFD = true; }},
     Option_Entry{"UseLRFD NO", [] { F().UseLRFD = false; }},
     Option_Entry{"UseLayeringCorrection YES", [] { F().UseLayeringCorrection = true; }},
@@ -230,6 +241,44 @@ constexpr std::array Option_Table = {
 };
 
 }  // namespace
+
+// The option lines that have no value until the input names them: the unit system in every run, and
+// the iteration controls in every run that analyses load cases (all but the bending-properties run).
+// Reads: Options_Named, Run_Options (IUNITS, i_Analysis_Type).
+// Raises: Input Data Errors 76 (no "Units" line), 81 (no "IterationsLimit"), 75 (no
+//   "MaxDeflectionLimit"), 65 or 67 (no "ConvergenceTolerance", US customary or SI): the numbers under
+//   which the reader refuses a unit system or value that is missing or zero.
+void Check_Required_Options() {
+  const Options_Named_Type& named = Options_Named;
+  if (!named.b_Units) {
+    Raise_Input_Error(76, {"Problem:  The OPTIONS block names no unit system.",
+                           "Solution: Add the line \"Units USCS\" or the line \"Units SI\" to the OPTIONS block.", ""});
+    return;
+  }
+  if (R().i_Analysis_Type == i_EI_Only_Code) return;
+  const bool us = R().IUNITS == i_Units_USCS;
+  if (!named.b_IterationsLimit) {
+    Raise_Input_Error(81, {"Problem:  The OPTIONS block has no line \"IterationsLimit\" (the largest number of",
+                           "          iterations of a load case).",
+                           "Solution: Add the line \"IterationsLimit\" to the OPTIONS block, followed by a line",
+                           "          with a limit of 30 to 1000 iterations.", ""});
+  } else if (!named.b_MaxDeflectionLimit) {
+    Raise_Input_Error(75, {"Problem:  The OPTIONS block has no line \"MaxDeflectionLimit\" (the limiting",
+                           "          pile-head deflection).",
+                           "Solution: Add the line \"MaxDeflectionLimit\" to the OPTIONS block, followed by a line",
+                           us ? "          with the limit. The recommended value is 100 inches."
+                              : "          with the limit. The recommended value is 2.54 meters.",
+                           ""});
+  } else if (!named.b_ConvergenceTolerance) {
+    Raise_Input_Error(us ? 65 : 67,
+                      {"Problem:  The OPTIONS block has no line \"ConvergenceTolerance\" (the convergence",
+                       "          tolerance on nodal deflections).",
+                       "Solution: Add the line \"ConvergenceTolerance\" to the OPTIONS block, followed by a line",
+                       us ? "          with the tolerance. The recommended value is 0.00001 inches."
+                          : "          with the tolerance. The recommended value is 2.54E-7 meters.",
+                       ""});
+  }
+}
 
 // Reads the OPTIONS block up to "END OPTIONS".
 // Reads: IUNITS in force (for the tolerance check).

@@ -16,17 +16,19 @@ const fs::path Regressions = fs::path(TAVRI_SOURCE_DIR) / "fuzz" / "regressions"
 
 struct Extreme_Case {
   const char* name;
-  const char* input;
+  std::string input;
 };
 
 // A negative count reads no data line. The sort of the printed p-y depths looped for ever on the
 // most negative count (n - 1 wrapped), and twice the most negative section count overflowed.
+const std::string Options =
+    "OPTIONS\nUnits USCS\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\n";
 const Extreme_Case Negative_Counts[] = {
-    {"p-y output depths", "t\nOPTIONS\nPrintPYCurves YES\nEND OPTIONS\nDEPTHS OF PRINTED P-Y CURVES\n-2147483648\nEND\n"},
-    {"sections", "t\nSECTIONS\n-2147483648\nEND\n"},
-    {"axial thrusts", "t\nAXIAL THRUST LOADS\n-2147483648\nEND\n"},
-    {"tip shear points", "t\nTIP SHEAR\n-2147483648\nEND\n"},
-    {"side resistance points", "t\nSIDE RESISTANCE\n-2147483648\nEND\n"},
+    {"p-y output depths", "t\n" + Options + "PrintPYCurves YES\nEND OPTIONS\nDEPTHS OF PRINTED P-Y CURVES\n-2147483648\nEND\n"},
+    {"sections", "t\n" + Options + "END OPTIONS\nSECTIONS\n-2147483648\nEND\n"},
+    {"axial thrusts", "t\n" + Options + "END OPTIONS\nAXIAL THRUST LOADS\n-2147483648\nEND\n"},
+    {"tip shear points", "t\n" + Options + "END OPTIONS\nTIP SHEAR\n-2147483648\nEND\n"},
+    {"side resistance points", "t\n" + Options + "END OPTIONS\nSIDE RESISTANCE\n-2147483648\nEND\n"},
 };
 
 TEST(Input_Extremes, Most_Negative_Counts_Read_No_Line_And_End_Cleanly) {

@@ -43,8 +43,9 @@ const Job_File_Case Job_File_Cases[] = {
     {"blank report and plot names", "run.in\n\n\nrun.msg\nu\nc\n", 217},
     {"blank message name", "run.in\nrun.out\nrun.plot\n \nu\nc\n", 217},
     {"file ends after record 2", "run.in\nrun.out\n", 217},
-    // The job file is accepted; the input names no pile, which the echo of the input refuses.
-    {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 117},
+    // An accepted job file runs the input "header", "END", which names no unit system: Input Data
+    // Error 76 once the input is read (176).
+    {"user records missing", "run.in\nrun.out\nrun.plot\nrun.msg\n", 176},
     {"NUL byte in record 3", std::string("run.in\nrun.out\nrun.p\0lot\nrun.msg\nu\nc\n", 37), 205},
     {"missing input data file", "absent.in\nrun.out\nrun.plot\nrun.msg\nu\nc\n", 218},
     // A line break or carriage return inside a path shifts or splits the records: such a record, or
@@ -53,10 +54,10 @@ const Job_File_Case Job_File_Cases[] = {
     {"tab in record 3", "run.in\nrun.out\nrun\t.plot\nrun.msg\nu\nc\n", 238},
     {"record 2 longer than 256 characters", "run.in\n" + std::string(250, 'x') + "/run.out\nrun.plot\nrun.msg\nu\nc\n",
      238},
-    {"records of CR LF lines", "run.in\r\nrun.out\r\nrun.plot\r\nrun.msg\r\nu\r\nc\r\n", 117},
+    {"records of CR LF lines", "run.in\r\nrun.out\r\nrun.plot\r\nrun.msg\r\nu\r\nc\r\n", 176},
     {"record 4 of 256 characters and trailing blanks",
-     "run.in\nrun.out\nrun.plot\n" + Dotted_Path_256("run.msg") + "     \nu\nc\n", 117},
-    {"control character in the user name", "run.in\nrun.out\nrun.plot\nrun.msg\nu\x01ser\nc\n", 117},
+     "run.in\nrun.out\nrun.plot\n" + Dotted_Path_256("run.msg") + "     \nu\nc\n", 176},
+    {"control character in the user name", "run.in\nrun.out\nrun.plot\nrun.msg\nu\x01ser\nc\n", 176},
 };
 
 TEST(LGO, Job_File_Errors) {
@@ -141,10 +142,11 @@ TEST(LGO, Missing_END_Is_A_Framed_Input_Error) {
 TEST(LGO, Lines_After_END_Are_Not_Read) {
   Scratch_Dir d;
   Run_Result r = Run_Input(d.Path(), "header\r\nEND   \r\nrubbish \x01\x02 that is never read\n");
-  // The reading ends at END; the run then stops at the echo, which finds no pile in the input.
+  // The reading ends at END; the run then stops at the check of the options, which finds no unit
+  // system in the input.
   EXPECT_TRUE(Contains(r.messages, "Input of data begun\n"));
   EXPECT_TRUE(Contains(r.messages, "Reading of input data completed\n"));
-  EXPECT_EQ(r.code, 117);
+  EXPECT_EQ(r.code, 176);
 }
 
 TEST(LGO, Two_Calls_Give_Identical_Files) {

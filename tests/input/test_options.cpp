@@ -179,4 +179,63 @@ TEST(Options_Block, Second_Block_Changes_Only_What_It_Names) {
   EXPECT_EQ(PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp, 0);  // cleared at the start of every block
 }
 
+// The OPTIONS block has no defaults of its own: a run whose input leaves out the unit system, or, when
+// it analyses load cases, the iteration limit, the deflection limit or the convergence tolerance, is
+// refused once the input is read, with the missing line named. Lines named in a later OPTIONS block
+// count; a run of bending properties only needs no iteration controls. A run that passes the check
+// goes on to the echo, which refuses these inputs for their missing pile (117).
+TEST(Options_Block, Missing_Option_Lines_Are_Refused_After_The_Input_Is_Read) {
+  struct Missing_Case {
+    const char* name;
+    std::string options;  // the lines between "OPTIONS" and "END OPTIONS"
+    int32_t code;
+    const char* named;  // a text of the Problem line, naming the missing line
+    const char* advice;  // a text of the Solution lines
+  };
+  const std::string iterations = "IterationsLimit\n100\n", limit = "MaxDeflectionLimit\n100.0\n",
+                    tolerance = "ConvergenceTolerance\n1.0E-5\n";
+  const Missing_Case cases[] = {
+      {"no unit system", iterations + limit + tolerance, 176, "names no unit system",
+       "Solution: Add the line \"Units USCS\" or the line \"Units SI\" to the OPTIONS block."},
+      {"no iterations limit", "Units USCS\n" + limit + tolerance, 181, "has no line \"IterationsLimit\"",
+       "with a limit of 30 to 1000 iterations."},
+      {"no deflection limit, US customary", "Units USCS\n" + iterations + tolerance, 175,
+       "has no line \"MaxDeflectionLimit\"", "The recommended value is 100 inches."},
+      {"no deflection limit, SI", "Units SI\n" + iterations + tolerance, 175, "has no line \"MaxDeflectionLimit\"",
+       "The recommended value is 2.54 meters."},
+      {"no tolerance, US customary", "Units USCS\n" + iterations + limit, 165, "has no line \"ConvergenceTolerance\"",
+       "The recommended value is 0.00001 inches."},
+      {"no tolerance, SI", "Units SI\n" + iterations + limit, 167, "has no line \"ConvergenceTolerance\"",
+       "The recommended value is 2.54E-7 meters."},
+      {"no iteration controls at all", "Units USCS\n", 181, "has no line \"IterationsLimit\"", ""},
+      {"complete", "Units USCS\n" + iterations + limit + tolerance, 117, nullptr, nullptr},
+      {"bending properties only", "Units USCS\nComputeEIOnly YES\n", 117, nullptr, nullptr},
+      {"named in a second block", "Units SI\n" + iterations + "END OPTIONS\nOPTIONS\n" + limit + tolerance, 117,
+       nullptr, nullptr},
+  };
+  for (const Missing_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Run_Result r = Run_Input(d.Path(), "h\nOPTIONS\n" + c.options + "END OPTIONS\nEND\n");
+    EXPECT_EQ(r.code, c.code);
+    if (!c.named) continue;
+    const std::string frame = "**** Input Data Error No. " + std::to_string(c.code - 100) + " ****";
+    for (const std::string* text : {&r.report, &r.messages}) {
+      EXPECT_TRUE(Contains(*text, "\n\n" + frame + "\n\nProblem:  The OPTIONS block "));
+      EXPECT_TRUE(Contains(*text, c.named));
+      EXPECT_TRUE(Contains(*text, c.advice));
+    }
+    char id[16];
+    std::snprintf(id, sizeof id, "INP%05d", c.code - 100);
+    EXPECT_TRUE(Contains(r.report, std::string("Tavri ended prematurely due to input error number ") + id));
+    EXPECT_TRUE(Contains(r.messages, "The analysis ended due to input error No. " + std::to_string(c.code - 100) + "."));
+  }
+  // The whole message of a missing unit system.
+  Scratch_Dir d;
+  Run_Result r = Run_Input(d.Path(), "h\nEND\n");
+  EXPECT_TRUE(Contains(r.report, "\n\n**** Input Data Error No. 76 ****\n\n"
+                                 "Problem:  The OPTIONS block names no unit system.\n"
+                                 "Solution: Add the line \"Units USCS\" or the line \"Units SI\" to the OPTIONS block.\n\n"));
+}
+
 }  // namespace

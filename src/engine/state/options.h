@@ -26,6 +26,16 @@ struct Run_Options_Type : No_Copy {
 };
 TAVRI_SHARED_TABLE(Run_Options_Type, Run_Options);
 
+// The OPTIONS lines without a value of their own that the input named. The block has no defaults:
+// a run whose input leaves one of them out has no unit system or no iteration controls.
+struct Options_Named_Type : No_Copy {
+  bool b_Units = false;                 // "Units USCS" or "Units SI"
+  bool b_IterationsLimit = false;       // "IterationsLimit" with its value line
+  bool b_MaxDeflectionLimit = false;    // "MaxDeflectionLimit" with its value line
+  bool b_ConvergenceTolerance = false;  // "ConvergenceTolerance" with its value line
+};
+TAVRI_SHARED_TABLE(Options_Named_Type, Options_Named);
+
 struct Option_Flags_Type : No_Copy {
   bool UseLRFD = false;
   bool UseLayeringCorrection = false;
