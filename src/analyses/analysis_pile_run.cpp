@@ -54,18 +54,19 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
     nd.DistLoadNode.Fill(1, Node_Reset_Last, 0.0);
     nd.LatLoadNode.Fill(1, Node_Reset_Last, 0.0);
   }
+  // The tip stands exactly at the pile length before anything is taken at the node positions.
+  for (int32_t i = 1; i <= n; ++i) nd.XNode[i] = (i - 1) * mesh.IncrementLength;
+  if (n >= 1) nd.XNode[n] = g.PileLength;
   for (int32_t i = 1; i <= n; ++i) {
-    nd.XNode[i] = (i - 1) * mesh.IncrementLength;
     nd.XNodeVertical[i] = nd.XNode[i] * cos_batter;
     Compute_Pile_Props_at_Depth_X(nd.XNode[i]);
     nd.EINode[i] = Pile_Props_At_X.CurPileEI;
     nd.EIInitialNode[i] = Pile_Props_At_X.CurPileEI;
     if (s.set_distributed_load && !Option_Flags.UseLRFD) {
-      nd.DistLoadNode[i] = fn_Dist_Load_at_Node(nd.XNode[i], Run_Status.i_DistLoadProfile);
+      nd.DistLoadNode[i] = fn_Dist_Load_at_Node(i, Run_Status.i_DistLoadProfile);
       nd.LatLoadNode[i] = nd.DistLoadNode[i];
     }
   }
-  if (n >= 1) nd.XNode[n] = g.PileLength;
 
   Assign_Nodes_To_Sections(n);
   Assign_Nodes_To_Layers(n);
@@ -89,8 +90,9 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
 bool Set_Starting_Moduli() {
   Node_Arrays_Type& nd = Node_Arrays;
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  const double ground = Pile_Geometry.XGroundSurface - fn_Position_Tolerance();
   for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i)
-    nd.EsNode[i] = nd.XNodeVertical[i] < Pile_Geometry.XGroundSurface ? 0.0 : Starting_Soil_Modulus;
+    nd.EsNode[i] = nd.XNodeVertical[i] < ground ? 0.0 : Starting_Soil_Modulus;
   for (int32_t a = 1; a <= l.i_Number_of_Layers && a <= Soil_Layer_Slots; ++a) {
     if (l.i_TopNodeInLayer[a] == 0) continue;
     const int32_t code = l.i_SoilLayer_py_Type[a];

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pile.h"
 #include "engine/solver.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
@@ -107,6 +108,7 @@ void Update_Nodal_EI(int32_t k, double p) {
   const int32_t n = Pile_Mesh.NumNodes;
   const int32_t num_sections = std::clamp(Section_Control.i_Number_of_Sections, 1, Max_Sections);
   int32_t j = num_sections;
+  const double tol = fn_Position_Tolerance();  // a node on a section boundary belongs to the upper section
 
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t s_node = std::clamp(nd.i_SectionAtNode[i], 1, Max_Sections);
@@ -114,7 +116,7 @@ void Update_Nodal_EI(int32_t k, double p) {
     if (type == static_cast<int32_t>(Section_Type_Code::ElasticPile)) continue;
 
     for (int32_t s = 1; s <= num_sections; ++s) {
-      if (st.XStation[2 * s] >= nd.XNode[i]) {
+      if (st.XStation[2 * s] + tol >= nd.XNode[i]) {
         j = s;
         break;
       }

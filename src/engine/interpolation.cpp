@@ -1,6 +1,7 @@
 // Distributed lateral load at a node and the small interpolation routines shared by the solver and
 // the p-y criteria.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/pile.h"
 #include "engine/state/loads.h"
@@ -9,23 +10,30 @@
 
 namespace tavri {
 
-// Average of the load profile s over the tributary window [x - h/2, x + h/2] of the node at x,
-// clipped to the pile; the head and tip nodes have half windows.
-// Reads: Distributed_Load_Profiles (profile s), IncrementLength, PileLength. Writes: nothing.
-// Raises: nothing.
+double fn_Position_Tolerance() { return 1e-9 * std::fabs(Pile_Geometry.PileLength); }
+
+bool fn_Same_Position(double a, double b) { return std::fabs(a - b) <= fn_Position_Tolerance(); }
+
+// Average of the load profile s over the tributary window [x - h/2, x + h/2] of node i at x, clipped
+// to the pile; the head and tip nodes have half windows.
+// Reads: Distributed_Load_Profiles (profile s), XNode, NumNodes, IncrementLength, PileLength.
+// Writes: nothing. Raises: nothing.
 // The load is the straight line between consecutive profile points and zero outside the profile;
 // two points at one depth make a step, whose zero-length segment carries no load, so a window that
 // starts or ends exactly at a step sees only the value on its own side. Each segment's overlap with
-// the window is integrated exactly by the trapezoid rule.
-double fn_Dist_Load_at_Node(double x, int32_t s) {
+// the window is integrated exactly by the trapezoid rule. The end nodes are known by their numbers:
+// a tip position that rounding had put off the pile length would otherwise get half its load.
+double fn_Dist_Load_at_Node(int32_t i_Node, int32_t s) {
   const Distributed_Load_Profiles_Type& dl = Distributed_Load_Profiles;
   if (s < 0 || s > Load_Profile_Last) return 0.0;
+  if (i_Node < 1 || i_Node > Node_Array_Capacity) return 0.0;
   const int32_t np = std::min(dl.i_NumDistLoadPoints[s], Dist_Load_Point_Capacity);
   if (np < 1) return 0.0;
   const double h = Pile_Mesh.IncrementLength;
   const double length = Pile_Geometry.PileLength;
   if (!(h > 0.0)) return 0.0;
 
+  const double x = Node_Arrays.XNode[i_Node];
   const double za = std::max(0.0, x - 0.5 * h);
   const double zb = std::min(length, x + 0.5 * h);
   if (dl.DistLoadDepth(1, s) >= zb || dl.DistLoadDepth(np, s) < za) return 0.0;
@@ -41,7 +49,7 @@ double fn_Dist_Load_at_Node(double x, int32_t s) {
     const double qlo = q1 + (lo - d1) * slope, qhi = q1 + (hi - d1) * slope;
     force += 0.5 * (qlo + qhi) * (hi - lo);
   }
-  const bool end_node = x == 0.0 || x == length;
+  const bool end_node = i_Node == 1 || i_Node == Pile_Mesh.NumNodes;
   return end_node ? force / (0.5 * h) : force / h;
 }
 

@@ -44,20 +44,20 @@ void Place_Nodes(int32_t i_Case) {
 
   Compute_Side_Resistance_Moments();
 
+  // The tip stands exactly at the pile length before anything is taken at the node positions.
+  for (int32_t i = 1; i <= m.NumNodes; ++i) n.XNode[i] = static_cast<double>(i - 1) * m.IncrementLength;
+  if (m.NumNodes >= 1) n.XNode[m.NumNodes] = Pile_Geometry.PileLength;
   const double cos_batter = std::cos(Pile_Geometry.BatterAngle);
-  for (long i = 1; i <= m.NumNodes; ++i) {
-    n.XNode[i] = static_cast<double>(i - 1) * m.IncrementLength;
+  for (int32_t i = 1; i <= m.NumNodes; ++i) {
     n.XNodeVertical[i] = n.XNode[i] * cos_batter;
-    double x = n.XNode[i];
     if (!Option_Flags.UseLRFD) {
-      n.DistLoadNode[i] = fn_Dist_Load_at_Node(x, rs.i_DistLoadProfile);
+      n.DistLoadNode[i] = fn_Dist_Load_at_Node(i, rs.i_DistLoadProfile);
       n.LatLoadNode[i] = n.DistLoadNode[i];
     }
-    Compute_Pile_Props_at_Depth_X(x);
+    Compute_Pile_Props_at_Depth_X(n.XNode[i]);
     n.EINode[i] = Pile_Props_At_X.CurPileEI;
     n.EIInitialNode[i] = Pile_Props_At_X.CurPileEI;
   }
-  if (m.NumNodes >= 1 && n.XNode[m.NumNodes] != Pile_Geometry.PileLength) n.XNode[m.NumNodes] = Pile_Geometry.PileLength;
 
   Assign_Nodes_To_Sections(m.NumNodes);
   Assign_Nodes_To_Layers(m.NumNodes);
@@ -100,8 +100,8 @@ void Start_Case_State(int32_t i_Case) {
       n.LatLoadNode[i] = n.DistLoadNode[i];
     }
   }
-  for (long i = 1; i <= num_nodes; ++i)
-    n.EsNode[i] = Pile_Geometry.XGroundSurface > n.XNodeVertical[i] ? 0.0 : Starting_Soil_Modulus;
+  const double ground = Pile_Geometry.XGroundSurface - fn_Position_Tolerance();
+  for (long i = 1; i <= num_nodes; ++i) n.EsNode[i] = n.XNodeVertical[i] < ground ? 0.0 : Starting_Soil_Modulus;
 }
 
 // The rock layers that hold nodes compute their moduli once before the set-up pass, so that the

@@ -13,8 +13,17 @@ void Compute_Pile_Props_at_Depth_X(double x);
 // Sets i_SectionAtNode and Section_Node_Range for the first num_nodes nodes.
 void Assign_Nodes_To_Sections(int32_t num_nodes);
 
-// Distributed lateral load of profile s averaged over the tributary length of the node at x.
-[[nodiscard]] double fn_Dist_Load_at_Node(double x, int32_t s);
+// Distributed lateral load of profile s averaged over the tributary length of node i_Node (at XNode);
+// the head (node 1) and the tip (node NumNodes) have half a tributary length.
+[[nodiscard]] double fn_Dist_Load_at_Node(int32_t i_Node, int32_t s);
+
+// Node positions are (i - 1)·h, and the rounding of that product can put a node that lies on a depth
+// of the model (a section station, a layer boundary, a point of a load, movement or multiplier
+// profile, the ground surface) a few units in the last place above or below it. Positions closer than
+// fn_Position_Tolerance() are one point: a billionth of the pile length, far above that rounding and
+// far below the node spacing (at least a 500th of the pile length).
+[[nodiscard]] double fn_Position_Tolerance();
+[[nodiscard]] bool fn_Same_Position(double a, double b);
 
 // Line through (x1, y1) and (x2, y2), evaluated by callers as slope * x + intercept.
 void Line_Slope_Intercept(double x1, double x2, double y1, double y2, double& slope, double& intercept);

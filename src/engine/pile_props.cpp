@@ -121,13 +121,16 @@ void Compute_Pile_Props_at_Depth_X(double x) {
     if (n == 1) Take_Station(1);
     return;
   }
+  // A position on a station (within the rounding of node positions) takes the station's values: at a
+  // section boundary those of the bottom of the upper section.
+  const double tol = fn_Position_Tolerance();
   int32_t k = 2;
-  while (k <= n && !(st.XStation[k] >= x)) ++k;
-  if (k > n || x == st.XStation[n]) {
+  while (k <= n && !(st.XStation[k] >= x - tol)) ++k;
+  if (k > n || fn_Same_Position(x, st.XStation[n])) {
     Take_Station(n);
     return;
   }
-  if (x == st.XStation[k]) {
+  if (fn_Same_Position(x, st.XStation[k])) {
     Take_Station(k);
     return;
   }
@@ -204,11 +207,13 @@ void Assign_Nodes_To_Sections(int32_t num_nodes) {
     range.i_BottomNodeInSection[1] = n;
     return;
   }
+  // A node on a section boundary belongs to the upper section, also when rounding put it just below.
+  const double tol = fn_Position_Tolerance();
   if (n >= 1) nd.i_SectionAtNode[1] = 1;
   for (int32_t i = 2; i <= n; ++i) {
     const double x = nd.XNode[i];
     for (int32_t s = 1; s <= last; ++s) {
-      if (st.XStation[2 * s - 1] < x && x <= st.XStation[2 * s]) {
+      if (st.XStation[2 * s - 1] + tol < x && x <= st.XStation[2 * s] + tol) {
         nd.i_SectionAtNode[i] = s;
         break;
       }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/output.h"
+#include "engine/pile.h"
 #include "engine/state/nodes.h"
 #include "engine/state/soil.h"
 #include "soil/soil.h"
@@ -43,24 +44,26 @@ void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels, bool b_
   if (n < 1 || n > Node_Array_Capacity) return;
   const int32_t num_layers = l.i_Number_of_Layers < Soil_Layer_Slots ? l.i_Number_of_Layers : Soil_Layer_Slots;
 
+  // Depths within the rounding of node positions of a layer boundary lie on it.
+  const double tol = fn_Position_Tolerance();
   int32_t last = 0;
   for (int32_t a = 1; a <= num_layers; ++a) {
     // A layer whose top lies below the last point holds none: the tip node is not handed to soil
     // that starts below it.
     int32_t t = 0;
     for (int32_t i = 1; i <= n; ++i)
-      if (z[i] >= l.XLayerTop[a]) {
+      if (z[i] >= l.XLayerTop[a] - tol) {
         t = i;
         break;
       }
-    if (t > 0 && z[t] <= l.XLayerBottom[a]) {
+    if (t > 0 && z[t] <= l.XLayerBottom[a] + tol) {
       l.i_TopNodeInLayer[a] = t;
       last = a;
       // This layer holds the last point, unless that point lies on its bottom and a layer follows that
       // is to take it.
-      const bool to_next =
-          b_Last_Point_To_Lower && l.XLayerBottom[a] == z[n] && a < num_layers && l.XLayerTop[a + 1] <= z[n];
-      if (l.XLayerBottom[a] >= z[n] && !to_next) break;
+      const bool to_next = b_Last_Point_To_Lower && fn_Same_Position(l.XLayerBottom[a], z[n]) && a < num_layers &&
+                           l.XLayerTop[a + 1] <= z[n] + tol;
+      if (l.XLayerBottom[a] + tol >= z[n] && !to_next) break;
     }
   }
   if (last == 0) return;

@@ -35,18 +35,20 @@ void Compute_Soil_Movement_at_Nodes(int32_t Num_Nodes, int32_t i_Profile) {
   const int32_t m = std::min(sm.NumSoilMovementPoints[p], Soil_Movement_Point_Capacity);
   const auto depth = [&](int32_t k) { return sm.SoilMovementDepth(k, p); };
   const auto move = [&](int32_t k) { return sm.SoilMovement(k, p); };
+  // A node within the rounding of node positions of a profile depth stands on it.
+  const double tol = fn_Position_Tolerance();
   int32_t k = 2;
   for (int32_t i = 1; i <= n; ++i) {
     const double x = nd.XNode[i];
-    if (m < 2 || x < depth(1) || x > depth(m)) {
+    if (m < 2 || x < depth(1) - tol || x > depth(m) + tol) {
       nd.SoilMovementNode[i] = 0.0;
       continue;
     }
     // Nodes go down the pile, so the search resumes where the previous node's ended.
-    if (depth(k - 1) > x) k = 2;
-    while (k < m && depth(k) < x) ++k;
-    // A node exactly at a step takes the pair that forms the step.
-    if (depth(k) == x && k < m && depth(k + 1) - depth(k) < Step_Tolerance) ++k;
+    if (depth(k - 1) > x + tol) k = 2;
+    while (k < m && depth(k) < x - tol) ++k;
+    // A node at a step takes the pair that forms the step.
+    if (fn_Same_Position(depth(k), x) && k < m && depth(k + 1) - depth(k) < Step_Tolerance) ++k;
     const double d1 = depth(k - 1), d2 = depth(k);
     if (d2 - d1 < Step_Tolerance)
       nd.SoilMovementNode[i] = 0.5 * (move(k - 1) + move(k));
@@ -63,12 +65,14 @@ double fn_Side_Resistance_at_Depth_X(double z) {
   const Side_Resistance_Table_Type& t = Side_Resistance_Table;
   const int32_t n = std::min(t.NumSideResistancePoints, Side_Resistance_Capacity);
   if (n < 1) return 0.0;
-  if (z < t.SideResistanceDepth[1] || z > t.SideResistanceDepth[n]) return 0.0;
-  if (z == t.SideResistanceDepth[1]) return t.SideResistance[1];
-  if (z == t.SideResistanceDepth[n]) return t.SideResistance[n];
+  // A depth within the rounding of node positions of a table depth stands on it.
+  const double tol = fn_Position_Tolerance();
+  if (z < t.SideResistanceDepth[1] - tol || z > t.SideResistanceDepth[n] + tol) return 0.0;
+  if (fn_Same_Position(z, t.SideResistanceDepth[1])) return t.SideResistance[1];
+  if (fn_Same_Position(z, t.SideResistanceDepth[n])) return t.SideResistance[n];
   int32_t j = 1;  // last point at or above z (j < n here)
-  while (j + 1 < n && t.SideResistanceDepth[j + 1] <= z) ++j;
-  if (t.SideResistanceDepth[j] == z) return t.SideResistance[j];
+  while (j + 1 < n && t.SideResistanceDepth[j + 1] <= z + tol) ++j;
+  if (fn_Same_Position(t.SideResistanceDepth[j], z)) return t.SideResistance[j];
   const double d1 = t.SideResistanceDepth[j], d2 = t.SideResistanceDepth[j + 1];
   return t.SideResistance[j] + (z - d1) * (t.SideResistance[j + 1] - t.SideResistance[j]) / (d2 - d1);
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/output.h"
+#include "engine/pile.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
@@ -280,7 +281,7 @@ double Strength_At_Depth(Strength_Column col, double X) {
     if (std::fabs(X - s.XProfile[j]) <= 1e-6) f.b_AtInterface = true;
   f.b_InMiddle = !f.b_AtInterface;
   Soil_Strength_State.b_AtNode = f.b_AtInterface;
-  f.b_AtTip = X == Pile_Geometry.PileLength;
+  f.b_AtTip = fn_Same_Position(X, Pile_Geometry.PileLength);
 
   for (int32_t j = 2; j <= n; ++j)
     if (s.XProfile[j] + 1e-6 >= X) {

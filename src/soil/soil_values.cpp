@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/output.h"
+#include "engine/pile.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
@@ -36,9 +37,11 @@ double Profile_Lookup(const Profile_Column& P, double X, Interface_Rule rule, bo
   const Soil_Property_Profile_Type& s = Soil_Property_Profile;
   const int32_t n = s.NumProfilePoints;
   below = false;
+  // A depth within the rounding of node positions of a profile depth stands on it.
+  const double tol = fn_Position_Tolerance();
   int32_t i = 0;
   for (int32_t j = 2; j <= n; ++j)
-    if (s.XProfile[j] >= X) {
+    if (s.XProfile[j] >= X - tol) {
       i = j;
       break;
     }
@@ -46,12 +49,12 @@ double Profile_Lookup(const Profile_Column& P, double X, Interface_Rule rule, bo
     below = true;
     return 0.0;
   }
-  if (X == s.XProfile[n]) return P[i];
-  if (X != s.XProfile[i]) return Row_Interpolation(s.XProfile, P, i - 1, i, X);
-  if (s.XProfile[i + 1] != X) return P[i];  // a layer end that is not an interface
+  if (fn_Same_Position(X, s.XProfile[n])) return P[i];
+  if (!fn_Same_Position(X, s.XProfile[i])) return Row_Interpolation(s.XProfile, P, i - 1, i, X);
+  if (!fn_Same_Position(s.XProfile[i + 1], X)) return P[i];  // a layer end that is not an interface
   const double u = P[i];      // upper layer's bottom value
   const double l = P[i + 1];  // lower layer's top value
-  if (tip_rule && X == Pile_Geometry.PileLength) return u;
+  if (tip_rule && fn_Same_Position(X, Pile_Geometry.PileLength)) return u;
   if (rule == Interface_Rule::E50) {
     if (u < 1e-20) return l < 1e-20 ? u : l;
     return 0.5 * (u + l);
@@ -255,18 +258,19 @@ double fn_krm_at_Depth_X(double X, int32_t i_Layer) {
   const Soil_Property_Profile_Type& s = Soil_Property_Profile;
   const int32_t n = s.NumProfilePoints;
   if (n < 1) return 0.0;
+  const double tol = fn_Position_Tolerance();  // the rounding of node positions
   int32_t i = n;
   for (int32_t j = 2; j <= n; ++j)
-    if (s.XProfile[j - 1] < X && X <= s.XProfile[j]) {
+    if (s.XProfile[j - 1] + tol < X && X <= s.XProfile[j] + tol) {
       i = j;
       break;
     }
-  if (X == s.XProfile[n]) return s.krm[n];
-  if (i < n && X != Pile_Geometry.PileLength && X == s.XProfile[i]) {
+  if (fn_Same_Position(X, s.XProfile[n])) return s.krm[n];
+  if (i < n && !fn_Same_Position(X, Pile_Geometry.PileLength) && fn_Same_Position(X, s.XProfile[i])) {
     if (s.XProfile[i + 1] == s.XProfile[i]) return s.krm[i + 1] > 0.0 ? s.krm[i + 1] : s.krm[i];
     return s.krm[i];
   }
-  if (X == s.XProfile[i]) return s.krm[i];
+  if (fn_Same_Position(X, s.XProfile[i])) return s.krm[i];
   return Row_Interpolation(s.XProfile, s.krm, 2 * i_Layer - 1, 2 * i_Layer, X);
 }
 
@@ -315,10 +319,11 @@ double fn_qc_at_Depth_X(int32_t i_Layer, int32_t /*i_Units*/, double X) {
 double fn_Unit_Weight_at_Depth_X(double X) {
   const Soil_Property_Profile_Type& s = Soil_Property_Profile;
   const int32_t m = s.NumUnitWeightPoints;
-  if (X < Pile_Geometry.XGroundSurface) return 0.0;
+  const double tol = fn_Position_Tolerance();  // the rounding of node positions
+  if (X < Pile_Geometry.XGroundSurface - tol) return 0.0;
   if (m >= 2 && X - Pile_Geometry.XGroundSurface < 1e-6) return First_Positive_Unit_Weight();
   for (int32_t i = 2; i <= m; ++i) {
-    if (s.XUnitWeightProfile[i] > X) {
+    if (s.XUnitWeightProfile[i] > X + tol) {
       if (s.XUnitWeightProfile[i] - s.XUnitWeightProfile[i - 1] < 1e-6) return 0.0;
       return Row_Interpolation(s.XUnitWeightProfile, s.EffUnitWeight, i - 1, i, X);
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/run_deps.h"
+#include "engine/state/case_results.h"
 #include "engine/state/codes.h"
 #include "test_support.h"
 
@@ -103,6 +104,47 @@ TEST(Long_Elastic_Pile, Head_Deflection_And_Moments_Follow_The_Beam_On_Elastic_F
     const double sign = m_engine[i_max] * m_exact[i_max] < 0.0 ? -1.0 : 1.0;
     for (int32_t i = 1; i <= n; ++i)
       ASSERT_NEAR(m_engine[i], sign * m_exact[i], 0.01 * m_max) << "node " << i;
+  }
+}
+
+// A uniform distributed load q over the whole length of an elastic pile in a constant elastic subgrade
+// (Es = k b), free head without pile-head loads: every node's equation reads Es y = q with all
+// derivatives zero, so the pile translates by y = q / Es and bends nowhere. The tip carries half a
+// tributary length like the head; a tip recognised by comparing its rounded position with the pile
+// length got half its load where N (L / N) differs from L (47 of 840 in, for example), and the pile
+// then bent (about -15 000 in-lb). The table holds meshes with exact and inexact spacings.
+TEST(Long_Elastic_Pile, Uniform_Load_Over_The_Whole_Pile_Translates_It_On_Every_Mesh) {
+  constexpr double Length_ft = 70.0, Diameter = 24.0, Wall = 0.5, E = 29.0e6, k = 100.0, q = 100.0;
+  constexpr double Pi = 3.141592653589793;
+  const double di = Diameter - 2.0 * Wall;
+  const double area = Pi / 4.0 * (Diameter * Diameter - di * di);
+  const double inertia = Pi / 64.0 * (std::pow(Diameter, 4) - std::pow(di, 4));
+  const double y_exact = q / (k * Diameter);
+  const double L = 12.0 * Length_ft;
+  for (int increments : {40, 47, 51, 77, 100, 155, 199, 283, 333, 418, 500}) {
+    SCOPED_TRACE(increments);
+    const double h = L / increments;
+    SCOPED_TRACE(increments * h == L ? "exact spacing" : "inexact spacing");
+    char text[4096];
+    std::snprintf(text, sizeof text,
+                  "Uniform load on an elastic pile\n"
+                  "OPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\nUseDistributedLoading ONE\n"
+                  "NumberPileIncrements\n%d\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+                  "ConvergenceTolerance\n1.0E-9\nPrintPYCurves NO\nPrintSummaryOnly YES\nEND OPTIONS\n"
+                  "SECTIONS\n1\n1\n11\n%.17g\n3\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n%.17g\n"
+                  "SOIL LAYERS\n1\n16 0.0 %.17g\n60.0 %.17g\n60.0 %.17g\n"
+                  "LOADING\n1\n1 1 0.0 0.0 0.0 1 1\n2\n1 0.0 %.17g\n2 %.17g %.17g\nEND\n",
+                  increments, Length_ft, E, Diameter, Diameter, Wall, Wall, area, area, inertia, inertia,
+                  1.2 * Length_ft, k, k, q, Length_ft, q);
+    tavri_test::Scratch_Dir dir;
+    tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), text);
+    ASSERT_EQ(r.code, 0) << r.messages;
+    ASSERT_EQ(Pile_Mesh.NumNodes, increments + 1);
+    for (int32_t i = 1; i <= increments + 1; ++i) {
+      ASSERT_NEAR(Case_Nodal_Results.YByCase(i, 1), y_exact, 1e-9 * y_exact) << "node " << i;
+      // A bending moment of a thousandth of an in-lb against q L^2 / 8 = 8.8e6 in-lb: none.
+      ASSERT_NEAR(Case_Nodal_Results.MomentByCase(i, 1), 0.0, 1e-3) << "node " << i;
+    }
   }
 }
 

@@ -17,12 +17,14 @@ namespace {
 
 struct Point { double depth, q; };
 
-// A pile of length 100 with spacing 10 and the profile given as profile s.
+// A pile of length 100 with spacing 10 (nodes 1..11 at 0, 10, ..., 100) and the profile given as
+// profile s.
 void Set_Up(const std::vector<Point>& profile, int32_t s = 0) {
   Reset_All_Shared_Tables();
   Pile_Geometry.PileLength = 100.0;
   Pile_Mesh.IncrementLength = 10.0;
   Pile_Mesh.NumNodes = 11;
+  for (int32_t i = 1; i <= 11; ++i) Node_Arrays.XNode[i] = (i - 1) * 10.0;
   Distributed_Load_Profiles.i_NumDistLoadPoints[s] = static_cast<int32_t>(profile.size());
   for (std::size_t k = 0; k < profile.size(); ++k) {
     Distributed_Load_Profiles.DistLoadDepth(static_cast<long>(k + 1), s) = profile[k].depth;
@@ -53,8 +55,26 @@ TEST(Dist_Load_At_Node, Tributary_Averages_Of_A_Profile) {
   };
   for (const Case& c : cases) {
     Set_Up(c.profile, 7);
-    EXPECT_NEAR(fn_Dist_Load_at_Node(c.x, 7), c.expected, 1e-12) << c.what;
-    EXPECT_EQ(fn_Dist_Load_at_Node(c.x, 6), 0.0) << c.what;  // another profile is empty
+    const int32_t node = static_cast<int32_t>(c.x / 10.0) + 1;
+    EXPECT_NEAR(fn_Dist_Load_at_Node(node, 7), c.expected, 1e-12) << c.what;
+    EXPECT_EQ(fn_Dist_Load_at_Node(node, 6), 0.0) << c.what;  // another profile is empty
+  }
+}
+
+// The head and the tip are the first and the last node, whatever their positions: a 70 ft pile
+// (840 in) of 47 increments has 47 h = 840.0000000000001 in, and a tip recognised by its position
+// got half its load. A uniform load over the whole pile is that load at every node of every mesh.
+TEST(Dist_Load_At_Node, Uniform_Load_Reaches_Every_Node_Of_Every_Mesh) {
+  ASSERT_NE(47 * (840.0 / 47), 840.0);  // the mesh of the report
+  for (int32_t increments : {40, 41, 47, 49, 55, 57, 97, 100, 113, 333, 499, 500}) {
+    SCOPED_TRACE(increments);
+    Set_Up({{0.0, 100.0}, {840.0, 100.0}});
+    Pile_Geometry.PileLength = 840.0;
+    Pile_Mesh.NumNodes = increments + 1;
+    Pile_Mesh.IncrementLength = 840.0 / increments;
+    for (int32_t i = 1; i <= increments + 1; ++i) Node_Arrays.XNode[i] = (i - 1) * Pile_Mesh.IncrementLength;
+    Node_Arrays.XNode[increments + 1] = 840.0;
+    for (int32_t i = 1; i <= increments + 1; ++i) EXPECT_NEAR(fn_Dist_Load_at_Node(i, 0), 100.0, 1e-9) << i;
   }
 }
 
@@ -68,9 +88,8 @@ TEST(Dist_Load_At_Node, Nodal_Loads_Integrate_To_The_Profile_Resultant) {
     integral += 0.5 * (profile[k].q + profile[k + 1].q) * (profile[k + 1].depth - profile[k].depth);
   double sum = 0.0;
   for (int32_t i = 1; i <= 11; ++i) {
-    const double x = (i - 1) * 10.0;
     const double w = (i == 1 || i == 11) ? 5.0 : 10.0;
-    sum += fn_Dist_Load_at_Node(x, 0) * w;
+    sum += fn_Dist_Load_at_Node(i, 0) * w;
   }
   EXPECT_NEAR(sum, integral, 1e-9 * std::fabs(integral));
 }

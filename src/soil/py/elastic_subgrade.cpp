@@ -124,7 +124,7 @@ void Compute_PY_Elastic_Subgrade(int32_t& i_Layer) {
     Node_Arrays.EsNode[i] = p_mult * k * b / y_mult;
     if (Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL)
       Node_Arrays.LatLoadNode[i] = Node_Arrays.EsNode[i] * Node_Arrays.SoilMovementNode[i] +
-                                   fn_Dist_Load_at_Node(Node_Arrays.XNode[i], Run_Status.i_DistLoadProfile);
+                                   fn_Dist_Load_at_Node(i, Run_Status.i_DistLoadProfile);
   }
 }
 

@@ -54,7 +54,7 @@ double fn_PY_Relative_Deflection(int32_t i) {
 void Set_PY_Soil_Movement_Load(int32_t i) {
   if (!(Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL)) return;
   Node_Arrays.LatLoadNode[i] = Node_Arrays.EsNode[i] * Node_Arrays.SoilMovementNode[i] +
-                               fn_Dist_Load_at_Node(Node_Arrays.XNode[i], Run_Status.i_DistLoadProfile);
+                               fn_Dist_Load_at_Node(i, Run_Status.i_DistLoadProfile);
 }
 
 double fn_Clay_Wedge_Depth(int32_t i_Layer, double x, double x_g, double t) {
