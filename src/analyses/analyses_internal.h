@@ -29,9 +29,9 @@ inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_Fil
 // How one special pile solution ended.
 enum class Special_Run_Outcome { Converged, Diverged, Iteration_Limit, Not_A_Number, Stopped };
 
-// What differs between the drivers of the special solutions.
+// What differs between the drivers of the special solutions. Every run meshes the pile it analyses
+// (PileLength / NumberPileIncrements) with its own side-resistance couples.
 struct Special_Run_Settings {
-  bool per_trial_mesh = false;       // node spacing PileLength / NumberPileIncrements (buckling, length)
   int32_t soil_movement_profile = 0; // profile applied when it has more than one point
   bool set_distributed_load = false; // distributed load of i_DistLoadProfile at the nodes (non-LRFD)
   bool initial_py_pass = false;      // p-y pass over all layers at zero deflection before the first solve
@@ -39,9 +39,9 @@ struct Special_Run_Settings {
   int32_t divergence_after = 10;     // the deflection limit is tested after this iteration
 };
 
-inline constexpr Special_Run_Settings Stiffness_Run_Settings{false, 0, false, false, true, 5};
-inline constexpr Special_Run_Settings Pushover_Run_Settings{false, 0, false, false, true, 10};
-inline constexpr Special_Run_Settings Buckling_Run_Settings{true, 0, true, true, false, 10};
+inline constexpr Special_Run_Settings Stiffness_Run_Settings{0, false, false, true, 5};
+inline constexpr Special_Run_Settings Pushover_Run_Settings{0, false, false, true, 10};
+inline constexpr Special_Run_Settings Buckling_Run_Settings{0, true, true, false, 10};
 
 // Solves the pile for the pile-head condition (type 1..5, two condition values) and axial load (lbs /
 // kN). iteration and damping_counter belong to the caller; iteration holds the count reached.

@@ -35,17 +35,19 @@ constexpr double Starting_Soil_Modulus = 50000.0;
 // Convergence is accepted only after this iteration: the first passes start from arbitrary moduli.
 constexpr int32_t Last_Iteration_Without_Convergence = 5;
 
-// Nodes, sections, soil layers, loads and soil movement of the run's mesh.
+// Mesh, nodes, sections, soil layers, loads, soil movement and side-resistance couples of the pile the
+// run analyses (PileLength, the whole pile or a shortened trial pile). Every run builds them afresh, so
+// that nothing of an earlier solution on another mesh (the last trial pile of a length study) stays in
+// force: the couples in particular belong to the node pairs and spacing of one mesh.
 void Place_Special_Nodes(const Special_Run_Settings& s) {
   Node_Arrays_Type& nd = Node_Arrays;
   Pile_Mesh_Type& mesh = Pile_Mesh;
   const Pile_Geometry_Type& g = Pile_Geometry;
-  if (s.per_trial_mesh && g.NumberPileIncrements > 0) {
+  if (g.NumberPileIncrements > 0) {
     mesh.NumNodes = g.NumberPileIncrements + 1;
     mesh.IncrementLength = g.PileLength / g.NumberPileIncrements;
-    // The side-resistance couples belong to node pairs of a mesh: a shortened pile needs its own.
-    Compute_Side_Resistance_Moments();
   }
+  Compute_Side_Resistance_Moments();
   const int32_t n = mesh.NumNodes;
   const double cos_batter = std::cos(g.BatterAngle);
   if (!s.set_distributed_load || Option_Flags.UseLRFD) {
