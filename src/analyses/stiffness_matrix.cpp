@@ -219,7 +219,8 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     Line("and rotation (Type 5) pile-head condition. ");
   };
   if (method == 0) {
-    Line("Computations are based on the pile-head loads defined in Load Case 1");
+    Line(Option_Flags.UseLRFD ? "Computations are based on the pile-head loads defined in LRFD Load Combination 1"
+                              : "Computations are based on the pile-head loads defined in Load Case 1");
     Line("");
     Line("");
     Line("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");

@@ -13,6 +13,7 @@
 #include "engine/run_deps.h"
 #include "engine/run_files.h"
 #include "engine/state/codes.h"
+#include "engine/state/lrfd_results.h"
 #include "engine/status.h"
 #include "input/input.h"
 #include "input/input_cursor.h"
@@ -141,18 +142,28 @@ void Run_Stiffness_Matrix_Phase() {
   Message_Line("");
   Message_Line("Computing pile-head stiffness matrix components");
   Message_Line("");
-  km.KmatrixRefCondition1 = lc.LoadCondition1[1];
-  km.KmatrixRefCondition2 = lc.LoadCondition2[1];
-  km.KmatrixRefAxialThrust = lc.AxialThrust[1];
-  const double ref1 = km.KmatrixRefCondition1, ref2 = km.KmatrixRefCondition2, ref_q = km.KmatrixRefAxialThrust;
+  const double case1 = lc.LoadCondition1[1], case2 = lc.LoadCondition2[1], case_q = lc.AxialThrust[1];
   const int32_t load_type = lc.i_LoadType[1];
+  // The reference loads of the runs: those of load case 1, or in an LRFD run, whose load-case slots
+  // hold no loads, the factored pile-head shear, moment and thrust of combination 1.
+  if (Option_Flags.UseLRFD) {
+    const LRFD_Factored_Loads_Type& fl = LRFD_Factored_Loads;
+    km.KmatrixRefCondition1 = fl.FactoredShear[1];
+    km.KmatrixRefCondition2 = fl.FactoredMoment[1];
+    km.KmatrixRefAxialThrust = fl.FactoredAxialThrust[1];
+  } else {
+    km.KmatrixRefCondition1 = case1;
+    km.KmatrixRefCondition2 = case2;
+    km.KmatrixRefAxialThrust = case_q;
+  }
+  const double ref1 = km.KmatrixRefCondition1, ref2 = km.KmatrixRefCondition2, ref_q = km.KmatrixRefAxialThrust;
   Run_Status.b_StiffnessMatrixPhase = true;
   Run_Pile_Head_Stiffness_Cases();
   Compute_Pile_Head_Stiffness_Matrix();
   Run_Status.b_StiffnessMatrixPhase = false;
-  lc.LoadCondition1[1] = ref1;
-  lc.LoadCondition2[1] = ref2;
-  lc.AxialThrust[1] = ref_q;
+  lc.LoadCondition1[1] = case1;
+  lc.LoadCondition2[1] = case2;
+  lc.AxialThrust[1] = case_q;
   lc.i_LoadType[1] = load_type;
   km.KmatrixRefCondition1 = ref1;
   km.KmatrixRefCondition2 = ref2;
