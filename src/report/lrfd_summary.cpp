@@ -237,10 +237,15 @@ void Write_Check_Heading() {
   }
 }
 
-// Pass below a fraction of 1, else FAIL (a non-number included), counted and recorded as warning 400.
-void Write_Verdict(bool elastic, double fraction) {
+// A combination without a solution has no developed moment or shear to check: it is marked so, and,
+// like a FAIL, recorded as warning 400. Otherwise Pass below a fraction of 1, else FAIL (a non-number
+// included), counted and recorded as warning 400.
+void Write_Verdict(bool solved, bool elastic, double fraction) {
   const int32_t W = LRFD_Table_Layout.i_LRFDColumnWidth;
-  if (elastic) {
+  if (!solved) {
+    Write_Column_Heading(" No Soln. ", W);
+    Add_Warning(-400);
+  } else if (elastic) {
     Write_Column_Heading("    N/A   ", W);
   } else if (fraction < 1.0) {
     Write_Column_Heading("   Pass   ", W);
@@ -256,6 +261,7 @@ void Write_Check_Row(int32_t c, int32_t s) {
   const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
   const int32_t W = t.i_LRFDColumnWidth;
   const bool elastic = fn_Elastic(s);
+  const bool solved = Case_Summary.b_CaseConverged[c];
   const char decimal = Output_Report_File.decimal;
   bool first = true;
   for (int32_t slot = 1; slot <= LRFD_Table_Slots; ++slot) {
@@ -299,8 +305,8 @@ void Write_Check_Row(int32_t c, int32_t s) {
         if (elastic) Write_Column_Heading("    N/A   ", W);
         else Write_Real_Value(k.ShearFraction(s, c), W);
         break;
-      case 7: Write_Verdict(elastic, k.MomentFraction(s, c)); break;
-      case 15: Write_Verdict(elastic, k.ShearFraction(s, c)); break;
+      case 7: Write_Verdict(solved, elastic, k.MomentFraction(s, c)); break;
+      case 15: Write_Verdict(solved, elastic, k.ShearFraction(s, c)); break;
       case 9: Write_Real_Value(Case_Summary.SumHeadY[c], W); break;
       case 10: Write_Real_Value(Case_Summary.SumHeadSlope[c], W); break;
       case 11: {
@@ -333,10 +339,13 @@ void Write_Section_Line(int32_t s) {
 //        LRFD_Factored_Loads, Section_EI_Tables.NominalMomentCapacity, Section_Records, Section_Control,
 //        Node_Arrays (MnNode, VnNode), Section_Node_Range, Load_Case_Table.i_NumLoadCases, Run_Options.IUNITS.
 // Writes: LRFD_Section_Checks; report lines.
-// Raises: warning 400 for every FAIL written.
+// Raises: warning 400 for every FAIL and every mark of a combination without a solution.
 void Write_LRFD_Section_Checks() {
   LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
   k.i_NumLRFDFailures = 0;
+  k.i_NumLRFDNoSolution = 0;
+  for (int32_t c = 1; c <= fn_Combinations(); ++c)
+    if (!Case_Summary.b_CaseConverged[c]) ++k.i_NumLRFDNoSolution;
   Write_Check_Heading();
   Moment_Checks();
   Greatest_Fraction(k.MomentFraction, k.i_CaseMaxMomentFraction, k.i_SectionMaxMomentFraction);
@@ -345,8 +354,11 @@ void Write_LRFD_Section_Checks() {
   for (int32_t c = 1; c <= fn_Combinations(); ++c)
     for (int32_t s = 1; s <= fn_Sections(); ++s) Write_Check_Row(c, s);
   Write_Blank_Line();
-  if (k.i_NumLRFDFailures == 0) Write_Text_Line("All LRFD load combinations have passed for all pile sections.");
-  else Write_Text_Line(fn_Int_Text(k.i_NumLRFDFailures) + " LRFD load combinations have failed.");
+  if (k.i_NumLRFDFailures == 0 && k.i_NumLRFDNoSolution == 0)
+    Write_Text_Line("All LRFD load combinations have passed for all pile sections.");
+  if (k.i_NumLRFDFailures > 0) Write_Text_Line(fn_Int_Text(k.i_NumLRFDFailures) + " LRFD load combinations have failed.");
+  if (k.i_NumLRFDNoSolution > 0)
+    Write_Text_Line(fn_Int_Text(k.i_NumLRFDNoSolution) + " LRFD load combinations had no solution.");
 }
 
 // The combination and section with the greatest developed moment fraction and, when section 1 has a

@@ -315,4 +315,48 @@ TEST(LRFD_Summary_Repeat, Second_Run_And_Decimal_Comma) {
   EXPECT_NE(first.report.find("\n  4     1    " + Centred12("   0.90   ") + " "), std::string::npos);
 }
 
+// The LRFD example with a wind moment of 10 000 in-kips: the two Strength III combinations carry
+// 1.4 x 10 000 = 14 000 in-kips at the pile head, more than the factored moment capacity of the shaft
+// (about 11 000 in-kips), and find no solution. Their rows must not read "Pass" on the zero maxima the
+// per-case tables keep for them: each is marked as having no solution, recorded as warning 400, and
+// the closing line counts them; the other two combinations pass.
+TEST(LRFD_Summary_No_Solution, Combinations_Without_A_Solution_Do_Not_Pass) {
+  std::ifstream in(std::filesystem::path(TAVRI_SOURCE_DIR) / "examples/lrfd_pile.lp");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string input = text.str();
+  const std::string wind = "3 5 20000.0 500000.0 0.0 0\n";
+  const std::size_t at = input.find(wind);
+  ASSERT_NE(at, std::string::npos);
+  input.replace(at, wind.size(), "3 5 20000.0 10000000.0 0.0 0\n");
+  tavri_test::Scratch_Dir d;
+  const tavri_test::Run_Result r = tavri_test::Run_Input(d.Path(), input);
+  ASSERT_EQ(r.code, -500) << r.messages;  // a load case without a solution
+
+  const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
+  for (int32_t c = 1; c <= 4; ++c) {
+    SCOPED_TRACE(c);
+    const bool strength_III = c == 2 || c == 3;
+    EXPECT_EQ(Case_Summary.b_CaseConverged[c], !strength_III);
+    if (strength_III) {
+      EXPECT_DOUBLE_EQ(LRFD_Factored_Loads.FactoredMoment[c], 1.4 * 10000000.0);
+      EXPECT_GT(LRFD_Factored_Loads.FactoredMoment[c], k.FactoredMomentCapacity(1, c));
+    }
+    // The row of the combination (one section): its verdict cell.
+    const std::string lead = "\n" + fn_Format_Integer(c, 3) + "     1    ";
+    const std::size_t row = r.report.find(lead);
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = r.report.substr(row + 1, r.report.find('\n', row + 1) - row - 1);
+    EXPECT_NE(line.find(strength_III ? Centred12(" No Soln. ") : Centred12("   Pass   ")), std::string::npos) << line;
+    if (strength_III) EXPECT_EQ(line.find("Pass"), std::string::npos) << line;
+  }
+  EXPECT_NE(r.report.find("\n\n2 LRFD load combinations had no solution.\n"), std::string::npos);
+  EXPECT_EQ(r.report.find("All LRFD load combinations have passed"), std::string::npos);
+  EXPECT_EQ(r.report.find("LRFD load combinations have failed"), std::string::npos);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[400], 2);
+  EXPECT_NE(r.report.find("The following warning was reported 2 times\n\n\n"
+                          "**** Warning - Failure for One or More LRFD Load Cases ****"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -154,11 +154,23 @@ TEST_F(LRFD_Check_Cases, Capacities_Fractions_And_Verdicts) {
   EXPECT_NE(report.find("\n" + row_1_1), std::string::npos) << report;
   EXPECT_NE(report.find("\n" + row_2_1), std::string::npos) << row_2_1 << "\n" << report;
   EXPECT_NE(report.find("\n" + row_1_2), std::string::npos) << row_1_2 << "\n" << report;
-  EXPECT_NE(report.find("\n  5     1"), std::string::npos);  // the combination that did not converge is listed
+  // The combination that did not converge is listed, and every one of its verdict cells (moment and
+  // shear, elastic section included) says it has no solution instead of passing on cleared maxima.
+  const std::string row_5_1 = lead(5, 1) + " " + fn_Format_Real_Value(750000.0, 12) + " " +
+                              fn_Format_Real_Value(0.0, 12) + " " + fn_Format_Real_Value(0.0, 12) + " " +
+                              C12(" No Soln. ");
+  EXPECT_NE(report.find("\n" + row_5_1), std::string::npos) << row_5_1 << "\n" << report;
   EXPECT_NE(report.find("Combination 5" + B(32) + "\n"), std::string::npos);
-  // Failures: combination 1 in moment (fraction 1), combination 2 in shear; warning 400 once each.
-  EXPECT_NE(report.find("\n\n2 LRFD load combinations have failed.\n"), std::string::npos);
-  EXPECT_EQ(Warning_Register.WarningOccurrences[400], 2);
+  int32_t no_solution_cells = 0;
+  for (std::size_t at = report.find("No Soln."); at != std::string::npos; at = report.find("No Soln.", at + 1))
+    ++no_solution_cells;
+  EXPECT_EQ(no_solution_cells, 6);  // 3 sections x (moment, shear), all in the rows of combination 5
+  // Failures: combination 1 in moment (fraction 1), combination 2 in shear; warning 400 once for each
+  // and once for each of the six cells of combination 5. The closing lines count both.
+  EXPECT_NE(report.find("\n\n2 LRFD load combinations have failed.\n1 LRFD load combinations had no solution.\n"),
+            std::string::npos);
+  EXPECT_EQ(report.find("All LRFD load combinations have passed"), std::string::npos);
+  EXPECT_EQ(Warning_Register.WarningOccurrences[400], 8);
   // The greatest moment fraction: combination 1, section 1 (1.0); the greatest shear fraction:
   // combination 2, section 1.
   EXPECT_EQ(k.i_CaseMaxMomentFraction, 1);

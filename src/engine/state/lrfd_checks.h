@@ -23,7 +23,8 @@ struct LRFD_Section_Checks_Type : No_Copy {
       i_NodeMaxShearFraction;
   int32_t i_CaseMaxMomentFraction = 1, i_SectionMaxMomentFraction = 1;
   int32_t i_CaseMaxShearFraction = 1, i_SectionMaxShearFraction = 1;
-  int32_t i_NumLRFDFailures = 0;  // FAIL entries written by the last check table
+  int32_t i_NumLRFDFailures = 0;    // FAIL entries written by the last check table
+  int32_t i_NumLRFDNoSolution = 0;  // combinations without a solution in the last check table
 };
 TAVRI_SHARED_TABLE(LRFD_Section_Checks_Type, LRFD_Section_Checks);
 
