@@ -4,6 +4,7 @@
 // semi-infinite beam on an elastic foundation, beta = (k b / 4 EI)^(1/4).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/state/case_results.h"
+#include "engine/state/lrfd_results.h"
 #include "test_support.h"
 
 using namespace tavri_test;
@@ -143,4 +145,89 @@ TEST(Special_Runs_Through_LGO, LRFD_Run_Stiffness_From_The_Displacements_Of_The_
        at != std::string::npos; at = r.report.find("Sums of Distributed Lateral Load Per Unit Length due to Dead", at + 1))
     ++count;
   EXPECT_EQ(count, 5u);
+}
+
+namespace {
+
+// The plot records of the stiffness matrix and the pushover, as written.
+std::string Stiffness_And_Pushover_Records(const std::string& plot) {
+  std::string records;
+  for (const std::string& line : Lines_Of(plot)) {
+    const std::size_t at = line.size() >= 120 ? line.find("Line ", 115) : std::string::npos;
+    if (at == std::string::npos) continue;
+    for (const char* label : {"Line 14", "Line 15", "Line 16", "Line 17"})
+      if (line.compare(at, std::char_traits<char>::length(label), label) == 0) records += line + "\n";
+  }
+  return records;
+}
+
+}  // namespace
+
+// Side-resistance couples belong to the node pairs and spacing of one mesh. The pile-head stiffness
+// runs and the pushover steps analyse the whole pile, so they must not keep the couples of the last
+// shortened pile of a length study run for the load case before them: the same input with and
+// without the study gives the same stiffness and pushover records and report sections.
+TEST(Special_Runs_Through_LGO, Stiffness_And_Pushover_Do_Not_Depend_On_A_Length_Study_Before_Them) {
+  const std::string options = "UseSideResistanceMoment YES\nComputeKmatrix YES\nComputePushover YES\n";
+  const std::string special = "FOUNDATION STIFFNESS\n0\n2\n1\nPILE PUSHOVER ANALYSIS  DATA\n1\n1\n2\n0.5\n0.25\n0\n0.0\n";
+  const std::string side = "SIDE RESISTANCE\n2\n1 0.0 10.0\n2 90.0 10.0\n";
+  const auto run = [&](const std::string& blocks, int study_flag) {
+    Scratch_Dir dir;
+    return Run_Input(dir.Path(), Pipe_Input(options, blocks, "LOADING\n1\n1 1 20000.0 0.0 0.0 " +
+                                                                 std::to_string(study_flag) + " 1\n"));
+  };
+  const Run_Result without_study = run(side + special, 1);
+  const Run_Result with_study = run(side + special, 0);
+  const Run_Result without_side_resistance = run(special, 1);
+  ASSERT_EQ(without_study.code, 0) << without_study.messages;
+  ASSERT_EQ(with_study.code, 0) << with_study.messages;
+  ASSERT_NE(with_study.plot.find("Line 11a:"), std::string::npos);  // the study ran
+  ASSERT_EQ(without_study.plot.find("Line 11a:"), std::string::npos);
+
+  const std::string records = Stiffness_And_Pushover_Records(without_study.plot);
+  ASSERT_NE(records.find("Line 15"), std::string::npos);
+  ASSERT_NE(records.find("Line 17"), std::string::npos);
+  // The couples act on the pile: without them the records differ.
+  EXPECT_NE(records, Stiffness_And_Pushover_Records(without_side_resistance.plot));
+  EXPECT_EQ(Stiffness_And_Pushover_Records(with_study.plot), records);
+  const auto tail = [](const std::string& report) {
+    return report.substr(std::min(report.size(), report.find("Computed Pile-head Stiffness Matrix Values")));
+  };
+  EXPECT_EQ(tail(with_study.report), tail(without_study.report));
+}
+
+// In an LRFD run the load-case slots hold no loads: the stiffness runs take their reference shear,
+// moment and axial thrust from the factored pile-head loads of combination 1. With dead loads of
+// 10 kips, 100 in-kips and 200 kips and live loads of 5 kips, 50 in-kips and 100 kips, 1.25 DL +
+// 1.75 LL gives V = 21 250 lbs, M = 212 500 in-lbs and P = 425 000 lbs; a conventional run whose
+// load case 1 carries these loads gives the same matrix.
+TEST(Special_Runs_Through_LGO, LRFD_Stiffness_Matrix_Is_Based_On_Combination_1) {
+  const std::string stiffness = "FOUNDATION STIFFNESS\n0\n2\n1\n";
+  Scratch_Dir d1, d2;
+  const Run_Result lrfd = Run_Input(
+      d1.Path(), Pipe_Input("UseLRFD YES\nComputeKmatrix YES\n",
+                            "LRFD LOADS\n2\n1 1 10000.0 100000.0 200000.0 0\n2 2 5000.0 50000.0 100000.0 0\n"
+                            "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n" +
+                                stiffness,
+                            ""));
+  ASSERT_EQ(lrfd.code, 0) << lrfd.messages;
+  EXPECT_DOUBLE_EQ(tavri::LRFD_Factored_Loads.FactoredShear[1], 21250.0);
+  EXPECT_DOUBLE_EQ(tavri::LRFD_Factored_Loads.FactoredMoment[1], 212500.0);
+  EXPECT_DOUBLE_EQ(tavri::LRFD_Factored_Loads.FactoredAxialThrust[1], 425000.0);
+  const Run_Result conventional = Run_Input(
+      d2.Path(), Pipe_Input("ComputeKmatrix YES\n", stiffness, "LOADING\n1\n1 1 21250.0 212500.0 425000.0 1 1\n"));
+  ASSERT_EQ(conventional.code, 0) << conventional.messages;
+
+  const auto k_lrfd = Records(lrfd.plot, "Line 15");
+  const auto k_conventional = Records(conventional.plot, "Line 15");
+  ASSERT_EQ(k_lrfd.size(), 2u);
+  EXPECT_EQ(k_lrfd, k_conventional);
+  // The shear series rises to the factored shear (arithmetic steps V/2, V); the moment series to M.
+  EXPECT_DOUBLE_EQ(k_lrfd[0][0], 10625.0);
+  EXPECT_DOUBLE_EQ(k_lrfd[1][0], 21250.0);
+  EXPECT_DOUBLE_EQ(k_lrfd[1][1], 212500.0);
+  EXPECT_NE(lrfd.report.find("\nComputations are based on the pile-head loads defined in LRFD Load Combination 1\n"),
+            std::string::npos);
+  EXPECT_NE(conventional.report.find("\nComputations are based on the pile-head loads defined in Load Case 1\n"),
+            std::string::npos);
 }
