@@ -13,6 +13,7 @@ namespace {
 std::size_t Allocations = 0;
 }
 
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the replaced new allocates with malloc
 void* operator new(std::size_t n) {
   ++Allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -9,6 +9,7 @@
 // moments are divided by 1000 before a look-up and table EI multiplied by 1000 after it.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/pile.h"
 #include "engine/solver.h"
@@ -79,9 +80,11 @@ double fn_EI_at_Node(int32_t i, int32_t j, int32_t k) {
   }
   if (phi >= t.CurvatureTable(j, k, n)) return t.MomentTable(j, k, n) / phi * units;
 
+  // The first segment q that holds phi (c(q) < phi <= c(q + 1)), scanned over the curve as an array.
+  const std::span<const double> c = t.CurvatureTable.Span(j, k, 1, n);
   int32_t p = n - 1;
   for (int32_t q = 1; q <= n - 1; ++q) {
-    if (t.CurvatureTable(j, k, q) < phi && phi <= t.CurvatureTable(j, k, q + 1)) {
+    if (c[static_cast<std::size_t>(q - 1)] < phi && phi <= c[static_cast<std::size_t>(q)]) {
       p = q;
       break;
     }

@@ -77,6 +77,7 @@ TEST(Fixed_Table, Rebuild_Makes_Every_Element_Fresh_Again) {
   Rebuild_In_Place(Large_Tables);
   for (double x : t.Line.Span(1, 5000)) ASSERT_EQ(x, 0.0);
   for (double x : t.By_Row.Row_Span(40, 1, 150)) ASSERT_EQ(x, 0.0);
+  for (double x : t.By_Section.Span(20, 100, 1, 150)) ASSERT_EQ(x, 0.0);
 }
 
 TEST(Fixed_Table, Every_Index_Of_A_Large_Table_Is_Its_Own_Element) {
@@ -92,6 +93,14 @@ TEST(Fixed_Table, Every_Index_Of_A_Large_Table_Is_Its_Own_Element) {
   for (long a = 1; a <= 20; ++a)
     for (long b = 1; b <= 100; ++b)
       for (long c = 1; c <= 150; ++c) ASSERT_EQ(t.By_Section(a, b, c), a * 1e6 + b * 1e3 + c);
+  // Spans: clipped to the bounds of the last index, empty outside the others.
+  const auto s = t.By_Section.Span(2, 3, 0, 151);
+  ASSERT_EQ(s.size(), 150u);
+  for (long c = 1; c <= 150; ++c) ASSERT_EQ(s[static_cast<std::size_t>(c - 1)], 2e6 + 3e3 + c);
+  EXPECT_EQ(t.By_Section.Span(2, 3, 5, 7).front(), 2e6 + 3e3 + 5);
+  EXPECT_TRUE(t.By_Section.Span(21, 1, 1, 150).empty());
+  EXPECT_TRUE(t.By_Section.Span(1, 101, 1, 150).empty());
+  EXPECT_TRUE(t.By_Section.Span(1, 1, 7, 5).empty());
   Rebuild_In_Place(Large_Tables);
 }
 

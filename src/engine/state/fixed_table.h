@@ -277,6 +277,21 @@ class Fixed_Table3 {
   }
   const T& operator()(long i, long j, long k) const { return const_cast<Fixed_Table3&>(*this)(i, j, k); }
 
+  // Contiguous view of elements (i, j, k1..k2) for kernels; clipped to the bounds of k, empty when i or
+  // j is outside its bounds.
+  std::span<T> Span(long i, long j, long k1, long k2) {
+    k1 = std::max(k1, F3);
+    k2 = std::min(k2, L3);
+    if (i < F1 || i > L1 || j < F2 || j > L2 || k2 < k1) return {};
+    const auto a = static_cast<std::size_t>(i - F1);
+    const std::size_t row = static_cast<std::size_t>(j - F2) * n3;
+    s_.Make_Ready(a, row + static_cast<std::size_t>(k2 - F3 + 1));
+    return std::span<T>(s_.Slab(a) + row + (k1 - F3), static_cast<std::size_t>(k2 - k1 + 1));
+  }
+  std::span<const T> Span(long i, long j, long k1, long k2) const {
+    return const_cast<Fixed_Table3&>(*this).Span(i, j, k1, k2);
+  }
+
   void Fill(const T& value) {
     if (Is_Fresh_Value(value)) {
       s_.Forget_All();

@@ -4,7 +4,9 @@
 // on sloping ground the Reese wedge with the sloping-ground active coefficient and the slope and
 // batter adjustments takes the place of the shallow form.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/output.h"
@@ -31,20 +33,49 @@ namespace {
 constexpr double K0 = 0.4;
 constexpr double Quarter_Pi = 0.7853981633974483;
 
+// The terms of the wedge that depend on the friction angle alone. The p-y pass asks for a curve at
+// every node of every iteration, and the nodes of a layer mostly share one angle: the terms of the last
+// angle (compared bit for bit) are kept.
+struct Friction_Angle_Terms {
+  bool b_Set = false;
+  double phi = 0.0;
+  double alpha = 0.0, beta = 0.0, tan_b = 0.0, tan_a = 0.0, tan_phi = 0.0, sin_b = 0.0, cos_a = 0.0;
+  double Ka = 0.0, Kp = 0.0, C1 = 0.0, cos_phi = 0.0, tan_bp = 0.0;
+};
+
+const Friction_Angle_Terms& Terms_Of_Friction_Angle(double phi) {
+  static Friction_Angle_Terms t;
+  if (t.b_Set && std::bit_cast<std::uint64_t>(t.phi) == std::bit_cast<std::uint64_t>(phi)) return t;
+  t.b_Set = true;
+  t.phi = phi;
+  t.alpha = phi / 2.0;
+  t.beta = Quarter_Pi + phi / 2.0;
+  t.tan_b = std::tan(t.beta);
+  t.tan_a = std::tan(t.alpha);
+  t.tan_phi = std::tan(phi);
+  t.sin_b = std::sin(t.beta);
+  t.cos_a = std::cos(t.alpha);
+  t.Ka = std::pow(std::tan(Quarter_Pi - phi / 2.0), 2);
+  t.Kp = t.tan_b * t.tan_b;
+  t.C1 = t.tan_b * (t.Kp * t.tan_a + K0 * (t.tan_phi * t.sin_b * (1.0 / t.cos_a + 1.0) - t.tan_a));
+  t.cos_phi = std::cos(phi);
+  t.tan_bp = std::tan(t.beta - phi);
+  return t;
+}
+
 }  // namespace
 
 API_Sand_Curve fn_API_Sand_Curve(double phi, double gamma, double b, double z, double zg, double k, double s,
                                  double yd, bool b_Cyclic) {
   API_Sand_Curve r;
-  const double alpha = phi / 2.0;
-  const double beta = Quarter_Pi + phi / 2.0;
-  const double tan_b = std::tan(beta), tan_a = std::tan(alpha), tan_phi = std::tan(phi);
-  const double sin_b = std::sin(beta), cos_a = std::cos(alpha);
-  const double Ka = std::pow(std::tan(Quarter_Pi - phi / 2.0), 2);
-  const double Kp = tan_b * tan_b;
+  const Friction_Angle_Terms& ft = Terms_Of_Friction_Angle(phi);
+  const double tan_b = ft.tan_b, tan_a = ft.tan_a, tan_phi = ft.tan_phi;
+  const double sin_b = ft.sin_b, cos_a = ft.cos_a;
+  const double Ka = ft.Ka;
+  const double Kp = ft.Kp;
   r.zg = zg;
   r.kx = k * zg;
-  r.C1 = tan_b * (Kp * tan_a + K0 * (tan_phi * sin_b * (1.0 / cos_a + 1.0) - tan_a));
+  r.C1 = ft.C1;
 
   if (std::fabs(s) <= 1e-10) {
     r.C2 = Kp - Ka;
@@ -53,9 +84,9 @@ API_Sand_Curve fn_API_Sand_Curve(double phi, double gamma, double b, double z, d
     r.pud = r.C3 * b * gamma * zg;
   } else {
     const double cs = std::cos(s);
-    const double root = std::sqrt(cs * cs - std::cos(phi) * std::cos(phi));
+    const double root = std::sqrt(cs * cs - ft.cos_phi * ft.cos_phi);
     const double Kas = cs * (cs - root) / (cs + root);
-    const double tan_bp = std::tan(beta - phi);
+    const double tan_bp = ft.tan_bp;
     // Reese wedge with the sloping-ground active coefficient.
     double pst = gamma * z *
                  (K0 * z * tan_phi * sin_b / (tan_bp * cos_a) + (tan_b / tan_bp) * (b + z * tan_b * tan_a) +
