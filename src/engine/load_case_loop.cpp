@@ -236,8 +236,8 @@ void Write_Load_Case_Header(int32_t i_LoadCase) {
 // Reads: Run_Status.i_NumCasesToRun, Load_Case_Table, Option_Flags, Run_Options, Pile_Geometry, the
 // layer table. Writes: Run_Status (i_CurrentLoadCase, counts, ErrorStatus), the node arrays, the
 // pile-end conditions, the warning register (cleared per case), the progress lines and "Line 11".
-// Raises: through the iteration, Runtime Errors 9, 10 and 28 (the case only); Runtime Error 19 (the run)
-// when a run file can no longer be written.
+// Raises: through the iteration, Runtime Errors 9, 10, 28 and 37 (the case only); Runtime Error 19
+// (the run) when a run file can no longer be written.
 void Run_Load_Case_Loop() {
   Run_Status_Type& rs = Run_Status;
   rs.i_NumCasesAnalysed = 0;

@@ -40,6 +40,11 @@ void Write_Load_Case_Header(int32_t i_LoadCase);
 void Report_Deflection_Limit_Error();                 // Runtime Error 9, status 209
 void Report_Not_A_Number_Error(int32_t iteration);    // Runtime Error 28, status 228
 void Report_Iteration_Limit_Error();                  // Runtime Error 10, no status
+void Report_Thrust_Beyond_Buckling_Error();           // Runtime Error 37, status 237
+
+// The framed block of Runtime Error 37 (thrust beyond the buckling load) with the thrust and the head
+// loads of Pile_End_Conditions, in the report and the runtime message file, without a status.
+void Write_Thrust_Beyond_Buckling_Block();
 
 // Replaces the finite-difference pass of the iteration (tests drive the iteration with scripted
 // deflections); nullptr restores Solve_FD_Deflections.

@@ -84,7 +84,7 @@ int32_t fn_Thrust_Interval(double q) {
 // Reads: Run_Options (IterationsLimit, ConvergenceTolerance, MaxDeflectionLimit, i_Analysis_Type),
 // Iteration_State, YNode. Writes: the iteration lines of the runtime message file, the last-five block
 // of the report, Iteration_State.dYmaxMin, Node_Result_Scalars maxima (cleared per pass), EINode.
-// Raises: Runtime Errors 9, 10 and 28 (the case fails); any other positive status ends the run.
+// Raises: Runtime Errors 9, 10, 28 and 37 (the case fails); any other positive status ends the run.
 Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) {
   Run_Options_Type& opt = Run_Options;
   Iteration_State_Type& it = Iteration_State;
@@ -123,6 +123,12 @@ Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) 
       if (iteration <= Last_Iteration_Without_Convergence) {
         test_divergence = false;
       } else if (ei_damping_counter <= EIDampSettleCount) {
+        // Beyond the buckling load the iteration can settle on an unstable equilibrium: no result,
+        // whatever its deflection, so this test comes first.
+        if (fn_Thrust_Exceeds_Buckling_Load()) {
+          Report_Thrust_Beyond_Buckling_Error();
+          return Case_Outcome::Failed;
+        }
         // A settled solution with the pile head at or beyond the deflection limit is no result the
         // engineer may use: it fails as a diverging case does, however few iterations it took.
         if (std::fabs(Node_Arrays.YNode[1]) >= opt.MaxDeflectionLimit) {

@@ -37,4 +37,13 @@ void Save_Previous_EI();
 // Averages EI with the previous iteration's under axial tension in slowly converging cases.
 void Damp_EI_Iteration(int32_t iteration, int32_t& counter, double p);
 
+// Number of negative pivots of the symmetric secant stiffness of the pile (the EI, soil moduli, head
+// condition and tip springs of the last pass) under the axial load given (compression positive): the
+// number of buckling modes whose stiffness that thrust has made negative.
+[[nodiscard]] int32_t fn_Negative_Stiffness_Pivots(double axial_load);
+
+// True when the compression AxialLoad makes the secant stiffness of the last pass lose positive
+// definiteness it has without thrust: the solution is an unstable equilibrium beyond the buckling load.
+[[nodiscard]] bool fn_Thrust_Exceeds_Buckling_Load();
+
 }  // namespace tavri
