@@ -27,7 +27,9 @@ inline void Line(std::string_view text) { Write_Text_Line(text); }
 inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
 
 // How one special pile solution ended.
-enum class Special_Run_Outcome { Converged, Diverged, Iteration_Limit, Not_A_Number, Stopped };
+// Unstable: the iteration settled, but on an equilibrium beyond the buckling load under the run's
+// thrust (the secant stiffness has lost positive definiteness); the solution is no result.
+enum class Special_Run_Outcome { Converged, Diverged, Iteration_Limit, Not_A_Number, Unstable, Stopped };
 
 // What differs between the drivers of the special solutions. Every run meshes the pile it analyses
 // (PileLength / NumberPileIncrements) with its own side-resistance couples.

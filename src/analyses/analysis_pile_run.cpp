@@ -160,7 +160,8 @@ int32_t fn_Special_Thrust_Level(double p) {
 //   Axial_Thrust_List, Soil_Movement_Profiles, Run_Status.i_DistLoadProfile.
 // Writes: Node_Arrays, Pile_End_Conditions, Iteration_State, Node_Result_Scalars maxima (cleared),
 //   PY_Dispatch_State, Current_Layer_Nodes, b_BelowRockLayer; Pile_Mesh for per-trial meshes.
-// Raises: nothing itself; Stopped when a called routine set the status word.
+// Raises: nothing itself; Stopped when a called routine set the status word; Unstable when the
+//   solution it settled on lies beyond the buckling load (see fn_Thrust_Exceeds_Buckling_Load).
 Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double condition1, double condition2,
                                               double axial_load, int32_t& iteration, int32_t& damping_counter,
                                               const Special_Run_Settings& settings) {
@@ -188,7 +189,7 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
       return Special_Run_Outcome::Not_A_Number;
     if (it.dYmax <= opt.ConvergenceTolerance && iteration > Last_Iteration_Without_Convergence &&
         damping_counter <= EIDampSettleCount)
-      return Special_Run_Outcome::Converged;
+      return fn_Thrust_Exceeds_Buckling_Load() ? Special_Run_Outcome::Unstable : Special_Run_Outcome::Converged;
     if (iteration > settings.divergence_after && std::fabs(y_top) >= opt.MaxDeflectionLimit)
       return Special_Run_Outcome::Diverged;
 

@@ -113,6 +113,8 @@ bool Run_Trials() {
   const int32_t head_type = b.i_BucklingFixity + 1;
   const double second = Second_Head_Value();
   r.i_NumBucklingTrials = 0;
+  r.i_FirstUnstableTrial = 0;
+  r.FirstUnstableThrust = 0.0;
   for (int32_t t = 1; t <= n; ++t) {
     // One trial has no step: it runs at the minimum load.
     const double p = n > 1 ? b.BucklingMinLoad + (t - 1) * (b.BucklingMaxLoad - b.BucklingMinLoad) / (n - 1)
@@ -124,6 +126,12 @@ bool Run_Trials() {
     const Special_Run_Outcome outcome = Run_Special_Pile_Solution(head_type, b.BucklingShear, second, p, iteration,
                                                                   damping_counter, Buckling_Run_Settings);
     if (outcome == Special_Run_Outcome::Stopped) return false;
+    if (outcome == Special_Run_Outcome::Unstable) {
+      // Beyond the buckling load: every higher thrust is too, and the fit takes stable trials only.
+      r.i_FirstUnstableTrial = t;
+      r.FirstUnstableThrust = p;
+      break;
+    }
     if (outcome != Special_Run_Outcome::Converged) break;
     if (!(std::fabs(Node_Arrays.YNode[1]) <= Run_Options.MaxDeflectionLimit) ||
         !(std::fabs(Iteration_State.dYmax) < Run_Options.ConvergenceTolerance))
@@ -185,6 +193,19 @@ void Write_Trial_Table(int32_t m) {
     Write_Real_Value(r.BucklingMaxShear[k], 12);
     Write_Blank_Line();
   }
+}
+
+// The trial at which the series met the buckling load, when it did.
+void Write_Unstable_Trial() {
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  if (r.i_FirstUnstableTrial == 0) return;
+  Sink_End_Line_If_Open_Row(Output_Report_File);
+  Line("");
+  Sink_Put(Output_Report_File, "The pile is unstable in trial " + fn_Int_Text(r.i_FirstUnstableTrial) +
+                                   ": an axial thrust of ");
+  Write_Real_Value(r.FirstUnstableThrust, 12);
+  Write_Text_Line_Indented(Force());
+  Line("exceeds the buckling load of the pile under this pile-head loading. The trials stopped there.");
 }
 
 // Least-squares line Z = a X + b through the first m_fit trials; a, b and R^2 into the results.
@@ -273,6 +294,7 @@ void Compute_Pile_Buckling() {
 
   const int32_t m = r.i_NumBucklingTrials;
   if (m == 0) {
+    Write_Unstable_Trial();
     for (std::string_view text : No_Buckling_Solution_Lines) Line(text);
     Plot_Integer(0);
     Plot_Real(0.0);
@@ -283,6 +305,7 @@ void Compute_Pile_Buckling() {
     return;
   }
   Write_Trial_Table(m);
+  Write_Unstable_Trial();
 
   if (Section_1_Computed()) {
     // The moment of largest magnitude, whatever its sign, measures how close the pile came to a hinge.

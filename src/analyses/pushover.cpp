@@ -10,6 +10,7 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "analyses/pushover_report.h"
+#include "engine/load_cases.h"
 #include "engine/output.h"
 #include "engine/solver.h"
 #include "engine/state/loads.h"
@@ -143,7 +144,8 @@ void Track_Pushover_Hinges(int32_t& k, int32_t& series) {
 //   (true), Pushover_Step_Results, plot records and report section (through the pushover writers),
 //   progress lines.
 // Raises: Runtime Error 248 (status 248) when a step diverges or reaches the iteration limit, Runtime
-//   Error 28 (status 228) on a non-number.
+//   Error 28 (status 228) on a non-number, Runtime Error 37 (status 237) when a step lies beyond the
+//   buckling load of the pile.
 void Compute_Pushover() {
   if (!Option_Flags.ComputePushover) return;
   const Pushover_Controls_Type& c = Pushover_Controls;
@@ -188,6 +190,13 @@ void Compute_Pushover() {
       case Special_Run_Outcome::Diverged:
       case Special_Run_Outcome::Iteration_Limit: Write_Step_Failure(iteration); return;
       case Special_Run_Outcome::Not_A_Number: Write_Not_A_Number(iteration, k); return;
+      case Special_Run_Outcome::Unstable:
+        // The pushover thrust exceeds the buckling load of the pile at this step.
+        Write_Thrust_Beyond_Buckling_Block();
+        Line("The pushover analysis step is " + fn_Int_Text(k));
+        Line("");
+        Set_Error_Status("RUN00037", 237);
+        return;
       case Special_Run_Outcome::Stopped: return;
     }
   }

@@ -11,6 +11,7 @@
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
+#include "engine/load_cases.h"
 #include "engine/output.h"
 #include "engine/solver.h"
 #include "engine/state/case_results.h"
@@ -110,7 +111,8 @@ double Ratio(double reaction, double displacement) {
 //   Run_Status.i_CurrentStiffnessCase, Head_Response_By_Case slots 1..2N, KmatrixRefCondition1/2
 //   (method 0 without loads), progress lines, failure texts in the report.
 // Raises: Runtime Error 45 (status 245) at the iteration limit, Runtime Error 28 (status 228) on a
-//   non-number; divergence ends the series without a status.
+//   non-number; divergence ends the series without a status, and so does a run beyond the buckling
+//   load (the block of Runtime Error 37 without its status).
 void Run_Pile_Head_Stiffness_Cases() {
   if (!Option_Flags.ComputeKmatrix) return;
   Load_Case_Table_Type& lc = Load_Case_Table;
@@ -157,6 +159,14 @@ void Run_Pile_Head_Stiffness_Cases() {
         }
         Line("Shear Force = " + F(lc.LoadCondition1[j], 15, 2));
         Line("Moment      = " + F(lc.LoadCondition2[j], 15, 2));
+        Line("");
+        lc.i_NumLoadCases = saved_cases;
+        return;
+      case Special_Run_Outcome::Unstable:
+        // The reference thrust exceeds the buckling load under this run's head condition: no
+        // stiffness can be taken from it; the series ends as after a diverged run.
+        Write_Thrust_Beyond_Buckling_Block();
+        Line("Loading step = " + fn_Int_Text(j));
         Line("");
         lc.i_NumLoadCases = saved_cases;
         return;

@@ -153,6 +153,7 @@ void Compute_Ytop_vs_Pile_Length(int32_t& i_LoadCase) {
         Run_Special_Pile_Solution(lc.i_LoadType[c], lc.LoadCondition1[c], lc.LoadCondition2[c], lc.AxialThrust[c],
                                   iteration, damping_counter, settings);
     if (outcome == Special_Run_Outcome::Stopped) return;
+    // A failed trial ends the study; so does a shortened pile that buckles under the case's thrust.
     if (outcome != Special_Run_Outcome::Converged) break;
     if (!(std::fabs(Node_Arrays.YNode[1]) <= Run_Options.MaxDeflectionLimit) ||
         !(std::fabs(Iteration_State.dYmax) < Run_Options.ConvergenceTolerance))

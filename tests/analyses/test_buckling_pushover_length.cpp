@@ -138,6 +138,74 @@ TEST(Pile_Buckling, No_Recorded_Trial_Is_Runtime_Error_47) {
                           "Line 18: Number of buckling points computed, Vtop, Mtop\n");
 }
 
+TEST(Pile_Buckling, Trials_Stop_At_The_First_Thrust_Beyond_The_Buckling_Load) {
+  // Trials at 0, 0.4, 0.8 and 1.2 sqrt(k EI): the fourth is beyond the buckling load of the free-headed
+  // pile. Before the stability test it settled with a head deflection against the shear.
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  const double pcr = std::sqrt(p.k * p.ei);
+  Set_Buckling(1000.0, 0.0, 2.0 * pcr, 6);
+  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  ASSERT_EQ(r.i_NumBucklingTrials, 3);
+  for (int32_t k = 1; k <= 3; ++k) {
+    const double y = Free_Head_Deflection(p, 1000.0, r.BucklingThrust[k]);
+    EXPECT_NEAR(r.BucklingHeadY[k], y, 0.01 * y) << k;
+  }
+  EXPECT_EQ(r.i_FirstUnstableTrial, 4);
+  EXPECT_DOUBLE_EQ(r.FirstUnstableThrust, 1.2 * pcr);
+  // After the table of the three stable trials.
+  const std::string thrust = std::to_string(std::llround(1.2 * pcr)) + ".";
+  EXPECT_TRUE(Contains(out.report, "\n\nThe pile is unstable in trial 4: an axial thrust of " +
+                                       std::string(12 - thrust.size(), ' ') + thrust + " lbs\n"
+                                       "exceeds the buckling load of the pile under this pile-head loading. The "
+                                       "trials stopped there.\n"));
+  EXPECT_LT(out.report.find("\n       3 "), out.report.find("The pile is unstable"));
+  // The fit of the three stable trials still finds the buckling load; the capacity is the largest
+  // thrust that had a stable solution.
+  EXPECT_NEAR(1.0 / r.BucklingFitSlope + r.BucklingThrust[1], pcr, 0.05 * pcr);
+  EXPECT_DOUBLE_EQ(r.BucklingCapacity, 0.8 * pcr);
+  EXPECT_TRUE(Contains(out.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"));
+  EXPECT_EQ(Count(out.plot, "Line 18: axial thrust (lbs)"), 3);
+  EXPECT_EQ(out.plot.substr(0, 5), "    3");
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
+
+TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
+  // The free-headed long pile buckles at sqrt(k EI); every special run at 1.5 times that is refused.
+  const Elastic_Test_Pile p;
+  const double beyond = 1.5 * std::sqrt(p.k * p.ei);
+
+  // Pushover: Runtime Error 37 ends the analysis, as its other failures do.
+  Set_Up_Elastic_Pile(p);
+  Option_Flags.ComputePushover = true;
+  Pushover_Controls_Type& c = Pushover_Controls;
+  c.i_PushoverFixity = 0;
+  c.i_PushoverDistribution = 1;
+  c.i_NumPushoverSteps = 2;
+  c.PushoverMinDeflection = 0.1;
+  c.PushoverMaxDeflection = 0.2;
+  c.PushoverAxialThrust = beyond;
+  const Output pushover = Capture([] { Compute_Pushover(); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 237);
+  EXPECT_TRUE(Contains(pushover.report, "**** Runtime Error No. 37 ****\n\n"));
+  EXPECT_TRUE(Contains(pushover.report, "          Pile-head deflection =  0.1000E+00 in\n"
+                                        "          Pile-head moment     =  0.0000E+00 in-lb\n"));
+  EXPECT_TRUE(Contains(pushover.report, "The pushover analysis step is 1\n"));
+  EXPECT_FALSE(Contains(pushover.report, "Results of Push-over Analysis"));
+
+  // Pile-length study: no trial is recorded, quietly, as for any failed trial.
+  Set_Up_Elastic_Pile(p);
+  Load_Case_Table.i_LoadType[1] = 1;
+  Load_Case_Table.LoadCondition1[1] = 1000.0;
+  Load_Case_Table.AxialThrust[1] = beyond;
+  int32_t case_number = 1;
+  const Output length = Capture([&] { Compute_Ytop_vs_Pile_Length(case_number); });
+  EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 0);
+  EXPECT_TRUE(Contains(length.plot, "Line 11b: Num. points on Ytop vs. pile length curve for load case 1\n"));
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
+
 TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
   const Elastic_Test_Pile p;
   Set_Up_Elastic_Pile(p);

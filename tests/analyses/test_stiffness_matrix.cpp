@@ -222,6 +222,50 @@ TEST(Stiffness_Matrix, A_Diverging_Run_Ends_The_Series_Without_Status) {
   EXPECT_TRUE(Contains(limit.report, "Iteration Count = 31\n\nThe analysis has reached the iterations limit."));
 }
 
+TEST(Special_Pile_Run, A_Solution_Beyond_The_Buckling_Load_Is_Unstable) {
+  // The free-headed long pile buckles at sqrt(k EI); a run under more thrust still settles (the pile
+  // is linear), on an equilibrium that is no result.
+  const Elastic_Test_Pile p;
+  const double p_cr = std::sqrt(p.k * p.ei);
+  struct Case {
+    double thrust_ratio;
+    Special_Run_Outcome outcome;
+  };
+  for (const Case c : {Case{0.0, Special_Run_Outcome::Converged}, Case{0.9, Special_Run_Outcome::Converged},
+                       Case{1.1, Special_Run_Outcome::Unstable}, Case{3.0, Special_Run_Outcome::Unstable}}) {
+    Set_Up_Elastic_Pile(p);
+    int32_t iteration = 0, damping = 0;
+    EXPECT_EQ(Run_Special_Pile_Solution(1, 1000.0, 0.0, c.thrust_ratio * p_cr, iteration, damping,
+                                        Stiffness_Run_Settings),
+              c.outcome)
+        << c.thrust_ratio;
+  }
+}
+
+TEST(Stiffness_Matrix, A_Reference_Thrust_Beyond_The_Buckling_Load_Ends_The_Series_Without_Status) {
+  const Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile(p);
+  Stiffness_Matrix_Controls_Type& c = Stiffness_Matrix_Controls;
+  c.i_KmatrixMethod = 0;
+  c.i_NumKmatrixPoints = 2;
+  c.i_KmatrixDistribution = 1;
+  c.KmatrixRefCondition1 = 1000.0;
+  c.KmatrixRefCondition2 = 1.0e5;
+  c.KmatrixRefAxialThrust = 1.5 * std::sqrt(p.k * p.ei);
+  Load_Case_Table.i_NumLoadCases = 2;
+  const Stiffness_Output out = Run_Stiffness();
+  EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 37 ****\n\n"
+                                   "Problem:  The axial thrust exceeds the buckling load of the pile under this "
+                                   "loading.\n"));
+  // The first run holds the head against rotation: shear and slope.
+  EXPECT_TRUE(Contains(out.report, "          Pile-head shear      =  0.5000E+03 lbs\n"
+                                   "          Pile-head slope      =  0.0000E+00 radians\n"));
+  EXPECT_TRUE(Contains(out.report, "Loading step = 1\n"));
+  EXPECT_EQ(Stiffness_Matrix_Results.K22[1], 0.0);
+  EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 2);
+}
+
 TEST(Special_Pile_Run, Distributed_Load_Of_Each_Kind_Of_Run) {
   const Elastic_Test_Pile p;
   Set_Up_Elastic_Pile(p);

@@ -48,6 +48,8 @@ struct Buckling_Trial_Results_Type : No_Copy {
   double BucklingFitIntercept = 0.0;  // b
   double BucklingFitRSquared = 0.0;
   double BucklingCapacity = 0.0;      // fitted asymptote, then the limited capacity
+  int32_t i_FirstUnstableTrial = 0;   // trial whose thrust exceeded the buckling load (0: none)
+  double FirstUnstableThrust = 0.0;
 };
 TAVRI_SHARED_TABLE(Buckling_Trial_Results_Type, Buckling_Trial_Results);
 
