@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -327,39 +328,58 @@ void Compute_Pile_Buckling() {
     }
   }
   const double p_last = r.BucklingThrust[m_fit];
-  if (m > 2) {
+  if (m_fit > 2) {
     Fit_Hyperbola(m_fit);
+    Line("");
+    Line("");
+    Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
+    Line("");
+    // A slope a that is not positive means the trials show no approach to buckling: the hyperbola has
+    // no asymptote above them (1/a + P(1) would lie below the thrusts solved, even below zero), and
+    // the capacity is bounded by the trials alone.
+    const bool asymptote = r.BucklingFitSlope > 0.0;
+    if (asymptote) {
+      Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ", r.BucklingCapacity, Force());
+    } else {
+      Line("The hyperbolic curve has no asymptote above the trials (its slope a is not positive),");
+      Line("so it gives no estimate of the buckling capacity.");
+    }
+    Value_Line("Maximum axial thrust from analysis", p_last, Force());
+
+    const double fitted = asymptote ? r.BucklingCapacity : std::numeric_limits<double>::infinity();
+    r.BucklingCapacity = b.BucklingMaxLoad > p_last ? p_last : std::min(b.BucklingMaxLoad, fitted);
+    if (r.BucklingCapacity == b.BucklingMaxLoad) {
+      Line("");
+      Line("Axial Buckling capacity is limited by the axial structural capacity of the ");
+      Line("pile.");
+      Line("");
+    }
+    if (r.BucklingCapacity == p_last) {
+      Line("");
+      Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+      Line("buckling analysis.");
+      Line("");
+    }
+    Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, Force());
+    Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, Force());
+    Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], Length());
+    Value_Line("R-squared for fitted curve", r.BucklingFitRSquared, "");
   } else {
-    // Too few points for a line: no fit, and the capacity is the largest thrust solved.
+    // A line through fewer than three points has no meaning (two points fix it exactly, one not at
+    // all): no capacity is estimated. The record keeps the largest thrust solved as the capacity, a
+    // bound the trials do establish.
     r.BucklingFitSlope = 0.0;
     r.BucklingFitIntercept = 0.0;
     r.BucklingFitRSquared = 0.0;
     r.BucklingCapacity = p_last;
+    Line("");
+    Line("");
+    Line("No buckling capacity is estimated: a hyperbolic fit needs at least three trials with a");
+    Line("stable solution and the pile-head deflection on the side of the first trial, and " +
+         fn_Int_Text(m_fit) + (m_fit == 1 ? " trial" : " trials") + " met this.");
+    Line("");
+    Value_Line("Maximum axial thrust from analysis", p_last, Force());
   }
-  Line("");
-  Line("");
-  Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
-  Line("");
-  Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ", r.BucklingCapacity, Force());
-  Value_Line("Maximum axial thrust from analysis", p_last, Force());
-
-  r.BucklingCapacity = b.BucklingMaxLoad > p_last ? p_last : std::min(b.BucklingMaxLoad, r.BucklingCapacity);
-  if (r.BucklingCapacity == b.BucklingMaxLoad) {
-    Line("");
-    Line("Axial Buckling capacity is limited by the axial structural capacity of the ");
-    Line("pile.");
-    Line("");
-  }
-  if (r.BucklingCapacity == p_last) {
-    Line("");
-    Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
-    Line("buckling analysis.");
-    Line("");
-  }
-  Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, Force());
-  Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, Force());
-  Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], Length());
-  Value_Line("R-squared for fitted curve", r.BucklingFitRSquared, "");
   Line("");
   Write_Notes();
 

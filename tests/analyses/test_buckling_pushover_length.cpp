@@ -171,6 +171,67 @@ TEST(Pile_Buckling, Trials_Stop_At_The_First_Thrust_Beyond_The_Buckling_Load) {
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
 }
 
+TEST(Pile_Buckling, Fewer_Than_Three_Stable_Trials_Give_No_Capacity_Estimate) {
+  const Elastic_Test_Pile p;
+  const double pcr = std::sqrt(p.k * p.ei);
+  struct Case {
+    const char* name;
+    double min_ratio, max_ratio;
+    int32_t n, stable;
+  };
+  const Case cases[] = {
+      {"two stable trials, 0 and 0.7 Pcr, then 1.4 Pcr", 0.0, 2.8, 5, 2},
+      {"one stable trial at 0, then 1.5 Pcr", 0.0, 1.5, 2, 1},
+      {"every thrust beyond the buckling load", 1.5, 2.0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set_Up_Elastic_Pile(p);
+    Set_Buckling(1000.0, c.min_ratio * pcr, c.max_ratio * pcr, c.n);
+    const Output out = Capture([] { Compute_Pile_Buckling(); });
+    const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+    EXPECT_EQ(r.i_NumBucklingTrials, c.stable);
+    EXPECT_EQ(r.i_FirstUnstableTrial, c.stable + 1);
+    EXPECT_TRUE(Contains(out.report, "The pile is unstable in trial " + std::to_string(c.stable + 1) + ":"));
+    EXPECT_FALSE(Contains(out.report, "Pile buckling capacity estimated from hyperbolic curve"));
+    EXPECT_FALSE(Contains(out.report, "Fitting parameter"));
+    if (c.stable == 0) {
+      EXPECT_EQ(Run_Status.ErrorStatus, 247);
+      EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 47 ****"));
+      continue;
+    }
+    EXPECT_TRUE(Contains(out.report, "No buckling capacity is estimated: a hyperbolic fit needs at least three "
+                                     "trials with a\nstable solution and the pile-head deflection on the side of "
+                                     "the first trial, and " +
+                                         std::to_string(c.stable) + (c.stable == 1 ? " trial" : " trials") +
+                                         " met this.\n"));
+    // The record keeps the largest thrust with a stable solution, never a capacity of 0 from no fit.
+    const double largest = r.BucklingThrust[c.stable];
+    EXPECT_DOUBLE_EQ(r.BucklingCapacity, largest);
+    EXPECT_TRUE(Contains(out.report, "Maximum axial thrust from analysis                     = " +
+                                         F(largest, 12, largest == 0.0 ? 4 : 0)));
+    EXPECT_EQ(out.plot.substr(0, 5), "    " + std::to_string(c.stable));
+    EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  }
+}
+
+TEST(Pile_Buckling, Trials_Without_An_Approach_To_Buckling_Give_No_Negative_Capacity) {
+  // Ten trials of a stiff pile up to 90 kips: the head deflection grows almost linearly with the
+  // thrust, and the convergence tolerance scatters the fitted slope below zero. The asymptote 1/a + P(1)
+  // would be a negative capacity; the trials bound the capacity instead.
+  tavri_test::Scratch_Dir dir;
+  const tavri_test::Run_Result run =
+      tavri_test::Run_Input_File(dir.Path(), TAVRI_TEST_DATA "/analyses/buckling_fit_without_asymptote.in");
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  ASSERT_EQ(r.i_NumBucklingTrials, 10);
+  ASSERT_LE(r.BucklingFitSlope, 0.0);
+  EXPECT_DOUBLE_EQ(r.BucklingCapacity, 90000.0);
+  EXPECT_TRUE(Contains(run.report, "The hyperbolic curve has no asymptote above the trials (its slope a is not "
+                                   "positive),\nso it gives no estimate of the buckling capacity.\n"));
+  EXPECT_FALSE(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve"));
+  EXPECT_TRUE(Contains(run.plot, "   10  0.9000000E+05"));
+}
+
 TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
   // The free-headed long pile buckles at sqrt(k EI); every special run at 1.5 times that is refused.
   const Elastic_Test_Pile p;
