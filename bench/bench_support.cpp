@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/lgo.h"
+#include "run/run.h"
 
 namespace tavri_bench {
 

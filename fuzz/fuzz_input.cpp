@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/lgo.h"
+#include "run/run.h"
 #include "engine/state/run_status.h"
 
 namespace {

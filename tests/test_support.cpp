@@ -5,9 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "engine/clock.h"
 #include "report/report_clock.h"
-#include "engine/lgo.h"
+#include "run/run.h"
 
 namespace tavri_test {
 

@@ -10,7 +10,6 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "engine/pile.h"
-#include "engine/run_deps.h"
 #include "engine/solver.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
@@ -25,6 +24,7 @@
 #include "engine/status.h"
 #include "soil/py/py.h"
 #include "soil/soil.h"
+#include "soil/soil_profile.h"
 
 namespace tavri {
 

@@ -10,7 +10,6 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "analyses/pushover_report.h"
-#include "engine/load_cases.h"
 #include "engine/output.h"
 #include "engine/solver.h"
 #include "engine/state/loads.h"

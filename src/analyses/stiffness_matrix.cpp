@@ -11,7 +11,6 @@
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
-#include "engine/load_cases.h"
 #include "engine/output.h"
 #include "engine/solver.h"
 #include "engine/state/case_results.h"

@@ -7,9 +7,10 @@
 
 #include "engine/equilibrium.h"
 #include "engine/output.h"
-#include "engine/run_deps.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
 #include "engine/state/output_check.h"
 
 namespace tavri {

@@ -27,11 +27,18 @@
 // semi-definite. A solution is refused when the thrust adds negative pivots to those the pile has
 // without thrust (a pile that is indefinite without thrust, through a negative rotational restraint or
 // soil modulus, is not a buckling case).
+//
+// The framed block of a refused solution (Runtime Error 37) is written here too, for the load-case
+// iteration and the special analyses that refuse one.
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "engine/output.h"
 #include "engine/solver.h"
 #include "engine/state/codes.h"
+#include "engine/state/job_texts.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/status.h"
@@ -74,6 +81,51 @@ void Tip_Springs(double& k_shear, double& k_rotation) {
   if (Option_Flags.UseTipShear && yn != 0.0) k_shear = Pile_End_Conditions.TipShear / yn;
   const double rotation = (yn - nd.YNode[n - 1]) / h;
   if (Option_Flags.UseTipMoment && rotation != 0.0) k_rotation = -Pile_End_Conditions.TipMoment / rotation;
+}
+
+// Real values of the block: exponent form, 12 columns, 4 digits after the point.
+std::string E12(const Output_Sink& sink, double x) { return fn_Format_Exponent(x, 12, 4, sink.decimal); }
+
+// "          label = value unit" with the label padded to one width, the value in E12.4.
+std::string Load_Line(const Output_Sink& sink, std::string_view label, double value, std::string_view unit) {
+  std::string line = "          " + std::string(label);
+  line.resize(10 + 20, ' ');
+  return line + " =" + E12(sink, value) + " " + std::string(unit);
+}
+
+// Runtime Error 37 on one sink: the thrust and the pile-head loads of the refused solution.
+void Write_Buckling_Block(Output_Sink& sink) {
+  const Pile_End_Conditions_Type& pe = Pile_End_Conditions;
+  const Unit_Labels_Type& u = Unit_Labels;
+  const std::string force(u.UnitForce.Trimmed()), length(u.UnitLength.Trimmed()), moment(u.UnitMoment.Trimmed());
+  Sink_End_Line_If_Open_Row(sink);
+  for (std::string_view line :
+       {"", "", "**** Runtime Error No. 37 ****", "",
+        "Problem:  The axial thrust exceeds the buckling load of the pile under this loading.",
+        "          The computed deflections balance the loads only in an unstable state of the",
+        "          pile: its bending and soil stiffness cannot resist the thrust. No results are",
+        "          reported for this loading.", ""})
+    Sink_Write_Line(sink, line);
+  Sink_Write_Line(sink, Load_Line(sink, "Axial thrust", pe.AxialLoad, force));
+  const std::string shear = Load_Line(sink, "Pile-head shear", pe.HeadShear, force);
+  const std::string head_moment = Load_Line(sink, "Pile-head moment", pe.HeadMoment, moment);
+  const std::string slope = Load_Line(sink, "Pile-head slope", pe.HeadSlope, "radians");
+  const std::string deflection = Load_Line(sink, "Pile-head deflection", pe.HeadY, length);
+  switch (pe.i_HeadLoadType) {
+    case i_Head_Shear_Moment: Sink_Write_Line(sink, shear), Sink_Write_Line(sink, head_moment); break;
+    case i_Head_Shear_Slope: Sink_Write_Line(sink, shear), Sink_Write_Line(sink, slope); break;
+    case i_Head_Shear_Rot_Stiffness:
+      Sink_Write_Line(sink, shear);
+      Sink_Write_Line(sink, Load_Line(sink, "Rotational restraint", pe.HeadRotStiffness, moment + "/radian"));
+      break;
+    case i_Head_Deflection_Moment: Sink_Write_Line(sink, deflection), Sink_Write_Line(sink, head_moment); break;
+    case i_Head_Deflection_Slope: Sink_Write_Line(sink, deflection), Sink_Write_Line(sink, slope); break;
+    default: break;
+  }
+  for (std::string_view line :
+       {"", "Solution: Reduce the axial thrust, or increase the bending stiffness or the embedment",
+        "          of the pile, and repeat the analysis.", ""})
+    Sink_Write_Line(sink, line);
 }
 
 }  // namespace
@@ -141,6 +193,13 @@ bool fn_Thrust_Exceeds_Buckling_Load() {
   const double q = Pile_End_Conditions.AxialLoad;
   if (!(q > 0.0)) return false;
   return fn_Negative_Stiffness_Pivots(q) > fn_Negative_Stiffness_Pivots(0.0);
+}
+
+// Reads: Pile_End_Conditions (head condition and axial load), Unit_Labels. Writes: report and runtime
+// message file. Raises: nothing (the caller decides what the refusal ends).
+void Write_Thrust_Beyond_Buckling_Block() {
+  Write_Buckling_Block(Output_Report_File);
+  Write_Buckling_Block(Runtime_Message_File);
 }
 
 }  // namespace tavri

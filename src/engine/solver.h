@@ -1,5 +1,6 @@
 // The pile solver: one finite-difference pass of the laterally loaded beam-column, the small head
-// system, nodal moments and shears, and the nonlinear EI update with its damping.
+// system, nodal moments and shears, the nonlinear EI update with its damping, and the stability of a
+// solution under axial thrust.
 #pragma once
 
 #include <cstdint>
@@ -45,5 +46,9 @@ void Damp_EI_Iteration(int32_t iteration, int32_t& counter, double p);
 // True when the compression AxialLoad makes the secant stiffness of the last pass lose positive
 // definiteness it has without thrust: the solution is an unstable equilibrium beyond the buckling load.
 [[nodiscard]] bool fn_Thrust_Exceeds_Buckling_Load();
+
+// The framed block of Runtime Error 37 (thrust beyond the buckling load) with the thrust and the head
+// loads of Pile_End_Conditions, in the report and the runtime message file, without a status.
+void Write_Thrust_Beyond_Buckling_Block();
 
 }  // namespace tavri

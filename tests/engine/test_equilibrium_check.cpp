@@ -8,11 +8,13 @@
 
 #include "engine/equilibrium.h"
 #include "engine/output.h"
-#include "engine/run_deps.h"
 #include "engine/state/codes.h"
-#include "engine/state/run_status.h"
 #include "engine/state/job_texts.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
 #include "engine/state/output_check.h"
+#include "engine/state/run_status.h"
+#include "engine/state/shared_table.h"
 #include "run_test_support.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/run_deps.h"
 #include "engine/state/codes.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
 #include "test_support.h"
 
 namespace {

@@ -11,9 +11,12 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/run_deps.h"
+#include "engine/solver.h"
 #include "engine/state/case_results.h"
 #include "engine/state/codes.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
 #include "test_support.h"
 
 namespace {

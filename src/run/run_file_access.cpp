@@ -1,5 +1,5 @@
 // Opening the job file and the run files without waiting, and the same-file test of the run files.
-#include "engine/run_file_access.h"
+#include "run/run_file_access.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_deps.h"
 #include "engine/state/analysis_results.h"
 #include "engine/state/case_results.h"
 #include "engine/state/codes.h"
-#include "run_test_support.h"
+#include "engine/state/loads.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/run_test_support.h"
 #include "test_support.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The load-case loop of a run, the p-y iteration of one case and the reports of a failed case.
+// The routines the files of the run call among themselves: the run sequence, the load-case loop, the
+// p-y iteration of one case and the reports of a failed case.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,17 @@
 #include "engine/state/shared_table.h"
 
 namespace tavri {
+
+// Wall-clock seconds of the run-time lines (the replacement's when tests set one).
+[[nodiscard]] double fn_Wall_Clock_Seconds();
+
+// Wall-clock time at the end of the section phase (the start of the call until that phase ends).
+inline double Section_Phase_End_Time = 0.0;
+
+// The phases of a run between the opening of the run files and the end of the run.
+void Run_Sequence();
+// The phases after the input data are read: from the unit labels to the special analyses.
+void Run_Phases_After_Input();
 
 // Values the run sequence keeps for the load-case loop.
 struct Run_Sequence_State_Type : No_Copy {
@@ -41,10 +53,6 @@ void Report_Deflection_Limit_Error();                 // Runtime Error 9, status
 void Report_Not_A_Number_Error(int32_t iteration);    // Runtime Error 28, status 228
 void Report_Iteration_Limit_Error();                  // Runtime Error 10, no status
 void Report_Thrust_Beyond_Buckling_Error();           // Runtime Error 37, status 237
-
-// The framed block of Runtime Error 37 (thrust beyond the buckling load) with the thrust and the head
-// loads of Pile_End_Conditions, in the report and the runtime message file, without a status.
-void Write_Thrust_Beyond_Buckling_Block();
 
 // Replaces the finite-difference pass of the iteration (tests drive the iteration with scripted
 // deflections); nullptr restores Solve_FD_Deflections.

@@ -2,12 +2,14 @@
 // iterations a solution would need, and the recommendations by unit system.
 #include <gtest/gtest.h>
 
-#include "engine/load_cases.h"
 #include "engine/output.h"
-#include "engine/run_deps.h"
 #include "engine/state/codes.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
 #include "engine/state/run_status.h"
-#include "run_test_support.h"
+#include "engine/state/shared_table.h"
+#include "run/run_internal.h"
+#include "engine/run_test_support.h"
 #include "test_support.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "engine/output.h"
-#include "engine/run_files.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/run_status.h"
+#include "run/run_files.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

@@ -1,16 +1,18 @@
 // The run entry: interface check, start-of-call state, job file, run files, the run sequence and the
 // end of the run with its status lines, run-time lines and return code.
-#include "engine/lgo.h"
+#include "run/run.h"
 
 #include <cstdio>
 #include <string>
 
-#include "engine/clock.h"
 #include "engine/output.h"
-#include "engine/run_files.h"
 #include "engine/state/job_texts.h"
+#include "engine/state/run_status.h"
+#include "engine/state/shared_table.h"
 #include "engine/status.h"
 #include "report/report.h"
+#include "run/run_files.h"
+#include "run/run_internal.h"
 
 namespace tavri {
 

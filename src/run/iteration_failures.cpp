@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/load_cases.h"
 #include "engine/output.h"
-#include "engine/run_deps.h"
+#include "engine/solver.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/run_status.h"
 #include "engine/status.h"
+#include "run/run_internal.h"
 
 namespace tavri {
 
@@ -102,56 +105,7 @@ void Write_Advice_Without_Estimate() {
   }
 }
 
-// "          label = value unit" with the label padded to one width, the value in E12.4.
-std::string Load_Line(const Output_Sink& sink, std::string_view label, double value, std::string_view unit) {
-  std::string line = "          " + std::string(label);
-  line.resize(10 + 20, ' ');
-  return line + " =" + E12(sink, value) + " " + std::string(unit);
-}
-
-// Runtime Error 37 on one sink: the thrust and the pile-head loads of the refused solution.
-void Write_Buckling_Block(Output_Sink& sink) {
-  const Pile_End_Conditions_Type& pe = Pile_End_Conditions;
-  const Unit_Labels_Type& u = Unit_Labels;
-  const std::string force(u.UnitForce.Trimmed()), length(u.UnitLength.Trimmed()), moment(u.UnitMoment.Trimmed());
-  Sink_End_Line_If_Open_Row(sink);
-  for (std::string_view line :
-       {"", "", "**** Runtime Error No. 37 ****", "",
-        "Problem:  The axial thrust exceeds the buckling load of the pile under this loading.",
-        "          The computed deflections balance the loads only in an unstable state of the",
-        "          pile: its bending and soil stiffness cannot resist the thrust. No results are",
-        "          reported for this loading.", ""})
-    Sink_Write_Line(sink, line);
-  Sink_Write_Line(sink, Load_Line(sink, "Axial thrust", pe.AxialLoad, force));
-  const std::string shear = Load_Line(sink, "Pile-head shear", pe.HeadShear, force);
-  const std::string head_moment = Load_Line(sink, "Pile-head moment", pe.HeadMoment, moment);
-  const std::string slope = Load_Line(sink, "Pile-head slope", pe.HeadSlope, "radians");
-  const std::string deflection = Load_Line(sink, "Pile-head deflection", pe.HeadY, length);
-  switch (pe.i_HeadLoadType) {
-    case i_Head_Shear_Moment: Sink_Write_Line(sink, shear), Sink_Write_Line(sink, head_moment); break;
-    case i_Head_Shear_Slope: Sink_Write_Line(sink, shear), Sink_Write_Line(sink, slope); break;
-    case i_Head_Shear_Rot_Stiffness:
-      Sink_Write_Line(sink, shear);
-      Sink_Write_Line(sink, Load_Line(sink, "Rotational restraint", pe.HeadRotStiffness, moment + "/radian"));
-      break;
-    case i_Head_Deflection_Moment: Sink_Write_Line(sink, deflection), Sink_Write_Line(sink, head_moment); break;
-    case i_Head_Deflection_Slope: Sink_Write_Line(sink, deflection), Sink_Write_Line(sink, slope); break;
-    default: break;
-  }
-  for (std::string_view line :
-       {"", "Solution: Reduce the axial thrust, or increase the bending stiffness or the embedment",
-        "          of the pile, and repeat the analysis.", ""})
-    Sink_Write_Line(sink, line);
-}
-
 }  // namespace
-
-// Reads: Pile_End_Conditions (head condition and axial load), Unit_Labels. Writes: report and runtime
-// message file. Raises: nothing (the caller decides what the refusal ends).
-void Write_Thrust_Beyond_Buckling_Block() {
-  Write_Buckling_Block(Output_Report_File);
-  Write_Buckling_Block(Runtime_Message_File);
-}
 
 // Reads: as Write_Thrust_Beyond_Buckling_Block, i_CurrentLoadCase. Writes: the case header and the
 // block in the report, the block in the runtime message file. Raises: Runtime Error 37 ("RUN00037",

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "engine/load_cases.h"
 #include "engine/output.h"
-#include "engine/run_deps.h"
+#include "engine/solver.h"
+#include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/run_status.h"
 #include "engine/status.h"
+#include "run/run_internal.h"
+#include "soil/soil.h"
 
 namespace tavri {
 

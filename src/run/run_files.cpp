@@ -1,5 +1,5 @@
 // The job file NAMES.DAT and the four run files of a call.
-#include "engine/run_files.h"
+#include "run/run_files.h"
 
 #include <array>
 #include <cerrno>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/output.h"
-#include "engine/run_file_access.h"
 #include "engine/state/job_texts.h"
 #include "engine/status.h"
+#include "run/run_file_access.h"
 
 namespace tavri {
 

@@ -1,6 +1,8 @@
-#include "engine/clock.h"
-
+// Wall clock of the run-time lines; tests replace it to make the files deterministic.
 #include <chrono>
+
+#include "run/run.h"
+#include "run/run_internal.h"
 
 namespace tavri {
 

@@ -7,14 +7,22 @@
 #include <functional>
 #include <limits>
 
-#include "engine/lgo.h"
-#include "engine/run_files.h"
-#include "engine/load_cases.h"
-#include "engine/run_deps.h"
+#include "engine/output.h"
+#include "engine/state/analysis_controls.h"
+#include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
+#include "engine/state/input_curves.h"
 #include "engine/state/job_texts.h"
+#include "engine/state/loads.h"
+#include "engine/state/nodes.h"
+#include "engine/state/options.h"
+#include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
+#include "engine/state/shared_table.h"
 #include "engine/status.h"
-#include "run_test_support.h"
+#include "run/run_files.h"
+#include "run/run_internal.h"
+#include "engine/run_test_support.h"
 #include "test_support.h"
 
 namespace {
