@@ -3,15 +3,14 @@
 // resistance of a cohesionless soil) and a cohesive part Pu,c (the near-surface clay resistance with
 // its own slope factor), with the chart coefficients A and B and the slope checks.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "engine/output.h"
-#include "engine/pile.h"
 #include "engine/state/codes.h"
 #include "engine/status.h"
+#include "soil/py/py.h"
 #include "soil/py/py_rock_cemented.h"
 
 namespace tavri {
@@ -20,12 +19,6 @@ namespace {
 
 constexpr double Quarter_Pi = std::numbers::pi / 4.0;
 constexpr double K0 = 0.4;
-
-constexpr std::array<double, 10> Chart_Ratios = {0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-constexpr std::array<double, 10> A_Static = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
-constexpr std::array<double, 10> B_Static = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.5, 0.5};
-constexpr std::array<double, 10> A_Cyclic = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.9, 0.88, 0.88};
-constexpr std::array<double, 10> B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.7, 0.55, 0.55, 0.55};
 
 void Raise_Runtime_Error_23(int32_t L) {
   const std::string layer_line = "than the angle of friction for cemented silt for layer " + fn_Int_Text(L) + ".";
@@ -58,14 +51,6 @@ void Raise_Input_Error_11(int32_t L) {
 
 }  // namespace
 
-double fn_Cemented_Silt_A(double zg, double b, bool b_Cyclic) {
-  return fn_Chart_Value(zg, b, b_Cyclic ? A_Cyclic : A_Static, Chart_Ratios);
-}
-
-double fn_Cemented_Silt_B(double zg, double b, bool b_Cyclic) {
-  return fn_Chart_Value(zg, b, b_Cyclic ? B_Cyclic : B_Static, Chart_Ratios);
-}
-
 // Reads: nothing shared. Raises: Runtime Error 23, Input Data Error 11.
 bool fn_Cemented_Silt_Slope_Accepted(int32_t i_Layer, double phi, double theta, double c) {
   const double t = std::fabs(theta);
@@ -83,8 +68,8 @@ bool fn_Cemented_Silt_Slope_Accepted(int32_t i_Layer, double phi, double theta, 
 
 Cemented_Silt_Resistance fn_Cemented_Silt_Resistance(const Cemented_Silt_Inputs& v, double& F_prev) {
   Cemented_Silt_Resistance r;
-  r.A = fn_Cemented_Silt_A(v.zg, v.b, v.b_Cyclic);
-  r.B = fn_Cemented_Silt_B(v.zg, v.b, v.b_Cyclic);
+  r.A = fn_Reese_Sand_Chart_A(v.zg, v.b, v.b_Cyclic);
+  r.B = fn_Reese_Sand_Chart_B(v.zg, v.b, v.b_Cyclic);
   const double phi = v.phi, alpha = phi / 2.0, beta = Quarter_Pi + alpha;
   const double at = std::fabs(v.theta), ct = std::cos(at);
   const double tphi = std::tan(phi), ta = std::tan(alpha), tb = std::tan(beta), sb = std::sin(beta);

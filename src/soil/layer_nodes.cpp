@@ -6,9 +6,6 @@
 // itself, on a boundary, stays with the layer above: the soil below the tip does not act on the pile.
 // A printed p-y depth on a boundary always takes the lower layer, so that the curve printed at a depth
 // does not depend on which other depths were asked for.
-#include <string>
-
-#include "engine/output.h"
 #include "engine/pile.h"
 #include "engine/state/nodes.h"
 #include "engine/state/soil.h"
@@ -18,25 +15,10 @@ namespace tavri {
 
 namespace {
 
-struct Diagnostic_Labels {
-  const char* Title;
-  const char* Count;
-  const char* Layer;
-  const char* Search;
-  const char* Last;
-};
-
-constexpr Diagnostic_Labels Node_Labels = {
-    "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", "Num_Nodes_To_Assign = ",
-    "i_layer             = ", "k_layer             = ", "JLastLayer          = "};
-constexpr Diagnostic_Labels Output_Labels = {
-    "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers",
-    "Num_Nodes_To_Assign = ", "ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
-
 // The depths of points 1..n stand in XNodeVertical (nodes, or output points during the output pass).
 // With b_Last_Point_To_Lower the last point, on a boundary, goes to the layer below it as every other
 // point does.
-void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels, bool b_Last_Point_To_Lower) {
+void Assign_Points_To_Layers(int32_t n, bool b_Last_Point_To_Lower) {
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
   const Node_Real_Array& z = Node_Arrays.XNodeVertical;
   l.i_TopNodeInLayer.Fill(0);
@@ -69,23 +51,13 @@ void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels, bool b_
   if (last == 0) return;
   l.i_BottomNodeInLayer[last] = n;
 
+  // Every other layer with points ends just above the first point of the next layer that holds any
+  // (the last layer holds one, so there always is such a layer).
   for (int32_t a = 1; a < last; ++a) {
     if (l.i_TopNodeInLayer[a] == 0) continue;
-    int32_t k = a + 1;
     int32_t next_top = 0;
-    for (; k <= last; ++k)
-      if (l.i_TopNodeInLayer[k] > 0) {
-        next_top = l.i_TopNodeInLayer[k];
-        break;
-      }
+    for (int32_t k = a + 1; k <= last && next_top == 0; ++k) next_top = l.i_TopNodeInLayer[k];
     l.i_BottomNodeInLayer[a] = next_top - 1;
-    if (next_top - 1 == -1) {
-      for (const std::string& line :
-           {std::string(labels.Title), labels.Count + fn_Int_Text(n), labels.Layer + fn_Int_Text(a),
-            labels.Search + fn_Int_Text(k), labels.Last + fn_Int_Text(last),
-            "i_Number_of_Layers  = " + fn_Int_Text(l.i_Number_of_Layers)})
-        Sink_Write_Line(Output_Report_File, line);
-    }
   }
 }
 
@@ -95,13 +67,13 @@ void Assign_Points_To_Layers(int32_t n, const Diagnostic_Labels& labels, bool b_
 // Reads: Soil_Layer_Table (i_Number_of_Layers, XLayerTop, XLayerBottom), Node_Arrays.XNodeVertical.
 // Writes: Soil_Layer_Table (i_TopNodeInLayer, i_BottomNodeInLayer; 0 = the layer holds no node).
 void Assign_Nodes_To_Layers(int32_t Num_Nodes_To_Assign) {
-  Assign_Points_To_Layers(Num_Nodes_To_Assign, Node_Labels, false);
+  Assign_Points_To_Layers(Num_Nodes_To_Assign, false);
 }
 
 // The same for the points at which p-y curves are printed (their depths stand in XNodeVertical), with
 // a point on a boundary in the lower layer also when it is the deepest point.
 void Assign_PY_Output_Depths_To_Layers(int32_t Num_Points_To_Assign) {
-  Assign_Points_To_Layers(Num_Points_To_Assign, Output_Labels, true);
+  Assign_Points_To_Layers(Num_Points_To_Assign, true);
 }
 
 }  // namespace tavri

@@ -12,13 +12,13 @@
 #include "engine/output.h"
 #include "engine/pile.h"
 #include "engine/state/codes.h"
-#include "engine/state/job_texts.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/soil.h"
 #include "engine/state/soil_py.h"
 #include "engine/status.h"
+#include "soil/py/py.h"
 #include "soil/soil.h"
 #include "soil/soil_profile.h"
 
@@ -32,13 +32,6 @@ constexpr double Step_SI = 0.01;
 // that the integral does not reach F0 within this many pile lengths or this many steps.
 constexpr double Search_Pile_Lengths = 100.0;
 constexpr long Search_Max_Steps = 10'000'000;
-
-std::string_view Name_Of(int32_t code) {
-  if (code < 1 || code > 20) return {};
-  std::string_view s = PY_Criterion_Names.Name[code].View().substr(0, 8);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 bool fn_Is_Rock_Name(std::string_view n) {
   return n == "WeakRock" || n == "Vuggy LS" || n == "Piedmont" || n == "MassRock" || n == "Frz Soil";
@@ -206,7 +199,7 @@ void Compute_Layering_Corrections() {
   l.b_RockOrBelowRock.Fill(false);
 
   for (int32_t a = 1; a <= n; ++a) {
-    if (!fn_Is_Rock_Name(Name_Of(l.i_SoilLayer_py_Type[a]))) continue;
+    if (!fn_Is_Rock_Name(fn_PY_Criterion_Short_Name(l.i_SoilLayer_py_Type[a]))) continue;
     for (int32_t r = a; r <= n; ++r) l.b_RockOrBelowRock[r] = true;
     break;
   }

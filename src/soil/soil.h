@@ -7,7 +7,22 @@
 
 #include <cstdint>
 
+#include "engine/state/soil.h"
+
 namespace tavri {
+
+// ---- A layer's value at depth, linear from its top to its bottom ----
+// The value at depth X on the straight line through (x_top, v_top) and (x_bot, v_bot),
+// v_top + (X - x_top) (v_bot - v_top) / (x_bot - x_top); v_top when the two depths coincide.
+[[nodiscard]] double fn_Linear_In_Layer(double x_top, double x_bot, double v_top, double v_bot, double X);
+// Profile column `col` of layer a at depth X: its top row 2a-1 at XLayerTop(a), its bottom row 2a at
+// XLayerBottom(a).
+[[nodiscard]] double fn_Layer_Value_at_Depth_X(const Fixed_Table<double, 1, Max_Profile_Rows>& col, int32_t i_Layer,
+                                               double X);
+// The same between the depths of the layer's own profile rows, XProfile(2a-1) and XProfile(2a), as
+// the input gave them (the layer table joins each layer top to the bottom above).
+[[nodiscard]] double fn_Layer_Row_Value_at_Depth_X(const Fixed_Table<double, 1, Max_Profile_Rows>& col,
+                                                   int32_t i_Layer, double X);
 
 // ---- Soil values at depth (layer-end profile, piecewise linear over depth) ----
 [[nodiscard]] double fn_J_at_Depth_X(double X);
@@ -17,7 +32,7 @@ namespace tavri {
 [[nodiscard]] double fn_krm_at_Depth_X(double X, int32_t i_Layer);
 [[nodiscard]] double fn_Eir_at_Depth_X(int32_t i_Layer, double X);             // Runtime Error 20
 [[nodiscard]] double fn_Intact_Modulus_at_Depth_X(int32_t i_Layer, double X);  // status 99
-[[nodiscard]] double fn_qc_at_Depth_X(int32_t i_Layer, int32_t i_Units, double X);
+[[nodiscard]] double fn_qc_at_Depth_X(int32_t i_Layer, double X);
 [[nodiscard]] double fn_Unit_Weight_at_Depth_X(double X);        // Input Data Error 15
 [[nodiscard]] double fn_Avg_Unit_Weight_to_Depth_X(double X);    // Input Data Error 15
 [[nodiscard]] double fn_Avg_c_to_Depth_X(double X);              // Input Data Error 3

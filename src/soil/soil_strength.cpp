@@ -21,6 +21,7 @@
 #include "engine/state/pile_geometry.h"
 #include "engine/state/soil.h"
 #include "engine/status.h"
+#include "soil/py/py.h"
 #include "soil/soil.h"
 #include "soil/soil_text.h"
 
@@ -34,12 +35,10 @@ enum Soil_Class_Code : int32_t { Other = 0, Cohesive = 1, Cohesionless = 2, Rock
 
 // Kind of layer a at an interface; a cemented soil counts as cohesive only where it has cohesion.
 int32_t fn_Soil_Class(int32_t a, double cohesion_at_interface) {
-  const int32_t code = Soil_Layer_Table.i_SoilLayer_py_Type[a];
-  if (code < 1 || code > Max_PY_Criterion_Code) return Other;
-  const std::string_view n = PY_Criterion_Names.Name[code].View().substr(0, 8);
+  const std::string_view n = fn_PY_Criterion_Short_Name(Soil_Layer_Table.i_SoilLayer_py_Type[a]);
   if (n == "SoftClay" || n == "SoftClyJ" || n == "StfClyBW" || n == "StfClyAW" || n == "StfClyAK") return Cohesive;
   if (n == "Cem Silt") return cohesion_at_interface > 0.0 ? Cohesive : Cohesionless;
-  if (n == "Sand    " || n == "API Sand" || n == "Liq Sand" || n == "KS Loess" || n == "HyLiqSnd" || n == "Piedmont")
+  if (n == "Sand" || n == "API Sand" || n == "Liq Sand" || n == "KS Loess" || n == "HyLiqSnd" || n == "Piedmont")
     return Cohesionless;
   if (n == "WeakRock" || n == "Vuggy LS" || n == "MassRock") return Rock;
   if (n == "User p-y") return UserPY;
@@ -53,9 +52,7 @@ enum class Strength_Column { Cohesion, HBqu };
 // True when layer a holds its own value in the column: the clay, cemented-soil, weak-rock and
 // vuggy-limestone criteria fill the shear-strength column, massive rock only its own column.
 bool fn_Layer_Defines_Column(int32_t a, Strength_Column col) {
-  const int32_t code = Soil_Layer_Table.i_SoilLayer_py_Type[a];
-  if (code < 1 || code > Max_PY_Criterion_Code) return false;
-  const std::string_view n = PY_Criterion_Names.Name[code].View().substr(0, 8);
+  const std::string_view n = fn_PY_Criterion_Short_Name(Soil_Layer_Table.i_SoilLayer_py_Type[a]);
   if (col == Strength_Column::HBqu) return n == "MassRock";
   return n == "SoftClay" || n == "SoftClyJ" || n == "StfClyBW" || n == "StfClyAW" || n == "StfClyAK" ||
          n == "Cem Silt" || n == "WeakRock" || n == "Vuggy LS";
@@ -75,7 +72,8 @@ std::string Free_Real(double x) {
   return std::string(buf, r.ptr);
 }
 std::string Free_Logical(bool b) { return b ? "T" : "F"; }
-std::string Criterion_Short_Name(int32_t a) {
+// The whole name field of layer a's criterion, blanks included, as the fault messages print it.
+std::string Criterion_Name_Field(int32_t a) {
   const int32_t code = Soil_Layer_Table.i_SoilLayer_py_Type[a];
   if (code < 1 || code > Max_PY_Criterion_Code) return "";
   return std::string(PY_Criterion_Names.Name[code].View());
@@ -197,8 +195,8 @@ void Raise_Class_Combination(Strength_Column col, const Interface_Search& f, int
          " X depth value for f(c) = " + fn_Format_Fixed(f.X, 6, 2, dec) + " inches = " +
              fn_Format_Fixed(f.X / 12.0, 6, 2, dec) + " ft",
          " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)",
-         " Soil type above        = " + fn_Int_Text(upper) + " = " + Criterion_Short_Name(f.KTOP),
-         " Soil type below        = " + fn_Int_Text(lower) + " = " + Criterion_Short_Name(f.KBOT),
+         " Soil type above        = " + fn_Int_Text(upper) + " = " + Criterion_Name_Field(f.KTOP),
+         " Soil type below        = " + fn_Int_Text(lower) + " = " + Criterion_Name_Field(f.KBOT),
          " cohesionless           = 2", " cohesive               = 1",
          " JBOT index             = " + fn_Int_Text(f.JBOT) + " = index number of strength value below depth in question",
          " At tip condition       = " + Free_Logical(f.b_AtTip) + ", T = true, F = false",

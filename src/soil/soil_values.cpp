@@ -206,6 +206,24 @@ double First_Positive_Unit_Weight() {
 
 }  // namespace
 
+double fn_Linear_In_Layer(double x_top, double x_bot, double v_top, double v_bot, double X) {
+  const double t = x_bot - x_top;
+  if (t == 0.0) return v_top;
+  return v_top + (X - x_top) * (v_bot - v_top) / t;
+}
+
+// Reads: Soil_Layer_Table (XLayerTop, XLayerBottom).
+double fn_Layer_Value_at_Depth_X(const Profile_Column& col, int32_t i_Layer, double X) {
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  return fn_Linear_In_Layer(l.XLayerTop[i_Layer], l.XLayerBottom[i_Layer], col[2 * i_Layer - 1], col[2 * i_Layer], X);
+}
+
+// Reads: Soil_Property_Profile.XProfile.
+double fn_Layer_Row_Value_at_Depth_X(const Profile_Column& col, int32_t i_Layer, double X) {
+  const Profile_Column& x = Soil_Property_Profile.XProfile;
+  return fn_Linear_In_Layer(x[2 * i_Layer - 1], x[2 * i_Layer], col[2 * i_Layer - 1], col[2 * i_Layer], X);
+}
+
 // p-y J factor at depth X: 0 below the profile.
 // Reads: Soil_Property_Profile (XProfile, JFactor), Pile_Geometry.PileLength.
 double fn_J_at_Depth_X(double X) {
@@ -286,8 +304,8 @@ double fn_Eir_at_Depth_X(int32_t i_Layer, double X) {
                          "Solution: Correct the input data for elevations defining weak rock layer.", ""});
     return 0.0;
   }
-  return l.kLayerTop[i_Layer] + (X - l.XLayerTop[i_Layer]) * (l.kLayerBottom[i_Layer] - l.kLayerTop[i_Layer]) /
-                                    (l.XLayerBottom[i_Layer] - l.XLayerTop[i_Layer]);
+  return fn_Linear_In_Layer(l.XLayerTop[i_Layer], l.XLayerBottom[i_Layer], l.kLayerTop[i_Layer], l.kLayerBottom[i_Layer],
+                            X);
 }
 
 // Intact rock modulus Ei of layer a at depth X. Sets the status word to 0 on success.
@@ -305,8 +323,8 @@ double fn_Intact_Modulus_at_Depth_X(int32_t i_Layer, double X) {
 }
 
 // Cone tip resistance of layer a at depth X, linear between the layer's two rows.
-// Reads: Soil_Property_Profile (XProfile, ConeTipResistance). The unit-system argument is not used.
-double fn_qc_at_Depth_X(int32_t i_Layer, int32_t /*i_Units*/, double X) {
+// Reads: Soil_Property_Profile (XProfile, ConeTipResistance).
+double fn_qc_at_Depth_X(int32_t i_Layer, double X) {
   const Soil_Property_Profile_Type& s = Soil_Property_Profile;
   return Row_Interpolation(s.XProfile, s.ConeTipResistance, 2 * i_Layer - 1, 2 * i_Layer, X);
 }

@@ -66,10 +66,6 @@ void API_Coefficients(const Wedge_Angles& w, double& C1, double& C2, double& C3)
   C3 = tb2 * tb2 * (tb2 + K0 * w.tphi) - w.Ka;
 }
 
-constexpr std::array<double, 10> Cem_Silt_Ratios = {0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-constexpr std::array<double, 10> Cem_Silt_A_Static = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88};
-constexpr std::array<double, 10> Cem_Silt_A_Cyclic = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.9, 0.88, 0.88};
-
 double Soft_Clay_pu(const PU_Point& p) {
   const double c = p.c, b = p.b, z = p.z;
   // c b (3 + gamma z / c + J z / b), written so that a zero strength gives zero resistance.
@@ -123,7 +119,7 @@ double API_Sand_pu(const PU_Point& p) {
 double Cemented_Silt_pu(const PU_Point& p) {
   double C1, C2, C3;
   API_Coefficients(Angles_Of(p.phi), C1, C2, C3);
-  const double A = fn_Chart_Value(p.z, p.b, p.b_Cyclic ? Cem_Silt_A_Cyclic : Cem_Silt_A_Static, Cem_Silt_Ratios);
+  const double A = fn_Reese_Sand_Chart_A(p.z, p.b, p.b_Cyclic);
   return A * std::min(p.gamma * p.z * (C1 * p.z + C2 * p.b), C3 * p.gamma * p.b * p.s);
 }
 
@@ -160,20 +156,12 @@ double Residual_Strength_From_N(double N, bool us) {
   return us ? psf / 144.0 : psf / Psf_Per_Kpa;
 }
 
-double Layer_Linear(const Fixed_Table<double, 1, Max_Profile_Rows>& col, int32_t n, double x) {
-  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
-  const double top = col[2 * n - 1], bot = col[2 * n];
-  const double t = l.XLayerBottom[n] - l.XLayerTop[n];
-  if (t == 0.0) return top;
-  return top + (x - l.XLayerTop[n]) * (bot - top) / t;
-}
-
 double Hybrid_Liquefied_Sand_pu(int32_t n, double x, double b, double s, double gamma, bool b_First, bool us) {
   const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
-  const double N = Layer_Linear(sp.SPTBlowcount, n, x);
+  const double N = fn_Layer_Value_at_Depth_X(sp.SPTBlowcount, n, x);
   const double Sr = (sp.ResidualStrength[2 * n - 1] <= 0.0 && sp.ResidualStrength[2 * n] <= 0.0)
                         ? Residual_Strength_From_N(N, us)
-                        : Layer_Linear(sp.ResidualStrength, n, x);
+                        : fn_Layer_Value_at_Depth_X(sp.ResidualStrength, n, x);
   // Clay-like resistance of the residual strength: b (3 + gamma s / Sr + 0.5 s / b) Sr, capped at 9 b Sr.
   double ps = std::min(3.0 * b * Sr + gamma * s * b + 0.5 * s * Sr, 9.0 * b * Sr);
   if (us) ps /= Kn_Per_M_In_Lb_Per_In;
@@ -188,14 +176,11 @@ double User_PY_pu(int32_t n, double x) {
     return (m >= 1 && m <= Max_User_PY_Points) ? u.UserPYp(r, m) : 0.0;
   };
   const int32_t t = 2 * n - 1, v = 2 * n;
-  const double Pt = last_p(t), Pu = last_p(v);
-  const double dd = u.UserPYCurveDepth[v] - u.UserPYCurveDepth[t];
-  if (dd == 0.0) return Pt;
-  return Pt + (x - u.UserPYCurveDepth[t]) * (Pu - Pt) / dd;
+  return fn_Linear_In_Layer(u.UserPYCurveDepth[t], u.UserPYCurveDepth[v], last_p(t), last_p(v), x);
 }
 
 double Loess_pu(int32_t n, double x, double b) {
-  double qc = fn_qc_at_Depth_X(n, Run_Options.IUNITS, x);
+  double qc = fn_qc_at_Depth_X(n, x);
   // Near the pile head the cone resistance rises from one half at the head to full at 2 b, as in the
   // loess curve (a factor x / 2b + 0.5 would overshoot to 1.5 and drop back to 1 at 2 b).
   if (x < 2.0 * b) qc *= 0.5 + 0.5 * x / (2.0 * b);
@@ -205,13 +190,6 @@ double Loess_pu(int32_t n, double x, double b) {
   const double den = 1.0 + 0.24 * std::log(std::fabs(N));
   if (!(den > 0.0) || !std::isfinite(den)) return 0.0;
   return 0.409 * qc * b / den;
-}
-
-std::string_view Trimmed_Name(int32_t code) {
-  if (code < 1 || code > 20) return {};
-  std::string_view s = PY_Criterion_Names.Name[code].View().substr(0, 8);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
 }
 
 // The integral of layer n; b_First for layer 1 (depths from the ground surface, no normalization of
@@ -298,7 +276,7 @@ PU_Kind fn_PU_Kind_Of_Code(int32_t i_Criterion_Code) {
       {"HyLiqSnd", PU_Kind::Hybrid_Liquefied_Sand}, {"Cem Silt", PU_Kind::Cemented_Silt},
       {"User p-y", PU_Kind::User_PY},          {"KS Loess", PU_Kind::Loess},
   }};
-  const std::string_view name = Trimmed_Name(i_Criterion_Code);
+  const std::string_view name = fn_PY_Criterion_Short_Name(i_Criterion_Code);
   for (const Entry& e : table)
     if (e.name == name) return e.kind;
   return PU_Kind::None;

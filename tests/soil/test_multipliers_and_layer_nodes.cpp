@@ -77,7 +77,9 @@ void Expect_Ranges(std::initializer_list<Range> expected) {
   for (const Range& r : expected) {
     ++a;
     EXPECT_EQ(Soil_Layer_Table.i_TopNodeInLayer[a], r.top) << "layer " << a;
-    if (r.top > 0) EXPECT_EQ(Soil_Layer_Table.i_BottomNodeInLayer[a], r.bottom) << "layer " << a;
+    if (r.top > 0) {
+      EXPECT_EQ(Soil_Layer_Table.i_BottomNodeInLayer[a], r.bottom) << "layer " << a;
+    }
   }
 }
 

@@ -203,7 +203,7 @@ TEST(Soil_Values, Layer_Bound_Values) {
   EXPECT_DOUBLE_EQ(fn_krm_at_Depth_X(120, 1), 0.0007);  // interface, lower given: lower
   EXPECT_DOUBLE_EQ(fn_krm_at_Depth_X(240, 2), 0.0002);
   EXPECT_DOUBLE_EQ(fn_Eir_at_Depth_X(2, 150), 5000.0);
-  EXPECT_DOUBLE_EQ(fn_qc_at_Depth_X(1, 1, 30), 150.0);
+  EXPECT_DOUBLE_EQ(fn_qc_at_Depth_X(1, 30), 150.0);
   Run_Status.ErrorStatus = 5;
   EXPECT_DOUBLE_EQ(fn_Intact_Modulus_at_Depth_X(2, 180), 4000.0);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);  // success clears the status word

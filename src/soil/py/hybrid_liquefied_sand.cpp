@@ -45,14 +45,15 @@ Hybrid_Liquefied_Sand_Curve fn_Hybrid_Liquefied_Sand_Curve(double bm, double zn,
   Hybrid_Liquefied_Sand_Curve s;
   s.bm = bm;
   s.zn = zn;
+  // The diameter factor of the hybrid model is continuous at 0.3 m.
   s.Pd = bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : 1.0128636155181834 * bm / 0.3;
-  const double t = zn + 1.0;
-  s.A = 3e-7 * std::pow(t, 6.05);
-  s.B = 2.8 * std::pow(t, 0.11);
-  s.C = 2.85 * std::pow(t, -0.41);
-  s.p150 = s.A * std::pow(150.0 * s.B, s.C);
+  const Dilative_Coefficients dc = fn_Dilative_Coefficients(zn);
+  s.A = dc.A;
+  s.B = dc.B;
+  s.C = dc.C;
+  s.p150 = dc.p150;
   s.pu_d = s.Pd * std::min(15.0, s.p150);
-  s.yu_d = s.p150 < 15.0 ? 0.15 : std::exp(std::log(15.0 / s.A) / s.C - std::log(s.B)) / 1000.0;
+  s.yu_d = s.p150 < 15.0 ? 0.15 : fn_Dilative_Cap_Deflection_mm(dc) / 1000.0;
   s.y50 = 2.5 * eps50 * bm;
   s.yu_r = 8.0 * s.y50;
   s.pu_r = pu_r;
@@ -258,14 +259,6 @@ void Write_Closing_Note(int32_t i_Class) {
   }
 }
 
-double Layer_Linear(const Fixed_Table<double, 1, Max_Profile_Rows>& col, int32_t a, double x) {
-  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
-  const double top = col[2 * a - 1], bot = col[2 * a];
-  const double t = l.XLayerBottom[a] - l.XLayerTop[a];
-  if (t == 0.0) return top;
-  return top + (x - l.XLayerTop[a]) * (bot - top) / t;
-}
-
 }  // namespace
 
 // p-y criterion of liquefied sand by the hybrid model: one curve per node or output depth, no
@@ -299,10 +292,10 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) {
 
     const double bm = us ? M_Per_In * v.b : v.b;
     PY_Work_Values.PYDiameter = bm;
-    v.N = Layer_Linear(sp.SPTBlowcount, a, v.X);
+    v.N = fn_Layer_Value_at_Depth_X(sp.SPTBlowcount, a, v.X);
     // Residual shear strength in internal units (psi or kPa): given, or from the blow count.
     if (b_Sr_Given) {
-      v.Sr_internal = Layer_Linear(sp.ResidualStrength, a, v.X);
+      v.Sr_internal = fn_Layer_Value_at_Depth_X(sp.ResidualStrength, a, v.X);
     } else {
       v.b_Sr_From_N = true;
       const double psf = fn_Residual_Strength_psf(v.N);

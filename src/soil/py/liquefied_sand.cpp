@@ -30,20 +30,35 @@ constexpr double Lb_Per_In_Per_kN_Per_M = 5.710147152;
 constexpr double Unit_Weight_Normalizer_US = 0.0368396;  // 10 kN/m3 in lb/in3
 }  // namespace
 
+Dilative_Coefficients fn_Dilative_Coefficients(double zn) {
+  Dilative_Coefficients k;
+  const double t = zn + 1.0;
+  k.A = 3e-7 * std::pow(t, 6.05);
+  k.B = 2.8 * std::pow(t, 0.11);
+  k.C = 2.85 * std::pow(t, -0.41);
+  k.p150 = k.A * std::pow(150.0 * k.B, k.C);
+  return k;
+}
+
+double fn_Dilative_Cap_Deflection_mm(const Dilative_Coefficients& k) {
+  return std::exp(std::log(15.0 / k.A) / k.C - std::log(k.B));
+}
+
 Liquefied_Sand_Curve fn_Liquefied_Sand_Curve(double bm, double zn) {
   Liquefied_Sand_Curve s;
   s.bm = bm;
   s.zn = zn;
+  // The diameter factor of this criterion is bm/0.3 up to 0.3 m (1 at 0.3 m), which the logarithmic
+  // form above 0.3 m does not meet exactly.
   s.Pd = bm > 0.3 ? 3.81 * std::log(bm) + 5.6 : bm / 0.3;
-  const double t = zn + 1.0;
-  s.A = 3e-7 * std::pow(t, 6.05);
-  s.B = 2.8 * std::pow(t, 0.11);
-  s.C = 2.85 * std::pow(t, -0.41);
-  s.p150 = s.A * std::pow(150.0 * s.B, s.C);
+  const Dilative_Coefficients dc = fn_Dilative_Coefficients(zn);
+  s.A = dc.A;
+  s.B = dc.B;
+  s.C = dc.C;
+  s.p150 = dc.p150;
   s.pmax = std::min(s.p150, 15.0);
   s.b_Capped = !(s.p150 < 15.0);
-  // A capped curve reaches 15 kN/m where A (B y)^C = 15.
-  s.yu_mm = s.b_Capped ? std::exp(std::log(15.0 / s.A) / s.C - std::log(s.B)) : 150.0;
+  s.yu_mm = s.b_Capped ? fn_Dilative_Cap_Deflection_mm(dc) : 150.0;
   s.Plim = s.Pd * s.pmax;
   return s;
 }

@@ -17,6 +17,17 @@ namespace tavri {
 // starts the iteration: a node that deflects takes the secant of its own deflection.
 inline constexpr double Liquefied_Sand_Reference_Deflection_m = 0.001;
 
+// ---- The dilative curve (both criteria) ----
+// Coefficients of the dilative curve A (B y)^C (y in mm, kN/m before the diameter factor) at
+// normalized depth zn (m): with t = zn + 1, A = 3e-7 t^6.05, B = 2.8 t^0.11, C = 2.85 t^-0.41, and
+// p150 = A (150 B)^C, the resistance at 150 mm.
+struct Dilative_Coefficients {
+  double A = 0.0, B = 0.0, C = 0.0, p150 = 0.0;
+};
+[[nodiscard]] Dilative_Coefficients fn_Dilative_Coefficients(double zn);
+// Deflection in millimetres where A (B y)^C reaches the cap of 15 kN/m.
+[[nodiscard]] double fn_Dilative_Cap_Deflection_mm(const Dilative_Coefficients& k);
+
 // ---- Liquefied sand ----
 struct Liquefied_Sand_Curve {
   double bm = 0.0;     // pile width, m

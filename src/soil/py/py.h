@@ -39,10 +39,19 @@ struct PY_Criterion_Entry {
   PY_Rock_Class Rock_Class;
 };
 
-// The criterion of a layer's code (compared on the first 8 characters of its short name, trailing
-// blanks ignored); nullptr for "Frz Soil", "Undefined" and codes outside the table.
+// The short name of criterion code i_Code: the first 8 characters of its name in PY_Criterion_Names
+// without trailing blanks ("Sand", "API Sand"); empty for a code outside 1..Max_PY_Criterion_Code.
+[[nodiscard]] std::string_view fn_PY_Criterion_Short_Name(int32_t i_Code);
+
+// The criterion of a layer's code, by its short name; nullptr for "Frz Soil", "Undefined" and codes
+// outside the table.
 [[nodiscard]] const PY_Criterion_Entry* fn_PY_Criterion_Of_Code(int32_t i_Code);
 
+// Reese sand coefficients A (on the ultimate resistance) and B (on the resistance at b/60) read from
+// the chart at depth z for pile width b: linear between the chart's depth ratios z/b from 0 to 6,
+// the deep values beyond. The cemented c-phi soil takes its frictional coefficients from the same chart.
+[[nodiscard]] double fn_Reese_Sand_Chart_A(double z, double b, bool b_Cyclic);
+[[nodiscard]] double fn_Reese_Sand_Chart_B(double z, double b, bool b_Cyclic);
 // Reese sand wedge coefficients A and B as closed-form fits over z/b (for the layering correction).
 void Compute_Reese_Sand_AB(double x, double b, int32_t b_Cyclic, double& A, double& B);
 

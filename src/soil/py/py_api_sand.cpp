@@ -184,19 +184,6 @@ void Raise_Steep_Slope_Error(int32_t a, double phi_deg) {
   Set_Error_Status("INP00002", 102);
 }
 
-// Depth of the wedge: below the first layer top for layer 1, the true depth below a rock layer, else
-// the equivalent depth of the layering correction; below the first layer top again when one of the
-// first two layers ends above the pile head.
-double Sand_Wedge_Depth(int32_t a, double X, double zg) {
-  double z;
-  if (a == 1) z = X - Soil_Layer_Table.XLayerTop[1];
-  else if (PY_Dispatch_State.i_Number_of_Rock_Layers > 0) z = zg;
-  else z = Soil_Layer_Table.XLayerTopEquiv[a] + (X - Soil_Layer_Table.XLayerTop[a]);
-  if (Soil_Layer_Table.XLayerBottom[1] < -1e-8 || Soil_Layer_Table.XLayerBottom[2] < -1e-8)
-    z = X - Soil_Layer_Table.XLayerTop[1];
-  return z;
-}
-
 void Write_Report_Block(const Point_Values& v, const API_Sand_Curve& s, int32_t d) {
   const bool us = Run_Options.IUNITS == i_Units_USCS;
   const std::string_view fpl = fn_Unit_Force_Per_Length();
@@ -298,11 +285,7 @@ void Compute_PY_API_Sand(int32_t& i_Layer) {
       Soil_Layer_Table.kLayerBottom[a] = 0.0;
       v.b_Default_k = true;
     } else {
-      v.k = Soil_Layer_Table.kLayerTop[a];
-      const double k_bot = Soil_Layer_Table.kLayerBottom[a];
-      if (k_bot != v.k)
-        v.k += (v.X - Soil_Layer_Table.XLayerTop[a]) * (k_bot - v.k) /
-               (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
+      v.k = fn_Layer_k_at_Depth_X(a, v.X);
     }
     if (v.b_Default_k && (v.phi_deg < 29.0 || v.phi_deg > 41.0)) Add_Warning(-3030);
     if (i > top && phi < 1e-10) {
@@ -310,7 +293,7 @@ void Compute_PY_API_Sand(int32_t& i_Layer) {
       return false;
     }
     v.zg = v.X - Pile_Geometry.XGroundSurface;
-    v.z = Sand_Wedge_Depth(a, v.X, v.zg);
+    v.z = fn_Sand_Wedge_Depth(a, v.X, v.zg);
     const double slope = Pile_Geometry.EffSlopeAngle;
     if (std::fabs(slope) > 1e-10) {
       const double cs = std::cos(std::fabs(slope)), cp = std::cos(phi);

@@ -317,9 +317,7 @@ void Compute_PY_Cemented_Silt(int32_t& i_Layer) {
 
     if (lt.kLayerTop[L] > 0.0) {
       if (lt.kLayerBottom[L] == 0.0) lt.kLayerBottom[L] = lt.kLayerTop[L];
-      v.k = lt.kLayerTop[L];
-      if (lt.kLayerBottom[L] != v.k)
-        v.k += (v.z - lt.XLayerTop[L]) * (lt.kLayerBottom[L] - v.k) / (lt.XLayerBottom[L] - lt.XLayerTop[L]);
+      v.k = fn_Layer_k_at_Depth_X(L, v.z);
     } else {
       v.k = fn_Cemented_Silt_Default_k(v.c, v.phi_deg, v.gamma_z, cyclic, Run_Options.IUNITS);
     }

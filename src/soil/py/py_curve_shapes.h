@@ -11,6 +11,31 @@
 
 namespace tavri {
 
+// ---- Stiff clay, both criteria -----------------------------------------------------------------
+
+// The SI values of a stiff clay criterion. Both criteria share the strength rows (1000, 2000 and
+// 4000 psf), the default eps50 of each row, the US customary values and the warning limits (500 and
+// 8000 psf); each states the SI values with its own precision.
+struct Stiff_Clay_SI_Values {
+  double Row_Bounds[3];  // 1000, 2000 and 4000 psf in kPa
+  double k_Static[4];    // default subgrade modulus by row, kN/m3
+  double k_Cyclic[4];
+  double Warn_Low, Warn_High;  // 500 and 8000 psf in kPa
+};
+
+// Row 0..3 of the strength tables by undrained strength c (psi or kPa), lower bounds inclusive; -1
+// when no row applies (c not a number, unknown units).
+[[nodiscard]] int fn_Stiff_Clay_Strength_Row(double c, int32_t iunits, const Stiff_Clay_SI_Values& si);
+// Default eps50 and subgrade modulus of the row of c; `e50_given` and `k_given` when no row applies.
+[[nodiscard]] double fn_Stiff_Clay_Default_E50(double c, int32_t iunits, const Stiff_Clay_SI_Values& si,
+                                               double e50_given);
+[[nodiscard]] double fn_Stiff_Clay_Default_k(double c, bool b_Cyclic, int32_t iunits, const Stiff_Clay_SI_Values& si,
+                                             double k_given);
+// Warnings for a strength below 500 psf or above 8000 psf: first_warning and first_warning + 1 in
+// US customary runs, first_warning + 2 and first_warning + 3 in SI runs.
+void Record_Stiff_Clay_Strength_Warnings(double c, int32_t iunits, const Stiff_Clay_SI_Values& si,
+                                         int32_t first_warning);
+
 // ---- Stiff clay with free water ----------------------------------------------------------------
 
 // Empirical coefficients of the static and cyclic curves versus depth ratio r = z/b.
@@ -87,7 +112,7 @@ struct Soft_Clay_Curve {
 };
 
 [[nodiscard]] Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, double eps50, double J,
-                                                 double factor, bool b_Cyclic, int32_t iunits);
+                                                 double factor, bool b_Cyclic);
 [[nodiscard]] double fn_Soft_Clay_p(const Soft_Clay_Curve& s, double y);
 // Default eps50 of the soft clay criteria; a negative result means no row applies.
 [[nodiscard]] double fn_Soft_Clay_Default_E50(double c, int32_t iunits);
@@ -102,7 +127,7 @@ struct Soft_Clay_Point {
 };
 // Sets the positive-y, negative-y and acting sloping-ground factors of point i in direction d and
 // returns its curve (the acting factor applies only on sloping ground).
-[[nodiscard]] Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d, int32_t iunits);
+[[nodiscard]] Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d);
 // Warnings 3041 (US customary) and 3042 (SI): an undrained strength above 1250 psf, unusual for soft
 // clay.
 void Record_Soft_Clay_Strength_Warnings(double c, int32_t iunits);

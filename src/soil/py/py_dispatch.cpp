@@ -41,16 +41,18 @@ constexpr std::array PY_Criteria = {
     PY_Criterion_Entry{"Elast SG", &Compute_PY_Elastic_Subgrade, Rock},
 };
 
-std::string_view Without_Trailing_Blanks(std::string_view s) {
+}  // namespace
+
+std::string_view fn_PY_Criterion_Short_Name(int32_t i_Code) {
+  if (i_Code < 1 || i_Code > Max_PY_Criterion_Code) return {};
+  std::string_view s = PY_Criterion_Names.Name[i_Code].View().substr(0, 8);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
 
-}  // namespace
-
 const PY_Criterion_Entry* fn_PY_Criterion_Of_Code(int32_t i_Code) {
-  if (i_Code < 1 || i_Code > Max_PY_Criterion_Code) return nullptr;
-  const std::string_view name = Without_Trailing_Blanks(PY_Criterion_Names.Name[i_Code].View().substr(0, 8));
+  const std::string_view name = fn_PY_Criterion_Short_Name(i_Code);
+  if (name.empty()) return nullptr;
   for (const PY_Criterion_Entry& e : PY_Criteria)
     if (e.Short_Name == name) return &e;
   return nullptr;

@@ -94,7 +94,7 @@ void Compute_PY_Loess(int32_t& i_Layer) {
     PY_Work_Values.PYDiameter = b;
     double pm = 1.0, ym = 1.0;
     if (!fn_PY_Multipliers(x, pm, ym)) return;
-    const double qc = fn_qc_at_Depth_X(a, Run_Options.IUNITS, x);
+    const double qc = fn_qc_at_Depth_X(a, x);
     PY_Work_Values.PYConeTipResistance = qc;
     const Loess_Curve s = fn_Loess_Curve(qc, Node_Arrays.XNode[i], b, N, Run_Options.IUNITS);
     if (output) {

@@ -40,22 +40,26 @@ double fn_Piedmont_p(double E, double b, double y) {
 
 namespace {
 
-// Test value of the layer at depth z, linear between the layer's two profile rows.
-double Layer_Test_Value(int32_t a, int32_t code, double z) {
+// The profile column of a field test; nullptr for an unknown test code.
+const Fixed_Table<double, 1, Max_Profile_Rows>* Test_Column(int32_t code) {
   const Soil_Property_Profile_Type& P = Soil_Property_Profile;
-  const int32_t r1 = 2 * a - 1, r2 = 2 * a;
-  const auto value = [&](int32_t r) {
-    switch (code) {
-      case 1: return P.SPTBlowcount[r];
-      case 2: return P.ConeTipResistance[r];
-      case 3: return P.DilatometerModulus[r];
-      case 4: return P.PressuremeterModulus[r];
-      default: return 0.0;
-    }
-  };
-  const double t = P.XProfile[r2] - P.XProfile[r1];
-  if (!(t > 0.0)) return value(r1);
-  return value(r1) + (z - P.XProfile[r1]) * (value(r2) - value(r1)) / t;
+  switch (code) {
+    case 1: return &P.SPTBlowcount;
+    case 2: return &P.ConeTipResistance;
+    case 3: return &P.DilatometerModulus;
+    case 4: return &P.PressuremeterModulus;
+    default: return nullptr;
+  }
+}
+
+// Test value of the layer at depth z, linear between the layer's two profile rows; 0 for an unknown
+// test. Rows that do not descend (the bottom row given at or above the top one) give the top value.
+double Layer_Test_Value(int32_t a, int32_t code, double z) {
+  const Fixed_Table<double, 1, Max_Profile_Rows>* col = Test_Column(code);
+  if (!col) return 0.0;
+  const Fixed_Table<double, 1, Max_Profile_Rows>& x = Soil_Property_Profile.XProfile;
+  if (!(x[2 * a] - x[2 * a - 1] > 0.0)) return (*col)[2 * a - 1];
+  return fn_Layer_Row_Value_at_Depth_X(*col, a, z);
 }
 
 void Print_Curve(int32_t a, int32_t k, double x, double b, int32_t code, double v, double E, double pm, double ym) {

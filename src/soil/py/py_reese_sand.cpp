@@ -37,19 +37,14 @@ constexpr double Deg = Pi / 180.0;
 constexpr double K0 = 0.4;  // earth pressure at rest
 constexpr int32_t Num_Curve_Points = 17;
 
-constexpr std::array<double, 10> Chart_Ratio = {0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6};
-constexpr std::array<double, 10> A_Static = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
-constexpr std::array<double, 10> B_Static = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
-constexpr std::array<double, 10> A_Cyclic = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
-constexpr std::array<double, 10> B_Cyclic = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
-
 enum class Curve_Shape { None, Normal, Trilinear, Bilinear };
 
 // The curve pieces of one point. m, n, C and pk carry over from the previous point of the call when a
 // point lies above the ground surface.
 struct Sand_Curve {
   double b = 0, X = 0, zg = 0, z = 0, phi = 0, gamma = 0, k = 0, kx = 0;
-  double Ka = 0, Kp = 0, pst = 0, psd = 0, ps = 0, A = 0, B = 0, pu = 0, pm = 0, ym = 0, yu = 0;
+  double beta = 0;  // pi/4 + phi/2, the angle of the wedge
+  double Ka = 0, Kp = 0, Kas = 0, pst = 0, psd = 0, ps = 0, A = 0, B = 0, pu = 0, pm = 0, ym = 0, yu = 0;
   double m = 0, n = 0, C = 0, yk = 0, pk = 0;
   double p_mult = 1, y_mult = 1;
   bool b_Default_k = false;
@@ -160,8 +155,8 @@ double Deflection_At_Depth(double X) {
 }
 
 // Wedge resistance with the sloping-ground factors g and h (1 on flat ground).
-double Wedge_Resistance(const Sand_Curve& s, double Kas, double g, double h) {
-  const double phi = s.phi, alpha = phi / 2.0, beta = Pi / 4.0 + phi / 2.0, z = s.z, b = s.b;
+double Wedge_Resistance(const Sand_Curve& s, double g, double h) {
+  const double phi = s.phi, alpha = phi / 2.0, beta = s.beta, z = s.z, b = s.b, Kas = s.Kas;
   const double tb = std::tan(beta), tbp = std::tan(beta - phi), tphi = std::tan(phi), ta = std::tan(alpha);
   return s.gamma * z *
          (g * K0 * z * tphi * std::sin(beta) / (tbp * std::cos(alpha)) + (tb / tbp) * h * (b + h * z * tb * ta) +
@@ -279,6 +274,227 @@ void Print_Curve(int32_t a, int32_t k, int32_t d, const Sand_Curve& s) {
   Write_PY_Line_Text("");
 }
 
+// ---- The steps of one curve ----
+
+// The curve of a new point: it starts from the parabola (m, n, C, pk) of the previous point of the
+// call, which a point above the ground surface keeps.
+Sand_Curve fn_Curve_After(const Sand_Curve& previous) {
+  Sand_Curve s;
+  s.m = previous.m;
+  s.n = previous.n;
+  s.C = previous.C;
+  s.pk = previous.pk;
+  return s;
+}
+
+// Pile width and soil values at the point: b, the average effective unit weight gamma, phi (radians)
+// and the multipliers; the unit weight at the point itself, for the default modulus, in gamma_x.
+// False when a lookup stopped the run.
+bool Take_Soil_Values(Sand_Curve& s, int32_t k, double& gamma_x) {
+  Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
+  s.b = PY_Work_Values.PYDiameter = Pile_Props_At_X.CurPileWidth;
+  s.gamma = PY_Work_Values.PYAvgUnitWeight = fn_Avg_Unit_Weight_to_Depth_X(s.X);
+  if (fn_Run_Stopped()) return false;
+  gamma_x = fn_Unit_Weight_at_Depth_X(s.X);
+  if (fn_Run_Stopped()) return false;
+  s.phi = fn_Phi_at_Depth_X(s.X) * Deg;
+  if (fn_Run_Stopped()) return false;
+  if (!fn_PY_Multipliers(s.X, s.p_mult, s.y_mult)) return false;
+  PY_Work_Values.PYFrictionAngle = s.phi;
+  return true;
+}
+
+// Subgrade modulus: the layer's linear k, or the default from phi once the top value is not positive
+// (the layer then uses the default throughout the run).
+void Take_Subgrade_Modulus(Sand_Curve& s, int32_t a, double gamma_x) {
+  Soil_Layer_Table_Type& lt = Soil_Layer_Table;
+  if (!(lt.kLayerTop[a] > 0.0)) {
+    lt.kLayerTop[a] = lt.kLayerBottom[a] = 0.0;
+    s.b_Default_k = true;
+    s.k = fn_API_Sand_Default_k(s.phi, gamma_x, Run_Options.IUNITS);
+  } else {
+    s.k = fn_Layer_k_at_Depth_X(a, s.X);
+  }
+  PY_Work_Values.PYSubgradeModulus = s.k;
+}
+
+// Input Data Error 8 for a friction angle of zero; warning 302 for an angle outside 20 to 48 degrees,
+// 3020 for a default modulus outside 29 to 41 degrees. False after the error.
+bool Friction_Angle_Accepted(const Sand_Curve& s) {
+  if (s.phi < 1e-10) {
+    Raise_Zero_Friction_Angle();
+    return false;
+  }
+  const double phi_deg = s.phi / Deg;
+  if (phi_deg < 20.0 || phi_deg > 48.0) Write_Friction_Angle_Warning();
+  if (s.b_Default_k && (phi_deg < 29.0 || phi_deg > 41.0)) Add_Warning(-3020);
+  return true;
+}
+
+// Earth pressure coefficients Ka and Kp, and Kas, the active coefficient of the sloping ground. The
+// slope may not be as steep as the friction angle: Input Data Error 9, false.
+bool Take_Earth_Pressures(Sand_Curve& s, int32_t a) {
+  const double slope = Pile_Geometry.EffSlopeAngle;
+  s.beta = Pi / 4.0 + s.phi / 2.0;
+  s.Ka = std::pow(std::tan(Pi / 4.0 - s.phi / 2.0), 2);
+  s.Kp = std::pow(std::tan(s.beta), 2);
+  PY_Work_Values.PYAlpha = s.phi / 2.0;
+  PY_Work_Values.PYBeta = s.beta;
+  PY_Work_Values.PYKa = s.Ka;
+  PY_Work_Values.PYKp = s.Kp;
+  PY_Work_Values.PYK0 = K0;
+  const double cs = std::cos(std::fabs(slope)), cphi = std::cos(s.phi);
+  if (cs * cs - cphi * cphi < 1e-10) {
+    Raise_Slope_Steeper_Than_Friction(a, s.phi);
+    return false;
+  }
+  s.Kas = s.Ka;
+  if (std::fabs(slope) > 1e-10) {
+    const double c = std::cos(slope), r = std::sqrt(c * c - cphi * cphi);
+    s.Kas = c * (c - r) / (c + r);
+  }
+  return true;
+}
+
+// Depths: the true depth zg below the ground surface, which sets the initial modulus kx = k zg, and
+// the (equivalent) depth z of the wedge.
+void Take_Depths(Sand_Curve& s, int32_t a) {
+  s.zg = s.X - Pile_Geometry.XGroundSurface;
+  s.z = fn_Sand_Wedge_Depth(a, s.X, s.zg);
+  s.kx = s.k * s.zg;
+  PY_Work_Values.PYInitialModulus = s.kx;
+}
+
+// Direction of movement that picks the sloping-ground factor: the printed direction, or with a single
+// printed curve the pile's deflection at the depth (y_at_depth); in analysis the node's deflection,
+// relative to the moving soil when the option asks for it.
+double Direction_Of_Movement(int32_t k, int32_t d, double y_at_depth) {
+  if (fn_PY_Output_Mode()) return fn_PY_Two_Directions() ? (d == 1 ? 1.0 : -1.0) : y_at_depth;
+  if (Option_Flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
+    return Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k];
+  return Node_Arrays.YNode[k];
+}
+
+// Wedge resistance pst. On sloping ground the factor f = 1 + T toward the slope, 1 - T against it
+// (T = tan|slope| tan beta), reshapes the wedge while it stays positive. Returns f (1 on flat ground).
+double Take_Wedge_Resistance(Sand_Curve& s, int32_t k, int32_t d, double y_at_depth) {
+  const double slope = Pile_Geometry.EffSlopeAngle;
+  double f = 1.0;
+  s.pst = Wedge_Resistance(s, 1.0, 1.0);
+  if (!(std::fabs(slope) > 1e-15)) return f;
+  const double yd = Direction_Of_Movement(k, d, y_at_depth);
+  const double T = std::tan(std::fabs(slope)) * std::tan(s.beta);
+  if ((yd > 1e-14 && slope > 1e-14) || (yd < 1e-14 && slope < 1e-14)) f = 1.0 + T;
+  else if ((yd > 1e-14 && slope < 1e-14) || (yd < 1e-14 && slope > 1e-14)) f = 1.0 - T;
+  if (f > 1e-20) {
+    double g, h;
+    if (f > 1.0) {
+      const double aa = T / f;
+      g = 1.0 + (4.0 * aa - 3.0) * aa * aa;
+      h = 1.0 / f;
+    } else {
+      g = 1.0 + 3.0 * T / (f * (1.0 + T));
+      h = (1.0 + T) / f;
+    }
+    s.pst = Wedge_Resistance(s, g, h);
+  }
+  return f;
+}
+
+// Flow-around resistance psd at the true depth; the smaller of pst and psd controls. A slope that
+// leaves no wedge (f not above 1e-10) takes psd for the wedge.
+void Take_Ultimate_Resistance(Sand_Curve& s, double f) {
+  const double tb = std::tan(s.beta);
+  s.psd = s.b * s.gamma * s.zg * (s.Ka * (std::pow(tb, 8) - 1.0) + K0 * std::tan(s.phi) * std::pow(tb, 4));
+  if (f <= 1e-10 && std::fabs(Pile_Geometry.EffSlopeAngle) > 1e-10) s.pst = s.psd;
+  s.ps = s.pst < s.psd ? s.pst : s.psd;
+}
+
+// The curve pieces: A and B from the chart, pu = A ps reached at yu = 3b/80, pm = B ps at ym = b/60,
+// the slope m of the straight line between them, and the parabola C y^(1/n) through (ym, pm) with its
+// meeting (yk, pk) with the initial line. Above the ground surface the parabola of the previous point
+// stays; at the ground surface there is none.
+void Build_Curve_Pieces(Sand_Curve& s) {
+  const bool cyclic = Option_Flags.b_CyclicLoading;
+  s.A = fn_Reese_Sand_Chart_A(s.z, s.b, cyclic);
+  s.B = fn_Reese_Sand_Chart_B(s.z, s.b, cyclic);
+  s.pu = s.A * s.ps;
+  s.pm = s.B * s.ps;
+  s.ym = s.b / 60.0;
+  s.yu = 3.0 * s.b / 80.0;
+  if (s.zg < 0.0) {
+    s.yk = 2.0 * s.b;
+    return;
+  }
+  s.m = (s.pu - s.pm) / (s.yu - s.ym);
+  if (s.zg == 0.0) {
+    s.n = s.C = s.yk = s.pk = 0.0;
+    return;
+  }
+  s.n = s.pm / (s.m * s.ym);
+  s.C = s.pm / std::pow(s.ym, 1.0 / s.n);
+  s.yk = std::pow(s.C / s.kx, s.n / (s.n - 1.0));
+  s.pk = s.C * std::pow(s.yk, 1.0 / s.n);
+}
+
+// The shape by where the initial line meets the curve: before ym (normal), between ym and yu
+// (tri-linear) or beyond yu (bi-linear); none when yk falls on ym or yu.
+Curve_Shape fn_Curve_Shape(const Sand_Curve& s) {
+  if (s.yk < s.ym && s.ym < s.yu) return Curve_Shape::Normal;
+  if (s.ym < s.yk && s.yk < s.yu) return Curve_Shape::Trilinear;
+  if (s.ym < s.yu && s.yu < s.yk) return Curve_Shape::Bilinear;
+  return Curve_Shape::None;
+}
+
+// EsNode of node k: the secant of the curve at the node's deflection from the moving soil, the
+// initial modulus kx below 1e-14; Runtime Error 31 or 32 (false) when it is not a number. With soil
+// movement the node then carries its soil-movement load.
+bool Set_Secant_Modulus(const Sand_Curve& s, int32_t a, int32_t k) {
+  const double rel = fn_PY_Relative_Deflection(k);
+  double y = rel / s.y_mult;
+  if (y >= 1e-14) {
+    const double p = Sand_p(s, y, 0);
+    Node_Arrays.EsNode[k] = s.p_mult * p / (y * s.y_mult);
+    if (std::isnan(Node_Arrays.EsNode[k])) {
+      Raise_Not_A_Number(false, a, k, s.X, s.phi);
+      return false;
+    }
+  } else {
+    Node_Arrays.EsNode[k] = s.kx;
+    if (std::isnan(Node_Arrays.EsNode[k])) {
+      Raise_Not_A_Number(true, a, k, s.X, s.phi);
+      return false;
+    }
+  }
+  Set_PY_Soil_Movement_Load(k);
+  return true;
+}
+
+// The curve of layer a at node (or output point) k in direction d: printed in output mode, else turned
+// into the node's secant modulus. `previous` carries the curve from point to point. False when the
+// run stopped.
+bool Compute_Sand_Point(int32_t a, int32_t k, int32_t d, Sand_Curve& previous) {
+  Sand_Curve s = fn_Curve_After(previous);
+  s.X = fn_PY_Point_Depth(k);
+  const double y_at_depth = fn_PY_Output_Mode() ? Deflection_At_Depth(s.X) : 0.0;
+  double gamma_x = 0.0;
+  if (!Take_Soil_Values(s, k, gamma_x)) return false;
+  Take_Subgrade_Modulus(s, a, gamma_x);
+  if (!Friction_Angle_Accepted(s)) return false;
+  if (!Take_Earth_Pressures(s, a)) return false;
+  Take_Depths(s, a);
+  const double f = Take_Wedge_Resistance(s, k, d, y_at_depth);
+  Take_Ultimate_Resistance(s, f);
+  Build_Curve_Pieces(s);
+  previous = s;
+  s.shape = fn_Curve_Shape(s);
+  if (fn_PY_Output_Mode()) {
+    Print_Curve(a, k, d, s);
+    return true;
+  }
+  return Set_Secant_Modulus(s, a, k);
+}
+
 }  // namespace
 
 // p-y criterion "Sand" (Reese) for layer a.
@@ -291,170 +507,16 @@ void Print_Curve(int32_t a, int32_t k, int32_t d, const Sand_Curve& s) {
 //   the errors of the soil values at depth.
 void Compute_PY_Reese_Sand(int32_t& i_Layer) {
   const int32_t a = i_Layer;
-  Soil_Layer_Table_Type& lt = Soil_Layer_Table;
   PY_Dispatch_State_Type& ds = PY_Dispatch_State;
-  const bool output = fn_PY_Output_Mode();
-  const bool cyclic = Option_Flags.b_CyclicLoading;
-  Sand_Curve carry;  // m, n, C and pk of the previous point of this call
+  Sand_Curve previous;
   int32_t d = 1;
   for (int32_t k = Current_Layer_Nodes.i_TopNodeCurLayer; k <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++k) {
     for (d = 1; d <= ds.i_Num_PY_Directions; ++d) {
       ds.i_PY_Direction = d;
-      Sand_Curve s;
-      s.m = carry.m;
-      s.n = carry.n;
-      s.C = carry.C;
-      s.pk = carry.pk;
-      s.X = output ? PY_Output_Depth_Table.XPYOutputDepth[k] : Node_Arrays.XNodeVertical[k];
-      const double y_at_depth = output ? Deflection_At_Depth(s.X) : 0.0;
-
-      // 1. Pile width and soil values at the point.
-      Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
-      s.b = PY_Work_Values.PYDiameter = Pile_Props_At_X.CurPileWidth;
-      s.gamma = PY_Work_Values.PYAvgUnitWeight = fn_Avg_Unit_Weight_to_Depth_X(s.X);
-      if (fn_Run_Stopped()) return;
-      const double gamma_x = fn_Unit_Weight_at_Depth_X(s.X);
-      if (fn_Run_Stopped()) return;
-      s.phi = fn_Phi_at_Depth_X(s.X) * Deg;
-      if (fn_Run_Stopped()) return;
-      if (!fn_PY_Multipliers(s.X, s.p_mult, s.y_mult)) return;
-      PY_Work_Values.PYFrictionAngle = s.phi;
-
-      // 2. Subgrade modulus: the layer's linear k, or the default from phi once the top value is not
-      // positive (the layer then uses the default throughout the run).
-      if (!(lt.kLayerTop[a] > 0.0)) {
-        lt.kLayerTop[a] = lt.kLayerBottom[a] = 0.0;
-        s.b_Default_k = true;
-        s.k = fn_API_Sand_Default_k(s.phi, gamma_x, Run_Options.IUNITS);
-      } else {
-        s.k = lt.kLayerTop[a];
-        if (lt.kLayerBottom[a] != lt.kLayerTop[a])
-          s.k = lt.kLayerTop[a] + (s.X - lt.XLayerTop[a]) * (lt.kLayerBottom[a] - lt.kLayerTop[a]) /
-                                      (lt.XLayerBottom[a] - lt.XLayerTop[a]);
-      }
-      PY_Work_Values.PYSubgradeModulus = s.k;
-
-      // 3. Friction angle checks.
-      if (s.phi < 1e-10) {
-        Raise_Zero_Friction_Angle();
-        return;
-      }
-      const double phi_deg = s.phi / Deg;
-      if (phi_deg < 20.0 || phi_deg > 48.0) Write_Friction_Angle_Warning();
-      if (s.b_Default_k && (phi_deg < 29.0 || phi_deg > 41.0)) Add_Warning(-3020);
-
-      // 4. Earth pressure coefficients; the slope may not be steeper than the friction angle.
-      const double slope = Pile_Geometry.EffSlopeAngle;
-      const double beta = Pi / 4.0 + s.phi / 2.0;
-      s.Ka = std::pow(std::tan(Pi / 4.0 - s.phi / 2.0), 2);
-      s.Kp = std::pow(std::tan(beta), 2);
-      PY_Work_Values.PYAlpha = s.phi / 2.0;
-      PY_Work_Values.PYBeta = beta;
-      PY_Work_Values.PYKa = s.Ka;
-      PY_Work_Values.PYKp = s.Kp;
-      PY_Work_Values.PYK0 = K0;
-      const double cs = std::cos(std::fabs(slope)), cphi = std::cos(s.phi);
-      if (cs * cs - cphi * cphi < 1e-10) {
-        Raise_Slope_Steeper_Than_Friction(a, s.phi);
-        return;
-      }
-      double Kas = s.Ka;
-      if (std::fabs(slope) > 1e-10) {
-        const double c = std::cos(slope), r = std::sqrt(c * c - cphi * cphi);
-        Kas = c * (c - r) / (c + r);
-      }
-
-      // 5. Depths: the true depth zg for the initial modulus, the (equivalent) depth z for the wedge.
-      s.zg = s.X - Pile_Geometry.XGroundSurface;
-      if (a == 1) s.z = s.X - lt.XLayerTop[1];
-      else if (ds.i_Number_of_Rock_Layers > 0) s.z = s.zg;
-      else s.z = lt.XLayerTopEquiv[a] + (s.X - lt.XLayerTop[a]);
-      if (lt.XLayerBottom[1] < -1e-8 || lt.XLayerBottom[2] < -1e-8) s.z = s.X - lt.XLayerTop[1];
-      s.kx = s.k * s.zg;
-      PY_Work_Values.PYInitialModulus = s.kx;
-
-      // 6. Wedge resistance, with the sloping-ground factor f by the direction of movement.
-      double f = 1.0;
-      s.pst = Wedge_Resistance(s, Kas, 1.0, 1.0);
-      if (std::fabs(slope) > 1e-15) {
-        double yd;
-        if (output) yd = fn_PY_Two_Directions() ? (d == 1 ? 1.0 : -1.0) : y_at_depth;
-        else if (Option_Flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
-          yd = Node_Arrays.YNode[k] - Node_Arrays.SoilMovementNode[k];
-        else yd = Node_Arrays.YNode[k];
-        const double T = std::tan(std::fabs(slope)) * std::tan(beta);
-        if ((yd > 1e-14 && slope > 1e-14) || (yd < 1e-14 && slope < 1e-14)) f = 1.0 + T;
-        else if ((yd > 1e-14 && slope < 1e-14) || (yd < 1e-14 && slope > 1e-14)) f = 1.0 - T;
-        if (f > 1e-20) {
-          double g, h;
-          if (f > 1.0) {
-            const double aa = T / f;
-            g = 1.0 + (4.0 * aa - 3.0) * aa * aa;
-            h = 1.0 / f;
-          } else {
-            g = 1.0 + 3.0 * T / (f * (1.0 + T));
-            h = (1.0 + T) / f;
-          }
-          s.pst = Wedge_Resistance(s, Kas, g, h);
-        }
-      }
-
-      // 7. Flow-around resistance at the true depth; the smaller one controls.
-      const double tb = std::tan(beta);
-      s.psd = s.b * s.gamma * s.zg * (s.Ka * (std::pow(tb, 8) - 1.0) + K0 * std::tan(s.phi) * std::pow(tb, 4));
-      if (f <= 1e-10 && std::fabs(slope) > 1e-10) s.pst = s.psd;
-      s.ps = s.pst < s.psd ? s.pst : s.psd;
-
-      // 8. Curve pieces.
-      s.A = fn_Chart_Value(s.z, s.b, cyclic ? A_Cyclic : A_Static, Chart_Ratio);
-      s.B = fn_Chart_Value(s.z, s.b, cyclic ? B_Cyclic : B_Static, Chart_Ratio);
-      s.pu = s.A * s.ps;
-      s.pm = s.B * s.ps;
-      s.ym = s.b / 60.0;
-      s.yu = 3.0 * s.b / 80.0;
-      if (s.zg < 0.0) {
-        s.yk = 2.0 * s.b;
-      } else {
-        s.m = (s.pu - s.pm) / (s.yu - s.ym);
-        if (s.zg == 0.0) {
-          s.n = s.C = s.yk = s.pk = 0.0;
-        } else {
-          s.n = s.pm / (s.m * s.ym);
-          s.C = s.pm / std::pow(s.ym, 1.0 / s.n);
-          s.yk = std::pow(s.C / s.kx, s.n / (s.n - 1.0));
-          s.pk = s.C * std::pow(s.yk, 1.0 / s.n);
-        }
-      }
-      carry = s;
-      if (s.yk < s.ym && s.ym < s.yu) s.shape = Curve_Shape::Normal;
-      else if (s.ym < s.yk && s.yk < s.yu) s.shape = Curve_Shape::Trilinear;
-      else if (s.ym < s.yu && s.yu < s.yk) s.shape = Curve_Shape::Bilinear;
-
-      if (output) {
-        Print_Curve(a, k, d, s);
-        continue;
-      }
-
-      // 10. Secant modulus over the actual relative deflection.
-      const double rel = fn_PY_Relative_Deflection(k);
-      double y = rel / s.y_mult;
-      if (y >= 1e-14) {
-        const double p = Sand_p(s, y, 0);
-        Node_Arrays.EsNode[k] = s.p_mult * p / (y * s.y_mult);
-        if (std::isnan(Node_Arrays.EsNode[k])) {
-          Raise_Not_A_Number(false, a, k, s.X, s.phi);
-          return;
-        }
-      } else {
-        Node_Arrays.EsNode[k] = s.kx;
-        if (std::isnan(Node_Arrays.EsNode[k])) {
-          Raise_Not_A_Number(true, a, k, s.X, s.phi);
-          return;
-        }
-      }
-      Set_PY_Soil_Movement_Load(k);
+      if (!Compute_Sand_Point(a, k, d, previous)) return;
     }
   }
+  // The direction word is left one past the last direction of a layer with points.
   ds.i_PY_Direction = d;
 }
 

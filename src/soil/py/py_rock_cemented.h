@@ -66,10 +66,6 @@ struct Massive_Rock_Curve {
 
 // ---- Cemented c-phi soil ------------------------------------------------------------------------
 
-// Coefficients A (applied to the frictional resistance) and B (printed only) at zg / b.
-[[nodiscard]] double fn_Cemented_Silt_A(double zg, double b, bool b_Cyclic);
-[[nodiscard]] double fn_Cemented_Silt_B(double zg, double b, bool b_Cyclic);
-
 // Ground-slope checks of layer L: Runtime Error 23 when the friction angle phi (radians) is below the
 // effective slope magnitude, Input Data Error 11 when the slope leaves no active wedge in a soil
 // without cohesion. False after an error.
@@ -89,7 +85,8 @@ struct Cemented_Silt_Inputs {
 };
 
 struct Cemented_Silt_Resistance {
-  double A = 0.0, B = 0.0, Ka = 0.0;
+  double A = 0.0, B = 0.0;  // Reese sand chart at zg / b: A applies to the frictional part, B is printed only
+  double Ka = 0.0;
   double p_st = 0.0, p_sd = 0.0, Pu_phi = 0.0, Pu_c = 0.0;
 };
 // Slope factor F of the cohesive resistance is carried in `F_prev` from point to point of one call:

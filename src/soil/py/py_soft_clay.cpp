@@ -174,7 +174,7 @@ void Compute_PY_Soft_Clay(int32_t& i_Layer) {
     }
     v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
 
-    const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d, iunits);
+    const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d);
     if (output) {
       Write_Report_Block(v, s, d);
       Print_Curve(i, d, v, s);

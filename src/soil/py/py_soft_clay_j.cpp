@@ -72,7 +72,7 @@ double fn_Soft_Clay_Slope_Factor(double s, double theta) {
 }
 
 Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, double eps50, double J, double factor,
-                                   bool b_Cyclic, int32_t iunits) {
+                                   bool b_Cyclic) {
   Soft_Clay_Curve s;
   s.b_Cyclic = b_Cyclic;
   s.z = z;
@@ -87,7 +87,6 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, d
   // Secant cap at the small-deflection limit. pu and y50 are already in the run's units, so the cap
   // is the same physical stiffness in both unit systems (no force-per-length conversion applies).
   s.Es_lim = 0.010772173450159421 * s.pu / (3e-5 * s.y50);
-  (void)iunits;
   return s;
 }
 
@@ -101,13 +100,13 @@ double fn_Soft_Clay_p(const Soft_Clay_Curve& s, double y) {
   return s.pr;
 }
 
-Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d, int32_t iunits) {
+Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d) {
   const double theta = Pile_Geometry.EffSlopeAngle;
   v.f_pos = fn_Soft_Clay_Slope_Factor(1.0, theta);
   v.f_neg = fn_Soft_Clay_Slope_Factor(-1.0, theta);
   v.factor = fn_Soft_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta);
   return fn_Soft_Clay_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.J, std::fabs(theta) > 1e-20 ? v.factor : 1.0,
-                            Option_Flags.b_CyclicLoading, iunits);
+                            Option_Flags.b_CyclicLoading);
 }
 
 void Record_Soft_Clay_Strength_Warnings(double c, int32_t iunits) {
@@ -265,7 +264,7 @@ void Compute_PY_Soft_Clay_J(int32_t& i_Layer) {
     }
     v.z = fn_Clay_Wedge_Depth(a, v.x, v.x_g, iunits == i_Units_SI ? 2.54e-10 : 1e-8);
 
-    const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d, iunits);
+    const Soft_Clay_Curve s = fn_Soft_Clay_Point_Curve(v, i, d);
     if (output) {
       Write_Report_Block(v, s, d);
       Print_Curve(i, d, v, s);

@@ -28,36 +28,22 @@ namespace tavri {
 
 namespace {
 
-// Strength bounds 1000, 2000 and 4000 psf in internal units (psi, kPa) of the dry stiff clays.
-constexpr double Bounds_USCS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double Bounds_SI[3] = {47.88025694, 95.76051388, 191.5210278};
-
-int Strength_Row(double c, int32_t iunits) {
-  const double* bounds = iunits == i_Units_USCS ? Bounds_USCS : iunits == i_Units_SI ? Bounds_SI : nullptr;
-  if (!bounds || std::isnan(c)) return -1;
-  if (c < bounds[0]) return 0;
-  if (c < bounds[1]) return 1;
-  if (c < bounds[2]) return 2;
-  return 3;
-}
+constexpr Stiff_Clay_SI_Values Dry_SI = {
+    .Row_Bounds = {47.88025694, 95.76051388, 191.5210278},
+    .k_Static = {67861.8, 135723.6, 271447.2, 542894.4},
+    .k_Cyclic = {27144.71, 54289.4, 108578.9, 217157.7},
+    .Warn_Low = 23.94,
+    .Warn_High = 383.04,
+};
 
 }  // namespace
 
 double fn_Stiff_Clay_Dry_Default_E50(double c, int32_t iunits, double e50_given) {
-  static constexpr double E50[4] = {0.011, 0.007, 0.005, 0.004};
-  const int row = Strength_Row(c, iunits);
-  return row < 0 ? e50_given : E50[row];
+  return fn_Stiff_Clay_Default_E50(c, iunits, Dry_SI, e50_given);
 }
 
 double fn_Stiff_Clay_Dry_Default_k(double c, bool b_Cyclic, int32_t iunits, double k_given) {
-  static constexpr double Static_USCS[4] = {250.0, 500.0, 1000.0, 2000.0};
-  static constexpr double Cyclic_USCS[4] = {100.0, 200.0, 400.0, 800.0};
-  static constexpr double Static_SI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-  static constexpr double Cyclic_SI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-  const int row = Strength_Row(c, iunits);
-  if (row < 0) return k_given;
-  if (iunits == i_Units_USCS) return b_Cyclic ? Cyclic_USCS[row] : Static_USCS[row];
-  return b_Cyclic ? Cyclic_SI[row] : Static_SI[row];
+  return fn_Stiff_Clay_Default_k(c, b_Cyclic, iunits, Dry_SI, k_given);
 }
 
 Stiff_Clay_Dry_Curve fn_Stiff_Clay_Dry_Curve(double c, double gamma, double b, double z, double eps50, double factor,
@@ -89,7 +75,6 @@ double fn_Stiff_Clay_Dry_p(const Stiff_Clay_Dry_Curve& s, double y) {
 
 namespace {
 
-
 struct Point_Values {
   int32_t layer = 0;
   double x = 0, x_g = 0, z = 0, b = 0, c = 0, gamma = 0, eps50 = 0, k = 0, pm = 1, ym = 1, factor = 1;
@@ -111,16 +96,6 @@ void Raise_Zero_Strength_Error(bool b_With_k) {
                          "Solution: Please check the values of soil shear strength and revise the input data.", ""});
   }
   Set_Error_Status("INP00013", 113);
-}
-
-void Record_Strength_Warnings(double c, int32_t iunits, int32_t first_warning) {
-  if (iunits == i_Units_USCS) {
-    if (c < 3.4722222222222223) Add_Warning(-first_warning);
-    if (c > 55.55555555555556) Add_Warning(-(first_warning + 1));
-  } else if (iunits == i_Units_SI) {
-    if (c < 23.94) Add_Warning(-(first_warning + 2));
-    if (c > 383.04) Add_Warning(-(first_warning + 3));
-  }
 }
 
 // Subgrade modulus of the variant with k: the layer's values as for stiff clay with free water (a
@@ -242,7 +217,7 @@ void Compute_Stiff_Clay_Dry(int32_t a, bool b_With_k) {
       Raise_Zero_Strength_Error(b_With_k);
       return false;
     }
-    if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits, b_With_k ? 3261 : 3061);
+    if (!Soil_Strength_State.b_AtNode) Record_Stiff_Clay_Strength_Warnings(v.c, iunits, Dry_SI, b_With_k ? 3261 : 3061);
     if (a == 1) {
       // Checks that the strength profile reaches the depth; the average itself is not used.
       (void)fn_Avg_c_to_Depth_X(v.x);

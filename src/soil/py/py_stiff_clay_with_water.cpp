@@ -28,13 +28,21 @@ namespace tavri {
 
 namespace {
 
-// Strength bounds 1000, 2000 and 4000 psf in internal units (psi, kPa).
+// Strength bounds 1000, 2000 and 4000 psf in psi.
 constexpr double Bounds_USCS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double Bounds_SI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
 
-// Row 0..3 of a strength table with lower bounds inclusive; -1 when no row applies.
-int Strength_Row(double c, int32_t iunits) {
-  const double* bounds = iunits == i_Units_USCS ? Bounds_USCS : iunits == i_Units_SI ? Bounds_SI : nullptr;
+constexpr Stiff_Clay_SI_Values Water_SI = {
+    .Row_Bounds = {47.88025898033334, 95.76051796066668, 191.52103592133335},
+    .k_Static = {67861.775, 135723.55, 271447.1, 542894.2},
+    .k_Cyclic = {27144.71, 54289.42, 108578.84, 217157.68},
+    .Warn_Low = 23.940129,
+    .Warn_High = 383.04206667,
+};
+
+}  // namespace
+
+int fn_Stiff_Clay_Strength_Row(double c, int32_t iunits, const Stiff_Clay_SI_Values& si) {
+  const double* bounds = iunits == i_Units_USCS ? Bounds_USCS : iunits == i_Units_SI ? si.Row_Bounds : nullptr;
   if (!bounds || std::isnan(c)) return -1;
   if (c < bounds[0]) return 0;
   if (c < bounds[1]) return 1;
@@ -42,7 +50,32 @@ int Strength_Row(double c, int32_t iunits) {
   return 3;
 }
 
-}  // namespace
+double fn_Stiff_Clay_Default_E50(double c, int32_t iunits, const Stiff_Clay_SI_Values& si, double e50_given) {
+  static constexpr double E50[4] = {0.011, 0.007, 0.005, 0.004};
+  const int row = fn_Stiff_Clay_Strength_Row(c, iunits, si);
+  return row < 0 ? e50_given : E50[row];
+}
+
+double fn_Stiff_Clay_Default_k(double c, bool b_Cyclic, int32_t iunits, const Stiff_Clay_SI_Values& si,
+                               double k_given) {
+  static constexpr double Static_USCS[4] = {250.0, 500.0, 1000.0, 2000.0};
+  static constexpr double Cyclic_USCS[4] = {100.0, 200.0, 400.0, 800.0};
+  const int row = fn_Stiff_Clay_Strength_Row(c, iunits, si);
+  if (row < 0) return k_given;
+  if (iunits == i_Units_USCS) return b_Cyclic ? Cyclic_USCS[row] : Static_USCS[row];
+  return b_Cyclic ? si.k_Cyclic[row] : si.k_Static[row];
+}
+
+void Record_Stiff_Clay_Strength_Warnings(double c, int32_t iunits, const Stiff_Clay_SI_Values& si,
+                                         int32_t first_warning) {
+  if (iunits == i_Units_USCS) {
+    if (c < 3.4722222222222223) Add_Warning(-first_warning);
+    if (c > 55.55555555555556) Add_Warning(-(first_warning + 1));
+  } else if (iunits == i_Units_SI) {
+    if (c < si.Warn_Low) Add_Warning(-(first_warning + 2));
+    if (c > si.Warn_High) Add_Warning(-(first_warning + 3));
+  }
+}
 
 double fn_As_Stiff_Clay_Static(double r) {
   if (r > 3.3) return 0.6;
@@ -55,20 +88,11 @@ double fn_Ac_Stiff_Clay_Cyclic(double r) {
 }
 
 double fn_Stiff_Clay_Water_Default_k(double c, bool b_Cyclic, int32_t iunits, double k_given) {
-  static constexpr double Static_USCS[4] = {250.0, 500.0, 1000.0, 2000.0};
-  static constexpr double Cyclic_USCS[4] = {100.0, 200.0, 400.0, 800.0};
-  static constexpr double Static_SI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-  static constexpr double Cyclic_SI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-  const int row = Strength_Row(c, iunits);
-  if (row < 0) return k_given;
-  if (iunits == i_Units_USCS) return b_Cyclic ? Cyclic_USCS[row] : Static_USCS[row];
-  return b_Cyclic ? Cyclic_SI[row] : Static_SI[row];
+  return fn_Stiff_Clay_Default_k(c, b_Cyclic, iunits, Water_SI, k_given);
 }
 
 double fn_Stiff_Clay_Water_Default_E50(double c, int32_t iunits, double e50_given) {
-  static constexpr double E50[4] = {0.011, 0.007, 0.005, 0.004};
-  const int row = Strength_Row(c, iunits);
-  return row < 0 ? e50_given : E50[row];
+  return fn_Stiff_Clay_Default_E50(c, iunits, Water_SI, e50_given);
 }
 
 double fn_Stiff_Clay_Slope_Factor(double s, double theta, double sqrt_half) {
@@ -130,7 +154,6 @@ double fn_Stiff_Clay_Water_p(const Stiff_Clay_Water_Curve& s, double y) {
 
 namespace {
 
-
 void Raise_Zero_Strength_Error() {
   Write_Message_Lines({"**** Input Data Error No. 14 ****", "",
                        "An error was detected in the input data used to compute p-y curves in ",
@@ -138,16 +161,6 @@ void Raise_Zero_Strength_Error() {
                        "", "Solution:  Check and compare the values of shear strength and revise the ",
                        "input so that the strength values are correct for the soil type specified.", ""});
   Set_Error_Status("INP00014", 114);
-}
-
-void Record_Strength_Warnings(double c, int32_t iunits) {
-  if (iunits == i_Units_USCS) {
-    if (c < 3.4722222222222223) Add_Warning(-3051);
-    if (c > 55.55555555555556) Add_Warning(-3052);
-  } else if (iunits == i_Units_SI) {
-    if (c < 23.940129) Add_Warning(-3053);
-    if (c > 383.04206667) Add_Warning(-3054);
-  }
 }
 
 // Subgrade modulus at depth x: the layer's top and bottom values (a bottom value of 0 or less takes
@@ -267,7 +280,7 @@ void Compute_PY_Stiff_Clay_With_Water(int32_t& i_Layer) {
       Raise_Zero_Strength_Error();
       return false;
     }
-    if (!Soil_Strength_State.b_AtNode) Record_Strength_Warnings(v.c, iunits);
+    if (!Soil_Strength_State.b_AtNode) Record_Stiff_Clay_Strength_Warnings(v.c, iunits, Water_SI, 3051);
     v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.x);
     if (fn_Run_Stopped()) return false;
     PY_Work_Values.PYAvgUnitWeight = v.gamma;

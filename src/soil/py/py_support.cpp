@@ -67,6 +67,16 @@ double fn_Clay_Wedge_Depth(int32_t i_Layer, double x, double x_g, double t) {
   return z;
 }
 
+double fn_Sand_Wedge_Depth(int32_t i_Layer, double X, double zg) {
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  double z;
+  if (i_Layer == 1) z = X - l.XLayerTop[1];
+  else if (PY_Dispatch_State.i_Number_of_Rock_Layers > 0) z = zg;
+  else z = l.XLayerTopEquiv[i_Layer] + (X - l.XLayerTop[i_Layer]);
+  if (l.XLayerBottom[1] < -1e-8 || l.XLayerBottom[2] < -1e-8) z = X - l.XLayerTop[1];
+  return z;
+}
+
 double fn_PY_Extension_Ratio(int32_t k, double y_last) {
   const double y_max = PY_Output_Depth_Table.PYOutputMaxDeflection[k];
   if (PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp == 1 && y_max > y_last && y_last > 0.0) return y_max / y_last;
@@ -118,16 +128,16 @@ void Write_PY_Pile_Diameter_Line(double b) {
   else Write_PY_Line_Fixed("Pile diameter", b * 1000.0, 12, 3, fn_Unit_Dimension());
 }
 
+double fn_Layer_k_at_Depth_X(int32_t a, double x) {
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  const double k_top = l.kLayerTop[a], k_bot = l.kLayerBottom[a];
+  if (k_bot == k_top) return k_top;
+  return k_top + (x - l.XLayerTop[a]) * (k_bot - k_top) / (l.XLayerBottom[a] - l.XLayerTop[a]);
+}
+
 double fn_PY_Layer_k_Interpolated(int32_t a, double x) {
-  const double k_top = Soil_Layer_Table.kLayerTop[a];
-  double k_bot = Soil_Layer_Table.kLayerBottom[a];
-  if (k_bot <= 0.0) {
-    k_bot = k_top;
-    Soil_Layer_Table.kLayerBottom[a] = k_top;
-  }
-  if (k_top == k_bot) return k_top;
-  return k_top + (k_bot - k_top) * (x - Soil_Layer_Table.XLayerTop[a]) /
-                     (Soil_Layer_Table.XLayerBottom[a] - Soil_Layer_Table.XLayerTop[a]);
+  if (Soil_Layer_Table.kLayerBottom[a] <= 0.0) Soil_Layer_Table.kLayerBottom[a] = Soil_Layer_Table.kLayerTop[a];
+  return fn_Layer_k_at_Depth_X(a, x);
 }
 
 void Write_PY_Depth_Lines(int32_t i_Layer, double x, double x_g, std::string_view si_unit) {

@@ -1,5 +1,6 @@
-// Steps shared by the p-y criterion routines: the point depth, the soil-movement load, the clay
-// equivalent depth, the stretch of printed curves, and the report and plot lines of a printed curve.
+// Steps shared by the p-y criterion routines: the point depth, the soil-movement load, the clay and
+// sand wedge depths, the layer's subgrade modulus, the stretch of printed curves, and the report and
+// plot lines of a printed curve.
 //
 // A value line of a curve's report block is its label, then from column 56 "= ", the value in a
 // Fortran-style field and, when named, one blank and the unit text without trailing blanks.
@@ -42,6 +43,10 @@ void Set_PY_Soil_Movement_Load(int32_t i);
 // (unless a rock layer lies above), the depth below the first layer top when the first two layers
 // end above the pile head (tolerance t), else the depth below the ground surface.
 [[nodiscard]] double fn_Clay_Wedge_Depth(int32_t i_Layer, double x, double x_g, double t);
+// Depth z of the sand wedge: below the first layer top in layer 1, the true depth zg below a rock
+// layer, else the equivalent depth of the layering correction; below the first layer top again when
+// one of the first two layers ends above the pile head.
+[[nodiscard]] double fn_Sand_Wedge_Depth(int32_t i_Layer, double X, double zg);
 // Factor that stretches a printed curve so that its last point reaches the largest computed
 // deflection at output point k, 1 when the option is off or the curve already reaches it.
 [[nodiscard]] double fn_PY_Extension_Ratio(int32_t k, double y_last);
@@ -63,8 +68,10 @@ void Write_PY_Line_Text(std::string_view text);
 void Write_PY_Multiplier_Lines(double pm, double ym, int decimals = 5);
 // The pile diameter line: inches (US customary) or millimetres (SI, from the width in metres).
 void Write_PY_Pile_Diameter_Line(double b);
-// Subgrade modulus k of layer a at depth x, interpolated between the layer's top and bottom values;
-// a bottom value of 0 or less takes the top value, also in the layer table.
+// Subgrade modulus k of layer a at depth x on the line from kLayerTop(a) at the layer top to
+// kLayerBottom(a) at its bottom; the top value where the two are equal.
+[[nodiscard]] double fn_Layer_k_at_Depth_X(int32_t a, double x);
+// The same after a bottom value of 0 or less has taken the top value, also in the layer table.
 [[nodiscard]] double fn_PY_Layer_k_Interpolated(int32_t a, double x);
 // The depth lines of a curve: layer top, curve below the pile head and below the ground surface, in
 // feet (US customary, internal inches / 12, with UnitDepth) or metres (SI; the layer top with

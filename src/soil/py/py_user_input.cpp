@@ -61,8 +61,7 @@ double Depth_Interpolated(int32_t a, double z, double v_top, double v_bot) {
   const double d_t = User_PY_Curve_Table.UserPYCurveDepth[2 * a - 1];
   const double d_b = User_PY_Curve_Table.UserPYCurveDepth[2 * a];
   if (z < d_t || z > d_b) return 0.0;
-  if (!(d_b > d_t)) return v_top;
-  return v_top + (v_bot - v_top) * (z - d_t) / (d_b - d_t);
+  return fn_Linear_In_Layer(d_t, d_b, v_top, v_bot, z);
 }
 
 double Layer_p(int32_t a, double z, double y) { return Depth_Interpolated(a, z, Curve_p(2 * a - 1, y), Curve_p(2 * a, y)); }

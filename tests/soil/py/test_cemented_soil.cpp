@@ -90,10 +90,10 @@ TEST(Cemented_Silt_Resistance, Chart_Coefficients) {
                         Case{3.5, 0.98, 0.62, 0.92, 0.625}, Case{6.0, 0.88, 0.5, 0.88, 0.55},
                         Case{9.0, 0.88, 0.5, 0.88, 0.55}}) {
     SCOPED_TRACE(c.ratio);
-    EXPECT_NEAR(fn_Cemented_Silt_A(c.ratio * 24, 24, false), c.A_static, 1e-12);
-    EXPECT_NEAR(fn_Cemented_Silt_B(c.ratio * 24, 24, false), c.B_static, 1e-12);
-    EXPECT_NEAR(fn_Cemented_Silt_A(c.ratio * 24, 24, true), c.A_cyclic, 1e-12);
-    EXPECT_NEAR(fn_Cemented_Silt_B(c.ratio * 24, 24, true), c.B_cyclic, 1e-12);
+    EXPECT_NEAR(fn_Reese_Sand_Chart_A(c.ratio * 24, 24, false), c.A_static, 1e-12);
+    EXPECT_NEAR(fn_Reese_Sand_Chart_B(c.ratio * 24, 24, false), c.B_static, 1e-12);
+    EXPECT_NEAR(fn_Reese_Sand_Chart_A(c.ratio * 24, 24, true), c.A_cyclic, 1e-12);
+    EXPECT_NEAR(fn_Reese_Sand_Chart_B(c.ratio * 24, 24, true), c.B_cyclic, 1e-12);
   }
 }
 
@@ -255,7 +255,7 @@ void Lay_Out_Cemented_Silt(double c_top = 10.0, double phi = 35.0) {
 // Resistance at a deflection from the hand resistances (level ground, static, b = 24 in).
 double Expected_p(double zg, double X, double k, double c, double y) {
   const Hand_Friction h = Hand_Friction_Of(35, 0.06, 24, zg, X);
-  const double A = fn_Cemented_Silt_A(zg, 24, false);
+  const double A = fn_Reese_Sand_Chart_A(zg, 24, false);
   const Cemented_Silt_Curve s =
       fn_Cemented_Silt_Curve(std::min(h.p_st, h.p_sd), Hand_Cohesion(c, 0.06, 24, zg, X), A, 24, k * X, zg);
   return fn_Cemented_Silt_p(s, y);
@@ -404,7 +404,7 @@ TEST(Cemented_Silt_Routine, Curve_At_The_Ground_Surface_Is_The_Limit_Of_The_Curv
       const double zg = 1e-4, k = fn_Cemented_Silt_Default_k(c, 35.0, 0.06, false, i_Units_USCS);
       const Hand_Friction h = Hand_Friction_Of(35, 0.06, b, zg, zg);
       const Cemented_Silt_Curve below = fn_Cemented_Silt_Curve(
-          std::min(h.p_st, h.p_sd), Hand_Cohesion(c, 0.06, b, zg, zg), fn_Cemented_Silt_A(zg, b, false), b, k * zg, zg);
+          std::min(h.p_st, h.p_sd), Hand_Cohesion(c, 0.06, b, zg, zg), fn_Reese_Sand_Chart_A(zg, b, false), b, k * zg, zg);
       for (double y : {0.5 * ym, ym, yu, 2.0 * yu})
         EXPECT_LT(std::fabs(fn_Cemented_Silt_p(below, y)), 1e-3 * 3 * c * b);
 
@@ -523,7 +523,7 @@ TEST(Cemented_Silt_Routine, Printed_Curve_In_SI) {
                                  (std::pow(tb, 4) * (tb * tb + 0.4 * std::tan(phi)) - Ka) * 9.0 * 0.6 * 4);
   const double Pu_c = std::min(3 * 50 * 0.6 + 9.0 * 4 * 0.6 + 0.5 * 4 * 50, 9 * 50 * 0.6);
   const Cemented_Silt_Curve s =
-      fn_Cemented_Silt_Curve(Pu_phi, Pu_c, fn_Cemented_Silt_A(4, 0.6, false), 0.6, 152010.43 * 4, 4);
+      fn_Cemented_Silt_Curve(Pu_phi, Pu_c, fn_Reese_Sand_Chart_A(4, 0.6, false), 0.6, 152010.43 * 4, 4);
   for (const auto& [y, pr] : Rows_Of(p.report)) EXPECT_NEAR(pr, fn_Cemented_Silt_p(s, y), 2e-3 * (1 + pr)) << y;
 }
 

@@ -14,7 +14,7 @@ namespace {
 // Np = 3 + 0.02*60/5 + 0.5*60/12 = 3 + 0.24 + 2.5 = 5.74; pu = 5.74*5*12 = 344.4; y50 = 0.3;
 // x_r = max(30, 6*5*12/(2.5 + 0.24)) = max(30, 131.39) = 131.39.
 TEST(Soft_Clay_J, Ultimate_Resistance_And_Static_Curve) {
-  const Soft_Clay_Curve s = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false, i_Units_USCS);
+  const Soft_Clay_Curve s = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false);
   EXPECT_NEAR(s.Np, 5.74, 1e-12);
   EXPECT_NEAR(s.pu, 344.4, 1e-9);
   EXPECT_NEAR(s.y50, 0.3, 1e-15);
@@ -27,7 +27,7 @@ TEST(Soft_Clay_J, Ultimate_Resistance_And_Static_Curve) {
   EXPECT_NEAR(s.Es_lim, 0.5 * std::cbrt(1e-5) * 344.4 / (3e-5 * 0.3), 1e-6);
   EXPECT_NEAR(fn_Soft_Clay_p(s, 1e-7), 1e-7 * s.Es_lim, 1e-15);
   // Np is capped at 9 deep down.
-  const Soft_Clay_Curve deep = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 600.0, 0.01, 0.5, 1.0, false, i_Units_USCS);
+  const Soft_Clay_Curve deep = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 600.0, 0.01, 0.5, 1.0, false);
   EXPECT_NEAR(deep.pu, 9 * 5 * 12.0, 1e-9);
 }
 
@@ -35,30 +35,30 @@ TEST(Soft_Clay_J, Small_Deflection_Cap_Is_The_Same_Stiffness_In_Both_Unit_System
   // The example in SI: b = 0.3048 m, c = 34.4738 kPa, gamma' = 5.42894 kN/m^3, z = 1.524 m. The cap
   // converts like any modulus, psi -> kPa.
   const double psi = 6.894757293168, in = 0.0254;
-  const Soft_Clay_Curve us = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false, i_Units_USCS);
-  const Soft_Clay_Curve si = fn_Soft_Clay_Curve(5.0 * psi, 0.02 * psi / in, 12.0 * in, 60.0 * in, 0.01, 0.5, 1.0,
-                                                false, i_Units_SI);
+  const Soft_Clay_Curve us = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false);
+  const Soft_Clay_Curve si =
+      fn_Soft_Clay_Curve(5.0 * psi, 0.02 * psi / in, 12.0 * in, 60.0 * in, 0.01, 0.5, 1.0, false);
   EXPECT_NEAR(si.pu, us.pu * psi * in, 1e-9 * si.pu);
   EXPECT_NEAR(si.Es_lim, us.Es_lim * psi, 1e-9 * si.Es_lim);
 }
 
 TEST(Soft_Clay_J, Cyclic_Curve_Above_And_Below_The_Transition_Depth) {
-  const Soft_Clay_Curve s = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, true, i_Units_USCS);
+  const Soft_Clay_Curve s = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, true);
   const double pc = 0.72112478515 * 344.4, pr = pc * 60.0 / (360.0 / 2.74);
   EXPECT_NEAR(fn_Soft_Clay_p(s, 0.9), pc, 1e-6);
   EXPECT_NEAR(fn_Soft_Clay_p(s, 0.3 * 9.0), pc + (pr - pc) * 0.5, 1e-6);
   EXPECT_NEAR(fn_Soft_Clay_p(s, 0.3 * 15.0), pr, 1e-6);
   EXPECT_NEAR(fn_Soft_Clay_p(s, 50.0), pr, 1e-6);
-  const Soft_Clay_Curve deep = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 200.0, 0.01, 0.5, 1.0, true, i_Units_USCS);
+  const Soft_Clay_Curve deep = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 200.0, 0.01, 0.5, 1.0, true);
   EXPECT_NEAR(fn_Soft_Clay_p(deep, 50.0), 0.72112478515 * deep.pu, 1e-6);
 }
 
 TEST(Soft_Clay_J, Zero_J_And_Zero_Strength_At_The_Surface) {
-  const Soft_Clay_Curve j0 = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.0, 1.0, false, i_Units_USCS);
+  const Soft_Clay_Curve j0 = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.0, 1.0, false);
   EXPECT_NEAR(j0.Np, 3.24, 1e-12);
   EXPECT_NEAR(j0.x_r, std::max(30.0, 6.0 * 5.0 / 0.02), 1e-9);
   // c = 0 at z = 0: Np is 0/0 and the cap 9 applies, so pu = 9 c b = 0.
-  const Soft_Clay_Curve top = fn_Soft_Clay_Curve(0.0, 0.02, 12.0, 0.0, 0.01, 0.5, 1.0, false, i_Units_USCS);
+  const Soft_Clay_Curve top = fn_Soft_Clay_Curve(0.0, 0.02, 12.0, 0.0, 0.01, 0.5, 1.0, false);
   EXPECT_EQ(top.pu, 0.0);
 }
 
