@@ -304,8 +304,8 @@ double fn_Eir_at_Depth_X(int32_t i_Layer, double X) {
                          "Solution: Correct the input data for elevations defining weak rock layer.", ""});
     return 0.0;
   }
-  return fn_Linear_In_Layer(l.XLayerTop[i_Layer], l.XLayerBottom[i_Layer], l.kLayerTop[i_Layer], l.kLayerBottom[i_Layer],
-                            X);
+  const int32_t a = i_Layer;
+  return fn_Linear_In_Layer(l.XLayerTop[a], l.XLayerBottom[a], l.kLayerTop[a], l.kLayerBottom[a], X);
 }
 
 // Intact rock modulus Ei of layer a at depth X. Sets the status word to 0 on success.

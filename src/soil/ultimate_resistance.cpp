@@ -124,7 +124,10 @@ double Cemented_Silt_pu(const PU_Point& p) {
 }
 
 // Liquefied sand after Rollins et al. (2005), in metres and kN/m: the diameter factor Pd and the
-// resistance at 150 mm deflection (capped at 15 kN/m) at normalized depth d.
+// resistance at 150 mm deflection (capped at 15 kN/m) at normalized depth d. The integrals keep their
+// own forms of both: Pd continuous at 0.3 m (the "Liq Sand" curve takes bm/0.3 up to 0.3 m), with the
+// ratio taken before the factor, and p150 with 420 (d+1)^0.11 for 150 B. Each rounds differently from
+// the curves' forms in the last bit, and the integrals set the equivalent depths of every layer below.
 double Liquefied_Pd(double bm) {
   return bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : (bm / 0.3) * 1.0128636155181834;
 }

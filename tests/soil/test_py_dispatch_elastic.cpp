@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/state/input_curves.h"
 #include "report/report.h"
@@ -292,6 +293,16 @@ TEST(PY_Dispatch, Criterion_Table_By_Short_Name) {
     EXPECT_EQ(e->Rock_Class, c.rock) << c.code;
   }
   for (int32_t code : {0, 18, 19, 20, 21}) EXPECT_EQ(fn_PY_Criterion_Of_Code(code), nullptr) << code;
+}
+
+// The short name is the first 8 characters of the criterion name without trailing blanks.
+TEST(PY_Dispatch, Criterion_Short_Names) {
+  Lay_Out_Layers({}, 300.0);
+  const struct {
+    int32_t code;
+    std::string_view name;
+  } cases[] = {{1, "SoftClay"}, {6, "Sand"}, {7, "API Sand"}, {19, "Undefine"}, {0, ""}, {21, ""}, {-3, ""}};
+  for (const auto& c : cases) EXPECT_EQ(fn_PY_Criterion_Short_Name(c.code), c.name) << c.code;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/state/soil_py.h"
 #include "report/report.h"
 #include "soil/py/py.h"
+#include "soil/py/py_support.h"
 #include "soil/soil.h"
 #include "soil_test_profile.h"
 #include "test_support.h"
@@ -416,6 +417,32 @@ TEST(Reese_Sand, Printed_Curves_In_Both_Directions_On_Sloping_Ground) {
   EXPECT_NE(plot.find("Line 7:  (-) Reese sand p-y curve depth (in), no. p-y points on curve no. 4\n"),
             std::string::npos);
   EXPECT_EQ(PY_Dispatch_State.i_PY_Direction, 3);  // the loop index one past the last direction
+}
+
+// Depth of the sand wedge at X = 90 in below the pile head, layer 2 from 60 in with an equivalent top
+// depth of 25 in: in layer 1 the depth below its top; below rock the true depth zg; else the
+// equivalent depth of the layer top plus the depth below it; below the first layer top whenever one
+// of the first two layers ends above the pile head.
+TEST(Sand_Wedge_Depth, By_Layer_Rock_And_Layers_Above_The_Pile_Head) {
+  struct Case {
+    double top_1, bottom_1;
+    int32_t layer, rock_layers;
+    double expected;
+  };
+  const Case cases[] = {
+      {10, 60, 1, 0, 80},     // layer 1: 90 - 10
+      {10, 60, 2, 1, 80},     // below rock: zg = 90 - 10
+      {10, 60, 2, 0, 55},     // 25 + (90 - 60)
+      {-20, -5, 2, 0, 110},   // layer 1 ends above the pile head: 90 + 20
+      {-20, -5, 2, 1, 110},
+  };
+  for (const Case& c : cases) {
+    Lay_Out_Layers({{6, c.top_1, c.bottom_1}, {6, 60, 600}}, 300.0);
+    Soil_Layer_Table.XLayerTopEquiv[2] = 25.0;
+    PY_Dispatch_State.i_Number_of_Rock_Layers = c.rock_layers;
+    EXPECT_DOUBLE_EQ(fn_Sand_Wedge_Depth(c.layer, 90.0, 90.0 - c.top_1), c.expected)
+        << c.top_1 << " " << c.layer << " " << c.rock_layers;
+  }
 }
 
 TEST(Reese_Sand, Layering_Correction_Depth_And_Rock_Above) {

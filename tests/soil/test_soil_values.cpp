@@ -211,6 +211,32 @@ TEST(Soil_Values, Layer_Bound_Values) {
   EXPECT_EQ(Run_Status.ErrorStatus, 99);
 }
 
+TEST(Soil_Values, Linear_Value_Between_Two_Depths) {
+  struct Case {
+    double x_top, x_bot, v_top, v_bot, X, expected;
+  };
+  const Case cases[] = {
+      {0, 10, 1, 3, 5, 2},        // mid-layer
+      {0, 10, 1, 3, 0, 1},        // top
+      {0, 10, 1, 3, 10, 3},       // bottom
+      {20, 60, 8, 0, 50, 2},      // falling: 8 - 30 * 8 / 40
+      {5, 5, 7, 9, 5, 7},         // no thickness: the top value
+      {10, 0, 3, 1, 5, 2},        // rows given bottom-up: still the line through both
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(fn_Linear_In_Layer(c.x_top, c.x_bot, c.v_top, c.v_bot, c.X), c.expected) << c.X;
+}
+
+// The layer table joins the top of layer 2 to the bottom of layer 1 (120 in) while its profile rows
+// keep the input depths (150 and 240 in): the two forms of a layer's value interpolate over each.
+TEST(Soil_Values, Layer_Value_Over_The_Layer_Extent_Or_Its_Own_Rows) {
+  Lay_Out_Layers({{14, 0, 120}, {14, 150, 240}}, 300.0);
+  Soil_Layer_Table.XLayerTop[2] = 120.0;
+  Set_Column(Soil_Property_Profile.SPTBlowcount, {0, 0, 10, 40});
+  EXPECT_DOUBLE_EQ(fn_Layer_Value_at_Depth_X(Soil_Property_Profile.SPTBlowcount, 2, 180), 25.0);  // 10 + 60/120 * 30
+  EXPECT_DOUBLE_EQ(fn_Layer_Row_Value_at_Depth_X(Soil_Property_Profile.SPTBlowcount, 2, 180), 20.0);  // 10 + 30/90 * 30
+}
+
 TEST(Soil_Values, Weak_Rock_Layer_Without_Thickness_Is_Runtime_Error_20) {
   Lay_Out_Layers({{10, 60, 60}}, 100.0);
   double v = -1;

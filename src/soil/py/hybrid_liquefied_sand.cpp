@@ -128,12 +128,17 @@ void Printed_Deflections(const Hybrid_Liquefied_Sand_Curve& s, double (&y)[17]) 
   }
 }
 
-void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
-  const auto len = [&](double m) { return us ? m / M_Per_In : m; };
-  const auto force = [&](double kn) { return us ? kn * Lb_Per_In_Per_kN_Per_M_Out : kn; };
-  const std::string_view u_len = us ? std::string_view("in") : fn_Unit_Length();
-  const std::string_view u_force = us ? std::string_view("lb/in") : fn_Unit_Force_Per_Length();
+// The printed values and their units: the curve's metres and kN/m in the run's units.
+bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
+double Printed_Length(double m) { return fn_US() ? m / M_Per_In : m; }
+double Printed_Force(double kn) { return fn_US() ? kn * Lb_Per_In_Per_kN_Per_M_Out : kn; }
+std::string_view Length_Unit() { return fn_US() ? std::string_view("in") : fn_Unit_Length(); }
+std::string_view Force_Unit() { return fn_US() ? std::string_view("lb/in") : fn_Unit_Force_Per_Length(); }
+
+// Title, depths, pile width, unit weight, the residual strength when it comes from the blow count,
+// and eps50.
+void Write_Point_Lines(int32_t a, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
+  const bool us = fn_US();
   Write_PY_Title("p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
                  "------------------------------------------------------------");
   Write_PY_Depth_Lines(a, v.X, v.zg, fn_Unit_Length());
@@ -153,16 +158,24 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Lique
   }
   Write_PY_Line_Fixed(v.b_E50_Input ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                       v.eps50, 12, 4);
+}
+
+// The dilative coefficients and the limits of the residual and dilative curves.
+void Write_Curve_Lines(const Hybrid_Liquefied_Sand_Curve& s) {
   if (s.A > 0.0001) Write_PY_Line_Fixed("A Coefficient ", s.A, 12, 6);
   else Write_PY_Line_Exponent("A Coefficient ", s.A, 12, 5);
   Write_PY_Line_Fixed("B Coefficient ", s.B, 12, 6);
   Write_PY_Line_Fixed("C Coefficient ", s.C, 12, 6);
   Write_PY_Line_Fixed("Diameter Factor Pd", s.Pd, 12, 6);
-  Write_PY_Line_Fixed("Y50 on Residual Curve", len(s.y50), 12, 5, u_len);
-  Write_PY_Line_Fixed("Yu on Residual Curve", len(s.yu_r), 12, 5, u_len);
-  Write_PY_Line_Fixed("Pu on Residual Curve", force(s.pu_r), 12, 3, u_force);
-  Write_PY_Line_Fixed("Yu on Dilative Curve ", len(s.yu_d), 12, 5, u_len);
-  Write_PY_Line_Fixed("Pu on Dilative Curve", force(s.pu_d), 12, 3, u_force);
+  Write_PY_Line_Fixed("Y50 on Residual Curve", Printed_Length(s.y50), 12, 5, Length_Unit());
+  Write_PY_Line_Fixed("Yu on Residual Curve", Printed_Length(s.yu_r), 12, 5, Length_Unit());
+  Write_PY_Line_Fixed("Pu on Residual Curve", Printed_Force(s.pu_r), 12, 3, Force_Unit());
+  Write_PY_Line_Fixed("Yu on Dilative Curve ", Printed_Length(s.yu_d), 12, 5, Length_Unit());
+  Write_PY_Line_Fixed("Pu on Dilative Curve", Printed_Force(s.pu_d), 12, 3, Force_Unit());
+}
+
+// How many times the two curves cross, where, and the upper limit of the hybrid curve.
+void Write_Intersection_Lines(const Hybrid_Liquefied_Sand_Curve& s) {
   const std::string_view count_label = "Number of intersection points between curves";
   const std::string_view u_p = fn_Unit_Force_Per_Length();
   switch (s.i_Class) {
@@ -171,21 +184,25 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Lique
     case 2:
     case 3:
       Write_PY_Line_Integer(count_label, 1, 12);
-      Write_PY_Line_Fixed("Intersection point y_i ", len(s.i_Class == 2 ? s.yx : s.yc), 12, 5, u_len);
-      Write_PY_Line_Fixed("Intersection point p_i ", force(s.i_Class == 2 ? s.px : s.pu_r), 12, 3, u_p);
+      Write_PY_Line_Fixed("Intersection point y_i ", Printed_Length(s.i_Class == 2 ? s.yx : s.yc), 12, 5,
+                          Length_Unit());
+      Write_PY_Line_Fixed("Intersection point p_i ", Printed_Force(s.i_Class == 2 ? s.px : s.pu_r), 12, 3, u_p);
       break;
     case 4:
       Write_PY_Line_Integer(count_label, 2, 12);
-      Write_PY_Line_Fixed("First intersection point y_1i ", len(s.yx), 12, 5, u_len);
-      Write_PY_Line_Fixed("First intersection point p_1i ", force(s.px), 12, 3, u_p);
-      Write_PY_Line_Fixed("Second intersection point y_2i ", len(s.y2), 12, 5, u_len);
-      Write_PY_Line_Fixed("Second intersection point p_2i ", force(s.pu_d), 12, 3, u_p);
+      Write_PY_Line_Fixed("First intersection point y_1i ", Printed_Length(s.yx), 12, 5, Length_Unit());
+      Write_PY_Line_Fixed("First intersection point p_1i ", Printed_Force(s.px), 12, 3, u_p);
+      Write_PY_Line_Fixed("Second intersection point y_2i ", Printed_Length(s.y2), 12, 5, Length_Unit());
+      Write_PY_Line_Fixed("Second intersection point p_2i ", Printed_Force(s.pu_d), 12, 3, u_p);
       break;
     default: break;
   }
-  Write_PY_Line_Fixed("Upper limit for Pu", force(s.pu_d), 12, 3, u_p);
-  Write_PY_Multiplier_Lines(v.pm, v.ym);
-  Write_PY_Line_Text("");
+  Write_PY_Line_Fixed("Upper limit for Pu", Printed_Force(s.pu_d), 12, 3, u_p);
+}
+
+// The notes on the normalized depth: below the first layer, and beyond the 6 m the method covers.
+void Write_Depth_Notes(int32_t a, const Hybrid_Liquefied_Sand_Curve& s) {
+  const bool us = fn_US();
   if (a != 1) {
     Write_PY_Line_Text("The depth of the p-y curve was normalized to the initial vertical stress divided ");
     if (us) {
@@ -204,6 +221,12 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Lique
       Write_PY_Line_Text("of 6.0 meters recommended by Rollins, et al. (2005)");
     }
   }
+}
+
+// The table and plot records of the 17 points of output point k, stretched to the largest computed
+// deflection when asked.
+void Write_Curve_Points(int32_t k, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
+  const bool us = fn_US();
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
                        "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
@@ -215,9 +238,9 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Lique
                           : PY_Output_Depth_Table.PYOutputMaxDeflection[k];
   if (PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp == 1 && y_max > y[16] && y[16] > 0.0) stretch = y_max / y[16];
   for (int32_t j = 1; j <= 17; ++j) {
-    const double ym_ = y[j - 1] * stretch;
-    const double yp = len(ym_) * v.ym;
-    const double pp = force(fn_Hybrid_p(s, ym_)) * v.pm;
+    const double y_m = y[j - 1] * stretch;
+    const double yp = Printed_Length(y_m) * v.ym;
+    const double pp = Printed_Force(fn_Hybrid_p(s, y_m)) * v.pm;
     Write_PY_Table_Row(yp, pp);
     Plot_Real(yp);
     Plot_Real(pp);
@@ -226,6 +249,17 @@ void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Lique
                    : "): y(m), p(kN/m), hybrid model for liquefied sand"));
   }
   Write_Blank_Line();
+}
+
+// The report block, table and plot records of the curve at output point k of layer a.
+void Print_Curve(int32_t a, int32_t k, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
+  Write_Point_Lines(a, v, s);
+  Write_Curve_Lines(s);
+  Write_Intersection_Lines(s);
+  Write_PY_Multiplier_Lines(v.pm, v.ym);
+  Write_PY_Line_Text("");
+  Write_Depth_Notes(a, s);
+  Write_Curve_Points(k, v, s);
 }
 
 void Write_Closing_Note(int32_t i_Class) {
@@ -259,6 +293,75 @@ void Write_Closing_Note(int32_t i_Class) {
   }
 }
 
+// Depths, multipliers, pile width and average effective unit weight at point k, and the input eps50
+// (0 when not given). False when a lookup stopped the run.
+bool Take_Point_Values(Point_Values& v, int32_t k, double& e50_input) {
+  v.X = fn_PY_Point_Depth(k);
+  v.zg = v.X - Pile_Geometry.XGroundSurface;
+  if (!fn_PY_Multipliers(v.X, v.pm, v.ym)) return false;
+  Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
+  if (fn_Run_Stopped()) return false;
+  v.b = Pile_Props_At_X.CurPileWidth;
+  PY_Work_Values.PYDiameter = v.b;
+  v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.X);
+  if (fn_Run_Stopped()) return false;
+  e50_input = fn_E50_at_Depth_X(v.X);
+  return !fn_Run_Stopped();
+}
+
+// The blow count of layer a at the point, the residual shear strength in internal units (psi or kPa),
+// given or from the blow count, and eps50, given or from the blow count.
+void Take_Residual_Strength(Point_Values& v, int32_t a, bool b_Sr_Given, double e50_input) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  const bool us = fn_US();
+  v.N = fn_Layer_Value_at_Depth_X(sp.SPTBlowcount, a, v.X);
+  if (b_Sr_Given) {
+    v.Sr_internal = fn_Layer_Value_at_Depth_X(sp.ResidualStrength, a, v.X);
+  } else {
+    v.b_Sr_From_N = true;
+    const double psf = fn_Residual_Strength_psf(v.N);
+    v.Sr_internal = us ? psf / 144.0 : psf / Psf_Per_kPa;
+    v.Sr_print = us ? psf : psf / Psf_Per_kPa;
+  }
+  v.b_E50_Input = e50_input > 0.0;
+  v.eps50 = v.b_E50_Input ? e50_input : fn_Hybrid_Default_E50(v.N);
+}
+
+// Residual limit of the soft-clay form in kN/m at the depth below the ground surface; 0 without a
+// residual strength.
+double Residual_Limit_kN(const Point_Values& v) {
+  const double Sr = v.Sr_internal;
+  if (!(Sr > 0.0)) return 0.0;
+  double pu_r = std::min(Sr * v.b * (3.0 + v.gamma * v.zg / Sr + 0.5 * v.zg / v.b), 9.0 * Sr * v.b);
+  if (fn_US()) pu_r /= Lb_Per_In_Per_kN_Per_M;
+  return pu_r;
+}
+
+// Normalized depth of the dilative curve in metres: the depth below the ground surface in layer 1,
+// below it the vertical effective stress over 10 kN/m3.
+double Normalized_Depth_m(const Point_Values& v, int32_t a) {
+  const bool us = fn_US();
+  const double zg_m = us ? M_Per_In * v.zg : v.zg;
+  const double gamma_si = us ? kN_M3_Per_Lb_In3 * v.gamma : v.gamma;
+  return a == 1 ? zg_m : zg_m * gamma_si / 10.0;
+}
+
+// EsNode of node k: the secant of the hybrid curve at the node's deflection from the moving soil. At
+// zero deflection the secant at the reference deflection stands in for the modulus (the dilative
+// curve that governs small deflections has no initial straight line). With soil movement the node
+// then carries its soil-movement load.
+void Set_Secant_Modulus(int32_t k, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
+  const bool us = fn_US();
+  double y_int = fn_PY_Relative_Deflection(k) / v.ym;
+  if (y_int == 0.0)
+    y_int = us ? Liquefied_Sand_Reference_Deflection_m / M_Per_In : Liquefied_Sand_Reference_Deflection_m;
+  const double y_m = us ? y_int * M_Per_In : y_int;
+  double p = fn_Hybrid_p(s, y_m);
+  if (us) p *= Lb_Per_In_Per_kN_Per_M_Out;
+  Node_Arrays.EsNode[k] = (v.pm / v.ym) * p / y_int;
+  Set_PY_Soil_Movement_Load(k);
+}
+
 }  // namespace
 
 // p-y criterion of liquefied sand by the hybrid model: one curve per node or output depth, no
@@ -271,67 +374,25 @@ void Write_Closing_Note(int32_t i_Class) {
 // Raises: nothing of its own; returns at once when a lookup sets the status word.
 void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) {
   const int32_t a = i_Layer;
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
   const bool output = fn_PY_Output_Mode();
   const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
   const bool b_Sr_Given = sp.ResidualStrength[2 * a - 1] > 0.0 || sp.ResidualStrength[2 * a] > 0.0;
   int32_t last_class = 0;
   for (int32_t k = Current_Layer_Nodes.i_TopNodeCurLayer; k <= Current_Layer_Nodes.i_BottomNodeCurLayer; ++k) {
     Point_Values v{};
-    v.X = fn_PY_Point_Depth(k);
-    v.zg = v.X - Pile_Geometry.XGroundSurface;
-    if (!fn_PY_Multipliers(v.X, v.pm, v.ym)) return;
-    Compute_Pile_Props_at_Depth_X(Node_Arrays.XNode[k]);
-    if (fn_Run_Stopped()) return;
-    v.b = Pile_Props_At_X.CurPileWidth;
-    PY_Work_Values.PYDiameter = v.b;
-    v.gamma = fn_Avg_Unit_Weight_to_Depth_X(v.X);
-    if (fn_Run_Stopped()) return;
-    const double e50_input = fn_E50_at_Depth_X(v.X);
-    if (fn_Run_Stopped()) return;
-
-    const double bm = us ? M_Per_In * v.b : v.b;
+    double e50_input = 0.0;
+    if (!Take_Point_Values(v, k, e50_input)) return;
+    const double bm = fn_US() ? M_Per_In * v.b : v.b;
     PY_Work_Values.PYDiameter = bm;
-    v.N = fn_Layer_Value_at_Depth_X(sp.SPTBlowcount, a, v.X);
-    // Residual shear strength in internal units (psi or kPa): given, or from the blow count.
-    if (b_Sr_Given) {
-      v.Sr_internal = fn_Layer_Value_at_Depth_X(sp.ResidualStrength, a, v.X);
-    } else {
-      v.b_Sr_From_N = true;
-      const double psf = fn_Residual_Strength_psf(v.N);
-      v.Sr_internal = us ? psf / 144.0 : psf / Psf_Per_kPa;
-      v.Sr_print = us ? psf : psf / Psf_Per_kPa;
-    }
-    v.b_E50_Input = e50_input > 0.0;
-    v.eps50 = v.b_E50_Input ? e50_input : fn_Hybrid_Default_E50(v.N);
-
-    // Residual limit of the soft-clay form, in internal units, at the depth below the ground surface.
-    double pu_r = 0.0;
-    const double Sr = v.Sr_internal;
-    if (Sr > 0.0) {
-      pu_r = std::min(Sr * v.b * (3.0 + v.gamma * v.zg / Sr + 0.5 * v.zg / v.b), 9.0 * Sr * v.b);
-      if (us) pu_r /= Lb_Per_In_Per_kN_Per_M;
-    }
-    const double zg_m = us ? M_Per_In * v.zg : v.zg;
-    const double gamma_si = us ? kN_M3_Per_Lb_In3 * v.gamma : v.gamma;
-    const double zn = a == 1 ? zg_m : zg_m * gamma_si / 10.0;
-    const Hybrid_Liquefied_Sand_Curve s = fn_Hybrid_Liquefied_Sand_Curve(bm, zn, pu_r, v.eps50);
+    Take_Residual_Strength(v, a, b_Sr_Given, e50_input);
+    const Hybrid_Liquefied_Sand_Curve s =
+        fn_Hybrid_Liquefied_Sand_Curve(bm, Normalized_Depth_m(v, a), Residual_Limit_kN(v), v.eps50);
     if (s.i_Class != 0) last_class = s.i_Class;
-
     if (output) {
       Print_Curve(a, k, v, s);
       continue;
     }
-    // At zero deflection the secant at the reference deflection stands in for the modulus (the
-    // dilative curve that governs small deflections has no initial straight line).
-    double y_int = fn_PY_Relative_Deflection(k) / v.ym;
-    if (y_int == 0.0)
-      y_int = us ? Liquefied_Sand_Reference_Deflection_m / M_Per_In : Liquefied_Sand_Reference_Deflection_m;
-    const double y_m = us ? y_int * M_Per_In : y_int;
-    double p = fn_Hybrid_p(s, y_m);
-    if (us) p *= Lb_Per_In_Per_kN_Per_M_Out;
-    Node_Arrays.EsNode[k] = (v.pm / v.ym) * p / y_int;
-    Set_PY_Soil_Movement_Load(k);
+    Set_Secant_Modulus(k, v, s);
   }
   if (output) Write_Closing_Note(last_class);
 }
