@@ -78,8 +78,8 @@ void Raise_Depth_Above_Ground(int32_t k) {
   Run_Status.ErrorStatus = 123;
 }
 
-// Largest computed deflection at output point k, linear between the envelope values of the two nodes
-// of the analysis mesh around it.
+// Largest computed deflection at distance x along the pile, linear between the envelope values of the
+// two nodes of the analysis mesh (spacing h) around it; 0 beyond the mesh.
 double fn_Max_Deflection_At(double x, double h) {
   const int32_t n = std::min(Pile_Mesh.NumNodes, Max_Pile_Nodes);
   for (int32_t j = 0; j <= n - 2; ++j) {
