@@ -7,24 +7,11 @@
 #include <string_view>
 
 #include "engine/output.h"
+#include "engine/report_lines.h"
 
 namespace tavri {
 
 inline constexpr double Pi_Value = 3.141592653589793;
-
-// One whole line of the output report file ("" writes an empty line).
-inline void Line(std::string_view text) { Write_Text_Line(text); }
-
-// A real in Fw.d with the report's decimal symbol.
-[[nodiscard]] inline std::string F(double x, int w, int d) {
-  return fn_Format_Fixed(x, w, d, Output_Report_File.decimal);
-}
-
-// A unit label without its trailing blanks.
-[[nodiscard]] std::string fn_Unit_Text(std::string_view label);
-
-// One line of the runtime message file.
-inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
 
 // How one special pile solution ended.
 // Unstable: the iteration settled, but on an equilibrium beyond the buckling load under the run's

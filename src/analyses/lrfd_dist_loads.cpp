@@ -72,11 +72,6 @@ void Write_Type_Block(int32_t t, int32_t num_nodes) {
 
 }  // namespace
 
-std::string fn_Unit_Text(std::string_view label) {
-  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
-  return std::string(label);
-}
-
 // Reads: LRFD_Load_Groups, Node_Arrays.XNode, Pile_Mesh (NumNodes, IncrementLength),
 //   Pile_Geometry.PileLength, Unit_Labels.
 // Writes: LRFD_Type_Dist_Loads; a report block per load type that loads the pile.

@@ -17,7 +17,6 @@ namespace tavri {
 namespace {
 
 Output_Sink& Report() { return Output_Report_File; }
-void Line(std::string_view text) { Write_Text_Line(text); }
 void Empty(int n = 1) {
   for (int k = 0; k < n; ++k) Write_Text_Line("");
 }

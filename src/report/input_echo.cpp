@@ -30,7 +30,6 @@ namespace {
 
 constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
-void Line(std::string_view text) { Write_Text_Line(text); }
 void Empty(int n = 1) {
   for (int k = 0; k < n; ++k) Write_Text_Line("");
 }

@@ -320,11 +320,6 @@ void Write_Check_Row(int32_t c, int32_t s) {
   Write_Blank_Line();
 }
 
-// A fixed-form value with its leading and trailing blanks removed.
-std::string fn_Trimmed_Fixed(double x, int w, int d) {
-  return std::string(fn_Trim(fn_Format_Fixed(x, w, d, Output_Report_File.decimal)));
-}
-
 void Write_Section_Line(int32_t s) {
   std::string line = "Pile Section No.                      = " + fn_Int_Text(s);
   if (s >= 1 && s <= Max_Sections && Section_Records[s].b_Tapered) line += "  (Note this section is tapered)";

@@ -231,11 +231,6 @@ void Write_LRFD_Performance() {
   Write_LRFD_Max_Capacity_Summary();
 }
 
-// A fixed-form value with its blanks removed.
-std::string fn_Trimmed_Fixed(double x, int w, int d) {
-  return std::string(fn_Trim(fn_Format_Fixed(x, w, d, Output_Report_File.decimal)));
-}
-
 }  // namespace
 
 // Summary of the pile-head responses of every converged case, with its Line 13 records.

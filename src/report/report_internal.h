@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/report_lines.h"
+
 namespace tavri {
 
 // ---- title page, date and options (title_page.cpp) ----
@@ -12,12 +14,6 @@ void Write_Title_Page();
 void Write_Long_Name(std::string_view name);
 void Write_Date_And_Time();
 void Write_Program_Options();
-
-// Drive ("C:"), directory (through its last separator), name and extension (from the last point) of a path.
-struct Path_Parts {
-  std::string Drive, Directory, Name, Extension;
-};
-[[nodiscard]] Path_Parts fn_Split_Path(std::string_view path);
 
 // ---- echo sections written by other parts of the report (empty until built) ----
 void Write_Pile_Structural_Properties();
@@ -41,16 +37,5 @@ void Track_Nodal_Maxima(int32_t i, int32_t i_Case);
 void Write_LRFD_Section_Checks();
 // The combination and section of the greatest moment and shear capacity fractions.
 void Write_LRFD_Max_Capacity_Summary();
-
-// ---- labelled value lines ----
-// Starts a report line with the label and continues it with "= " at column 56.
-void Put_Value_Label(std::string_view label);
-// A real truncated toward zero to an integer; a non-number gives 0 and a magnitude beyond the int32
-// range its limit.
-[[nodiscard]] int32_t fn_Truncated(double x);
-// The text with its trailing blanks removed.
-[[nodiscard]] std::string_view fn_Trim_Right(std::string_view text);
-// The text with its leading and trailing blanks removed.
-[[nodiscard]] std::string_view fn_Trim(std::string_view text);
 
 }  // namespace tavri

@@ -16,7 +16,6 @@ namespace tavri {
 
 namespace {
 
-void Line(std::string_view text) { Write_Text_Line(text); }
 void Empty() { Write_Text_Line(""); }
 void Message_Line(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
 
@@ -31,53 +30,6 @@ struct File_Labels {
 };
 
 }  // namespace
-
-// ---- helpers shared by the report files ------------------------------------------------------------
-
-std::string_view fn_Trim_Right(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view fn_Trim(std::string_view text) {
-  text = fn_Trim_Right(text);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
-}
-
-int32_t fn_Truncated(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= 2147483647.0) return 2147483647;
-  if (x <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int32_t>(x);
-}
-
-void Put_Value_Label(std::string_view label) {
-  Sink_Put(Output_Report_File, label);
-  Sink_Pad_To_Column(Output_Report_File, 55);
-  Sink_Put(Output_Report_File, "= ");
-}
-
-Path_Parts fn_Split_Path(std::string_view path) {
-  path = fn_Trim(path);
-  Path_Parts p;
-  if (path.size() >= 2 && path[1] == ':') {
-    p.Drive = std::string(path.substr(0, 2));
-    path.remove_prefix(2);
-  }
-  std::size_t slash = path.find_last_of("/\\");
-  if (slash != std::string_view::npos) {
-    p.Directory = std::string(path.substr(0, slash + 1));
-    path.remove_prefix(slash + 1);
-  }
-  std::size_t dot = path.find_last_of('.');
-  if (dot != std::string_view::npos) {
-    p.Extension = std::string(path.substr(dot));
-    path = path.substr(0, dot);
-  }
-  p.Name = std::string(path);
-  return p;
-}
 
 // ---- title page --------------------------------------------------------------------------------------
 

@@ -242,13 +242,5 @@ void Plot_PY_Point_Record(int32_t j, double y, double p, std::string_view words,
   Plot_Label(text);
 }
 
-std::string_view fn_Unit_Depth() { return Unit_Labels.UnitDepth.Trimmed(); }
-std::string_view fn_Unit_Length() { return Unit_Labels.UnitLength.Trimmed(); }
-std::string_view fn_Unit_Dimension() { return Unit_Labels.UnitDimension.Trimmed(); }
-std::string_view fn_Unit_Stress() { return Unit_Labels.UnitStress.Trimmed(); }
-std::string_view fn_Unit_Soil_Stress() { return Unit_Labels.UnitSoilStress.Trimmed(); }
-std::string_view fn_Unit_Force_Per_Length() { return Unit_Labels.UnitForcePerLength.Trimmed(); }
-std::string_view fn_Unit_Unit_Weight() { return Unit_Labels.UnitUnitWeight.Trimmed(); }
-std::string_view fn_Unit_Subgrade_Modulus() { return Unit_Labels.UnitSubgradeModulus.Trimmed(); }
 
 }  // namespace tavri

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/report_lines.h"
 #include "engine/state/soil_py.h"
 
 namespace tavri {
@@ -111,15 +112,5 @@ void Plot_PY_Curve_Record(double depth, int32_t n_points, bool b_Two_Directions,
 // Plot record "Line 8" of point j: y and p (E15.7), then "Line 8(j): y(in), p(lb/in), for <words>"
 // or the SI variant.
 void Plot_PY_Point_Record(int32_t j, double y, double p, std::string_view words, int32_t iunits);
-
-// Unit texts without trailing blanks.
-[[nodiscard]] std::string_view fn_Unit_Depth();
-[[nodiscard]] std::string_view fn_Unit_Length();
-[[nodiscard]] std::string_view fn_Unit_Dimension();
-[[nodiscard]] std::string_view fn_Unit_Stress();
-[[nodiscard]] std::string_view fn_Unit_Soil_Stress();
-[[nodiscard]] std::string_view fn_Unit_Force_Per_Length();
-[[nodiscard]] std::string_view fn_Unit_Unit_Weight();
-[[nodiscard]] std::string_view fn_Unit_Subgrade_Modulus();
 
 }  // namespace tavri
