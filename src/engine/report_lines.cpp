@@ -91,6 +91,14 @@ void Write_Value_Line(std::string_view label, double x, std::string_view unit, i
   Write_Blank_Line();
 }
 
+void Write_Value_Unit_Line(std::string_view label, double x, std::string_view unit, int32_t w) {
+  Put_Value_Label(label);
+  Write_Real_Value(x, w);
+  Sink_Put(Output_Report_File, " ");
+  Sink_Put(Output_Report_File, unit);
+  Write_Blank_Line();
+}
+
 void Write_Text_Value_Line(std::string_view label, std::string_view text) {
   Put_Value_Label(label);
   Sink_Write_Line(Output_Report_File, text);

@@ -41,6 +41,10 @@ inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_Fil
 }
 // Fw.d with its leading and trailing blanks removed (F0.d for w large enough).
 [[nodiscard]] std::string fn_Trimmed_Fixed(double x, int w, int d);
+// Ew.d (0.dddE+xx).
+[[nodiscard]] inline std::string E(double x, int w, int d) {
+  return fn_Format_Exponent(x, w, d, Output_Report_File.decimal);
+}
 
 // ---- unit system and unit texts -----------------------------------------------------------------------
 [[nodiscard]] bool fn_Is_US();  // US customary units (lbs, inches)
@@ -65,6 +69,9 @@ void Put_Value_Label(std::string_view label);
 // "label", "= " at column 56, the real in w columns, then a blank and the unit (nothing when the
 // unit is empty); ends the line.
 void Write_Value_Line(std::string_view label, double x, std::string_view unit = {}, int32_t w = 12);
+// As Write_Value_Line, but the blank after the real is written even when the unit is empty (the
+// echo of the input writes its value lines so).
+void Write_Value_Unit_Line(std::string_view label, double x, std::string_view unit, int32_t w = 12);
 // "label", "= " at column 56 and the text; ends the line.
 void Write_Text_Value_Line(std::string_view label, std::string_view text);
 

@@ -16,18 +16,11 @@ namespace tavri {
 
 namespace {
 
-void Empty() { Write_Text_Line(""); }
-void Message_Line(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
-
 // A banner line starting at column 41 - L/2.
 void Centred(std::string_view text) {
   Write_Blanks(static_cast<int32_t>(40 - text.size() / 2));
   Line(text);
 }
-
-struct File_Labels {
-  std::string_view Input, Report, Plot, Messages;
-};
 
 }  // namespace
 
@@ -59,13 +52,13 @@ void Write_Title_Page() {
 
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Line(rule);
-  Empty();
+  Empty_Lines();
   Centred("Tavri for Windows, Version " + std::string(fn_Trim_Right(j.VersionText.View())));
-  Empty();
+  Empty_Lines();
   Centred("Analysis of Individual Piles and Drilled Shafts");
   Centred("Subjected to Lateral Loading Using the p-y Method");
   Line(rule);
-  Empty();
+  Empty_Lines();
 
   Write_Section_Heading("Files Used for Analysis");
   const std::string_view names[4] = {j.InputDataFileName.View(), j.OutputReportFileName.View(),
@@ -75,55 +68,53 @@ void Write_Title_Page() {
   const std::string& directory = parts[0].Directory;
 
   if (!narrow) {
-    const File_Labels labels{"Name of input data file:      ", "Name of output report file:   ",
-                             "Name of plot output file:     ", "Name of runtime message file: "};
-    const std::string_view label[4] = {labels.Input, labels.Report, labels.Plot, labels.Messages};
+    const std::string_view label[4] = {"Name of input data file:      ", "Name of output report file:   ",
+                                       "Name of plot output file:     ", "Name of runtime message file: "};
     Line("Path to file locations:");
     Line(directory);
     for (int k = 0; k < 4; ++k) {
-      Empty();
+      Empty_Lines();
       Line(label[k]);
       Line(parts[k].Name + parts[k].Extension);
     }
-    Empty();
-    Empty();
+    Empty_Lines(2);
   } else {
-    Message_Line("File Path and Names Used for Analysis:");
+    Message("File Path and Names Used for Analysis:");
     const std::string_view label[4] = {"Name of the input data file:      ", "Name of the output report file:   ",
                                        "Name of the plot output file:     ", "Name of the runtime message file: "};
     Line("Path to file locations on this computer:");
     Write_Long_Name(directory);
-    Empty();
+    Empty_Lines();
     for (int k = 0; k < 4; ++k) {
       Line(label[k]);
       Write_Long_Name(parts[k].Name + parts[k].Extension);
-      if (k < 3) Empty();
+      if (k < 3) Empty_Lines();
     }
   }
 
   // The copy in the runtime message file; its drive and directory are those of the message file.
   const Path_Parts& own = parts[3];
   if (!narrow) {
-    Message_Line("File Path and Names Used for Analysis:");
-    Message_Line("");
-    Message_Line("Path to file locations:       ");
+    Message("File Path and Names Used for Analysis:");
+    Message("");
+    Message("Path to file locations:       ");
   } else {
-    Message_Line("");
-    Message_Line("Path to file locations on this computer:       ");
+    Message("");
+    Message("Path to file locations on this computer:       ");
   }
-  Message_Line(own.Drive + own.Directory);
+  Message(own.Drive + own.Directory);
   const std::string_view message_label[2][4] = {
       {"Name of input data file:      ", "Name of output report file:  ", "Name of plot output file:     ",
        "Name of runtime message file: "},
       {"Name of the input data file:      ", "Name of the output report file:  ", "Name of the plot output file:     ",
        "Name of the runtime message file: "}};
   for (int k = 0; k < 4; ++k) {
-    Message_Line("");
-    Message_Line(message_label[narrow ? 1 : 0][k]);
-    Message_Line(parts[k].Name + parts[k].Extension);
+    Message("");
+    Message(message_label[narrow ? 1 : 0][k]);
+    Message(parts[k].Name + parts[k].Extension);
   }
-  Message_Line("");
-  Message_Line("");
+  Message("");
+  Message("");
 }
 
 // ---- date and time -------------------------------------------------------------------------------------
@@ -149,11 +140,133 @@ void Write_Date_And_Time() {
   };
   Sink_Put(r, two_digits(t.Minute) + ":" + two_digits(t.Second));
   Sink_End_Line(r);
-  Empty();
-  Empty();
+  Empty_Lines(2);
 }
 
 // ---- program options -------------------------------------------------------------------------------------
+
+namespace {
+
+void Write_Computational_Options(bool lrfd, bool ei_only) {
+  Line("Computational Options:");
+  if (!lrfd && !ei_only) Line(" - Conventional Analysis");
+  if (lrfd) Line(" - Use Load and Resistance Factors (LRFD) in computations");
+  if (ei_only) Line(" - Compute nonlinear bending properties of pile only");
+}
+
+void Write_Engineering_Units() {
+  Line("Engineering Units Used for Data Input and Computations:");
+  if (fn_Is_US()) {
+    Line(" - US Customary System Units (pounds, feet, inches)");
+    Empty_Lines();
+  } else if (fn_Is_SI()) {
+    Line(" - International System Units (kilonewtons, meters, millimeters)");
+    Empty_Lines();
+  }
+}
+
+// Iteration limit, convergence tolerance, deflection limit and number of pile increments.
+void Write_Analysis_Controls(const Run_Options_Type& o) {
+  const std::string unit_length(fn_Unit_Length());
+  Line("Analysis Control Options:");
+  Write_Text_Value_Line(" - Maximum number of iterations allowed", fn_Format_Integer(o.IterationsLimit, 12));
+  Write_Text_Value_Line(" - Deflection tolerance for convergence", E(o.ConvergenceTolerance, 12, 4) + " " + unit_length);
+  Write_Text_Value_Line(" - Maximum allowable deflection", F(o.MaxDeflectionLimit, 12, 4) + " " + unit_length);
+  Write_Text_Value_Line(" - Number of pile increments", fn_Format_Integer(Pile_Geometry.NumberPileIncrements, 12));
+  Empty_Lines();
+}
+
+void Write_Loading_Type(const Run_Options_Type& o, const Option_Flags_Type& f) {
+  Line("Loading Type and Number of Cycles of Loading:");
+  if (f.b_CyclicLoading) {
+    Line(" - Cyclic loading specified");
+    Write_Text_Value_Line(" - Number of cycles of loading", fn_Format_Integer(fn_Truncated(o.NumCycles), 12) + " cycles ");
+  } else {
+    Line(" - Static loading specified");
+    Empty_Lines();
+  }
+}
+
+// One line of an option that is either used or not selected.
+void Either(bool on, std::string_view yes, std::string_view no) { Line(on ? yes : no); }
+
+// The p-y modifiers, layering correction, loads along the pile, tip and side resistances and the
+// special analyses the run includes.
+void Write_Analysis_Switches(const Option_Flags_Type& f) {
+  Either(f.UsePYModifiers, " - Analysis uses p-y modification factors for p-y curves",
+         " - Use of p-y modification factors for p-y curves not selected");
+  if (f.UseLayeringCorrection) {
+    Line(" - Analysis uses layering correction (Method of Georgiadis)");
+    if (!f.UseinSoilsofSameType) Line(" - Layering correction is not computed if soil above is of same type");
+  } else {
+    Line(" - Use of layering correction not selected");
+  }
+  if (f.UseDistributedLoadingONE) Line(" - Analysis includes loading by one distributed lateral load acting on pile");
+  if (f.UseDistributedLoadingALL)
+    Line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
+  if (!f.UseDistributedLoadingONE && !f.UseDistributedLoadingALL) Line(" - No distributed lateral loads are entered");
+  if (f.UseSoilMovementONE) Line(" - Analysis includes loading by one lateral soil movement profile acting on pile");
+  if (f.UseSoilMovementALL)
+    Line(" - Analysis includes loading by multiple lateral soil movement profiles acting on pile");
+  if (!f.UseSoilMovementONE && !f.UseSoilMovementALL)
+    Line(" - Loading by lateral soil movements acting on pile not selected");
+  Either(f.UseTipShear, " - Analysis includes tip shear resistance for short pile or shaft",
+         " - Input of shear resistance at the pile tip not selected");
+  Either(f.UseTipMoment, " - Analysis includes tip moment resistance for short pile or shaft",
+         " - Input of moment resistance at the pile tip not selected");
+  Either(f.UseSideResistanceMoment, " - Analysis includes side resistance moment for short pile or shaft",
+         " - Input of side resistance moment along pile not selected");
+  Either(f.ComputeKmatrix, " - Compute pile-head foundation stiffness matrix  ",
+         " - Computation of pile-head foundation stiffness matrix not selected");
+  Either(f.ComputePushover, " - Compute push-over analysis of pile for specified deflections",
+         " - Push-over analysis of pile not selected");
+  Either(f.ComputePileBuckling, " - Compute buckling analysis of pile for specified loading",
+         " - Buckling analysis of pile not selected");
+  Empty_Lines();
+}
+
+// Decimal symbol, extent of the printed results, p-y curves at given depths and report width.
+void Write_Output_Options(const Run_Options_Type& o, const Option_Flags_Type& f, bool ei_only) {
+  Line("Output Options:");
+  Either(fn_Trim_Right(Job_Texts.DecimalSymbol.View()) == "COMMA",
+         " - Output files use decimal commas to denote decimal symbols.",
+         " - Output files use decimal points to denote decimal symbols.");
+  if (!ei_only) {
+    if (f.PrintSummaryOnly) {
+      Line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
+      Line("   and maximum shear force in output report file.");
+    } else {
+      Line(" - Values of pile-head deflection, bending moment, shear force, and ");
+      Line("   soil reaction are printed for full length of pile.");
+      Write_Text_Value_Line(" - Printing Increment (nodal spacing of output points)", fn_Int_Text(o.PrintIncrement));
+    }
+    Either(PY_Output_Depth_Table.PYOutputMode != 0, " - p-y curves computed and reported at user-specified depths",
+           " - No p-y curves to be computed and reported for user-specified depths");
+  }
+  if (f.PrintNarrowReport) {
+    Line(" - Print using narrow report formats");
+    Line("   (Note: Some output information is omitted from the narrow report formats)");
+  } else {
+    Line(" - Print using wide report formats");
+  }
+}
+
+// A tolerance of zero (the option not given) could never be met: the default of 0.000001 inch
+// (2.54E-08 m) replaces it, with a note.
+void Reset_Zero_Convergence_Tolerance(Run_Options_Type& o) {
+  if (o.ConvergenceTolerance > 0.0) return;
+  if (fn_Is_US()) {
+    o.ConvergenceTolerance = 1.0e-6;
+    Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+    Empty_Lines();
+  } else if (fn_Is_SI()) {
+    o.ConvergenceTolerance = 2.54e-8;
+    Line("(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)");
+    Empty_Lines();
+  }
+}
+
+}  // namespace
 
 // Lists the options and settings of the run; a convergence tolerance that is not positive is replaced
 // by the default of 0.000001 inch (2.54E-08 m) and a note says so.
@@ -164,121 +277,18 @@ void Write_Program_Options() {
   Run_Options_Type& o = Run_Options;
   const Option_Flags_Type& f = Option_Flags;
   const bool ei_only = o.i_Analysis_Type == i_EI_Only_Code;
-  const std::string unit_length(fn_Trim_Right(Unit_Labels.UnitLength.View()));
-  Output_Sink& r = Output_Report_File;
-  auto value_line = [&](std::string_view label, const std::string& value) {
-    Put_Value_Label(label);
-    Sink_Write_Line(r, value);
-  };
-  auto either = [&](bool on, std::string_view yes, std::string_view no) { Line(on ? yes : no); };
 
   Write_Section_Heading("Program Options and Settings");
-
-  Line("Computational Options:");
-  if (!f.UseLRFD && !ei_only) Line(" - Conventional Analysis");
-  if (f.UseLRFD) Line(" - Use Load and Resistance Factors (LRFD) in computations");
-  if (ei_only) Line(" - Compute nonlinear bending properties of pile only");
-
-  Line("Engineering Units Used for Data Input and Computations:");
-  if (o.IUNITS == i_Units_USCS) {
-    Line(" - US Customary System Units (pounds, feet, inches)");
-    Empty();
-  } else if (o.IUNITS == i_Units_SI) {
-    Line(" - International System Units (kilonewtons, meters, millimeters)");
-    Empty();
-  }
-
+  Write_Computational_Options(f.UseLRFD, ei_only);
+  Write_Engineering_Units();
   if (!ei_only) {
-    Line("Analysis Control Options:");
-    value_line(" - Maximum number of iterations allowed", fn_Format_Integer(o.IterationsLimit, 12));
-    value_line(" - Deflection tolerance for convergence",
-               fn_Format_Exponent(o.ConvergenceTolerance, 12, 4, r.decimal) + " " + unit_length);
-    value_line(" - Maximum allowable deflection",
-               fn_Format_Fixed(o.MaxDeflectionLimit, 12, 4, r.decimal) + " " + unit_length);
-    value_line(" - Number of pile increments", fn_Format_Integer(Pile_Geometry.NumberPileIncrements, 12));
-    Empty();
-
-    Line("Loading Type and Number of Cycles of Loading:");
-    if (f.b_CyclicLoading) {
-      Line(" - Cyclic loading specified");
-      value_line(" - Number of cycles of loading", fn_Format_Integer(fn_Truncated(o.NumCycles), 12) + " cycles ");
-    } else {
-      Line(" - Static loading specified");
-      Empty();
-    }
-
-    either(f.UsePYModifiers, " - Analysis uses p-y modification factors for p-y curves",
-           " - Use of p-y modification factors for p-y curves not selected");
-    if (f.UseLayeringCorrection) {
-      Line(" - Analysis uses layering correction (Method of Georgiadis)");
-      if (!f.UseinSoilsofSameType) Line(" - Layering correction is not computed if soil above is of same type");
-    } else {
-      Line(" - Use of layering correction not selected");
-    }
-    if (f.UseDistributedLoadingONE)
-      Line(" - Analysis includes loading by one distributed lateral load acting on pile");
-    if (f.UseDistributedLoadingALL)
-      Line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
-    if (!f.UseDistributedLoadingONE && !f.UseDistributedLoadingALL) Line(" - No distributed lateral loads are entered");
-    if (f.UseSoilMovementONE)
-      Line(" - Analysis includes loading by one lateral soil movement profile acting on pile");
-    if (f.UseSoilMovementALL)
-      Line(" - Analysis includes loading by multiple lateral soil movement profiles acting on pile");
-    if (!f.UseSoilMovementONE && !f.UseSoilMovementALL)
-      Line(" - Loading by lateral soil movements acting on pile not selected");
-    either(f.UseTipShear, " - Analysis includes tip shear resistance for short pile or shaft",
-           " - Input of shear resistance at the pile tip not selected");
-    either(f.UseTipMoment, " - Analysis includes tip moment resistance for short pile or shaft",
-           " - Input of moment resistance at the pile tip not selected");
-    either(f.UseSideResistanceMoment, " - Analysis includes side resistance moment for short pile or shaft",
-           " - Input of side resistance moment along pile not selected");
-    either(f.ComputeKmatrix, " - Compute pile-head foundation stiffness matrix  ",
-           " - Computation of pile-head foundation stiffness matrix not selected");
-    either(f.ComputePushover, " - Compute push-over analysis of pile for specified deflections",
-           " - Push-over analysis of pile not selected");
-    either(f.ComputePileBuckling, " - Compute buckling analysis of pile for specified loading",
-           " - Buckling analysis of pile not selected");
-    Empty();
+    Write_Analysis_Controls(o);
+    Write_Loading_Type(o, f);
+    Write_Analysis_Switches(f);
   }
-
-  Line("Output Options:");
-  either(fn_Trim_Right(Job_Texts.DecimalSymbol.View()) == "COMMA",
-         " - Output files use decimal commas to denote decimal symbols.",
-         " - Output files use decimal points to denote decimal symbols.");
-  if (!ei_only) {
-    if (f.PrintSummaryOnly) {
-      Line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
-      Line("   and maximum shear force in output report file.");
-    } else {
-      Line(" - Values of pile-head deflection, bending moment, shear force, and ");
-      Line("   soil reaction are printed for full length of pile.");
-      value_line(" - Printing Increment (nodal spacing of output points)", fn_Int_Text(o.PrintIncrement));
-    }
-    either(PY_Output_Depth_Table.PYOutputMode != 0, " - p-y curves computed and reported at user-specified depths",
-           " - No p-y curves to be computed and reported for user-specified depths");
-  }
-  if (f.PrintNarrowReport) {
-    Line(" - Print using narrow report formats");
-    Line("   (Note: Some output information is omitted from the narrow report formats)");
-  } else {
-    Line(" - Print using wide report formats");
-  }
-
-  // A tolerance of zero (the option not given) could never be met: the default replaces it.
-  if (!(o.ConvergenceTolerance > 0.0)) {
-    if (o.IUNITS == i_Units_USCS) {
-      o.ConvergenceTolerance = 1.0e-6;
-      Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
-      Empty();
-    } else if (o.IUNITS == i_Units_SI) {
-      o.ConvergenceTolerance = 2.54e-8;
-      Line("(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)");
-      Empty();
-    }
-  }
-  Empty();
-  Empty();
-  Empty();
+  Write_Output_Options(o, f, ei_only);
+  Reset_Zero_Convergence_Tolerance(o);
+  Empty_Lines(3);
 }
 
 }  // namespace tavri
