@@ -22,28 +22,10 @@ namespace {
 
 using Profile_Column = Fixed_Table<double, 1, Max_Profile_Rows>;
 
-Output_Sink& Report() { return Output_Report_File; }
-void Empty(int n = 1) {
-  for (int k = 0; k < n; ++k) Write_Text_Line("");
-}
-std::string Unit(std::string_view label) { return std::string(fn_Trim_Right(label)); }
-bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
-bool fn_SI() { return Run_Options.IUNITS == i_Units_SI; }
-std::string Trimmed_Fixed(double x, int w, int d) {
-  return std::string(fn_Trim(fn_Format_Fixed(x, w, d, Report().decimal)));
-}
-
-// A labelled value line: "= " at column 56, the value in 12 columns, a blank and the unit.
-void Value(std::string_view label, double x, const std::string& unit = "") {
-  Put_Value_Label(label);
-  Write_Real_Value(x, 12);
-  if (!unit.empty()) Sink_Put(Report(), " " + unit);
-  Write_Blank_Line();
-}
-// The top and bottom lines of a property of layer a.
-void Pair(std::string_view top, std::string_view bottom, const Profile_Column& v, int32_t a, const std::string& unit = "") {
-  Value(top, v[2 * a - 1], unit);
-  Value(bottom, v[2 * a], unit);
+// The value lines of a property at the top and the bottom of layer a.
+void Pair(std::string_view top, std::string_view bottom, const Profile_Column& v, int32_t a, std::string_view unit = {}) {
+  Write_Value_Line(top, v[2 * a - 1], unit);
+  Write_Value_Line(bottom, v[2 * a], unit);
 }
 
 // Criteria by the first 8 characters of the layer's name.
@@ -111,51 +93,51 @@ void Set_Hoek_Brown_Constant(int32_t a) {
 void Write_Depth_Warning(int32_t a, Crit c) {
   const double depth = Soil_Layer_Table.XLayerBottom[a] - Pile_Geometry.XGroundSurface;
   double limit;
-  if (fn_US()) limit = 19.68503937007874;  // 6 m in feet
-  else if (fn_SI()) limit = 6.0;
+  if (fn_Is_US()) limit = 19.68503937007874;  // 6 m in feet
+  else if (fn_Is_SI()) limit = 6.0;
   else return;
   if (!(depth > limit)) return;
   if (c == Crit::HyLiqSnd) {
     Line("   Warning: The depth of this layer is deeper than the recommended depth ");
     Line("             limit for using the p-y criteria for liquefied sand.");
-    Empty();
+    Empty_Lines();
     Line("   Please consult the Tavri Technical Manual for additional background ");
     Line("   information regarding limitations on the use of the hybrid liquefied ");
     Line("   sand model.");
-  } else if (fn_US()) {
+  } else if (fn_Is_US()) {
     Line("   Warning : The depth of this layer is deeper than the recommended depth limit ");
     Line("             for using the p-y criteria for liquefied sand.");
-    Empty();
+    Empty_Lines();
     Line("   Please consult the Tavri Technical Manual for additional background ");
     Line("   information regarding limitations on the use of the liquefied sand criteria.");
   } else {
     Line("   Warning : The depth of this layer is deeper than the recommended depth ");
     Line("             limit for using the p-y criteria for liquefied sand.");
-    Empty();
+    Empty_Lines();
     Line("   Please consult the Tavri Technical Manual for additional background ");
     Line("   information regarding limitations on the use of the liquefied sand ");
     Line("   criteria.");
   }
-  Empty();
+  Empty_Lines();
   Add_Warning(-354);
 }
 
 void Write_User_PY_Curve(int32_t a, int32_t row) {
   const User_PY_Curve_Table_Type& u = User_PY_Curve_Table;
-  const std::string depth_unit = Unit(Unit_Labels.UnitDepth.View());
+  const std::string depth_unit = std::string(fn_Unit_Depth());
   if (row == 2 * a - 1) {
-    Empty(2);
+    Empty_Lines(2);
     Line("User-specified p-y curve at top of layer " + fn_Int_Text(a) + " at depth = " +
-         Trimmed_Fixed(u.UserPYCurveDepth[row], 15, 3) + " " + depth_unit);
+         fn_Trimmed_Fixed(u.UserPYCurveDepth[row], 15, 3) + " " + depth_unit);
   } else {
-    Empty();
+    Empty_Lines();
     Line("User-specified p-y curve at bottom of layer " + fn_Int_Text(a) + " at depth = " +
-         Trimmed_Fixed(u.UserPYCurveDepth[row], 40, 4) + " " + depth_unit);
+         fn_Trimmed_Fixed(u.UserPYCurveDepth[row], 40, 4) + " " + depth_unit);
   }
-  Empty();
+  Empty_Lines();
   Line("Point                y                     p     ");
-  if (fn_US()) Line(" No.              inches                lb/inch  ");
-  else if (fn_SI()) Line(" No.              meters                  kN/m   ");
+  if (fn_Is_US()) Line(" No.              inches                lb/inch  ");
+  else if (fn_Is_SI()) Line(" No.              meters                  kN/m   ");
   Line("-----          ------------          ------------");
   const int32_t n = std::min<int32_t>(u.NumUserPYPoints[row], Max_User_PY_Points);
   for (int32_t i = 1; i <= n; ++i) {
@@ -167,16 +149,12 @@ void Write_User_PY_Curve(int32_t a, int32_t row) {
     Write_Real_Value(u.UserPYp(row, i), 12);
     Write_Blank_Line();
   }
-  Empty();
+  Empty_Lines();
 }
 
-void Write_Layer_Block(int32_t a, Crit c) {
-  const Soil_Layer_Table_Type& s = Soil_Layer_Table;
-  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
-  const std::string depth = Unit(Unit_Labels.UnitDepth.View()), weight = Unit(Unit_Labels.UnitUnitWeight.View());
-  const std::string soil_stress = Unit(Unit_Labels.UnitSoilStress.View()), stress = Unit(Unit_Labels.UnitStress.View());
-  const std::string subgrade = Unit(Unit_Labels.UnitSubgradeModulus.View());
-  const std::string blows = fn_US() ? "blows/ft" : "blows/0.3 m";
+// ---- block of one layer --------------------------------------------------------------------------------
+
+void Write_Layer_Heading(int32_t a, Crit c) {
   static constexpr std::string_view Descriptions[] = {
       "", "soft clay, p-y criteria by Matlock, 1970", "soft clay with user-defined J, p-y criteria by Matlock, 1970",
       "stiff clay with water-induced erosion", "stiff clay without free water", "stiff clay with user-defined k-value",
@@ -186,136 +164,210 @@ void Write_Layer_Block(int32_t a, Crit c) {
       "loess silt", "Piedmont residual soil", "modelled using an elastic subgrade modulus",
       "modelled using user-specified p-y curves", "massive rock, p-y criteria by Liang et al., 2009"};
   Line("Layer " + fn_Int_Text(a) + " is " + std::string(Descriptions[static_cast<int>(c)]));
-  Empty();
-  const bool loess = c == Crit::KSLoess;
-  Value(loess ? "   Distance from top of pile to top of layer   " : "   Distance from top of pile to top of layer",
-        s.XLayerTop[a], depth);
-  Value("   Distance from top of pile to bottom of layer", s.XLayerBottom[a], depth);
-  Value(loess ? "   Effective unit weight at top of layer       " : "   Effective unit weight at top of layer",
-        sp.EffUnitWeight[2 * a - 1], weight);
-  Value(loess ? "   Effective unit weight at bottom of layer    " : "   Effective unit weight at bottom of layer",
-        sp.EffUnitWeight[2 * a], weight);
+  Empty_Lines();
+}
 
-  auto cohesion = [&] { Pair("   Undrained cohesion at top of layer", "   Undrained cohesion at bottom of layer", sp.Cohesion, a, soil_stress); };
-  auto e50 = [&] { Pair("   Epsilon-50 at top of layer", "   Epsilon-50 at bottom of layer", sp.Epsilon50, a); };
-  auto k = [&] {
-    Value("   Subgrade k at top of layer", s.kLayerTop[a], subgrade);
-    Value("   Subgrade k at bottom of layer", s.kLayerBottom[a], subgrade);
-  };
-  auto friction = [&] { Pair("   Friction angle at top of layer", "   Friction angle at bottom of layer", sp.FrictionAngle, a, "deg."); };
-  auto qu = [&](const Profile_Column& v) {
-    Pair("   Uniaxial compressive strength at top of layer", "   Uniaxial compressive strength at bottom of layer", v, a, stress);
-  };
-  bool e50_note = false, k_note = false;
+// Depths of the top and bottom of the layer and its effective unit weights (the loess block pads
+// some labels with blanks, which the report keeps).
+void Write_Layer_Depths_And_Unit_Weights(int32_t a, Crit c) {
+  const Soil_Layer_Table_Type& s = Soil_Layer_Table;
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  const bool loess = c == Crit::KSLoess;
+  Write_Value_Line(loess ? "   Distance from top of pile to top of layer   " : "   Distance from top of pile to top of layer",
+                   s.XLayerTop[a], fn_Unit_Depth());
+  Write_Value_Line("   Distance from top of pile to bottom of layer", s.XLayerBottom[a], fn_Unit_Depth());
+  Write_Value_Line(loess ? "   Effective unit weight at top of layer       " : "   Effective unit weight at top of layer",
+                   sp.EffUnitWeight[2 * a - 1], fn_Unit_Unit_Weight());
+  Write_Value_Line(loess ? "   Effective unit weight at bottom of layer    " : "   Effective unit weight at bottom of layer",
+                   sp.EffUnitWeight[2 * a], fn_Unit_Unit_Weight());
+}
+
+std::string_view fn_Blow_Count_Unit() { return fn_Is_US() ? "blows/ft" : "blows/0.3 m"; }
+
+void Write_Cohesion(int32_t a) {
+  Pair("   Undrained cohesion at top of layer", "   Undrained cohesion at bottom of layer", Soil_Property_Profile.Cohesion,
+       a, fn_Unit_Soil_Stress());
+}
+void Write_Epsilon_50(int32_t a) {
+  Pair("   Epsilon-50 at top of layer", "   Epsilon-50 at bottom of layer", Soil_Property_Profile.Epsilon50, a);
+}
+void Write_Subgrade_k(int32_t a) {
+  Write_Value_Line("   Subgrade k at top of layer", Soil_Layer_Table.kLayerTop[a], fn_Unit_Subgrade_Modulus());
+  Write_Value_Line("   Subgrade k at bottom of layer", Soil_Layer_Table.kLayerBottom[a], fn_Unit_Subgrade_Modulus());
+}
+void Write_Friction_Angle(int32_t a) {
+  Pair("   Friction angle at top of layer", "   Friction angle at bottom of layer", Soil_Property_Profile.FrictionAngle,
+       a, "deg.");
+}
+void Write_Uniaxial_Strength(int32_t a, const Profile_Column& qu) {
+  Pair("   Uniaxial compressive strength at top of layer", "   Uniaxial compressive strength at bottom of layer", qu, a,
+       fn_Unit_Stress());
+}
+
+// Hybrid liquefied sand: SPT blow count, or the residual strength when one is given; then epsilon-50.
+void Write_Hybrid_Liquefied_Sand_Strength(int32_t a) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  if (sp.ResidualStrength[2 * a - 1] == 0.0 && sp.ResidualStrength[2 * a] == 0.0)
+    Pair("   SPT (N1)60-cs at top of layer   ", "   SPT (N1)60-cs at bottom of layer", sp.SPTBlowcount, a,
+         fn_Blow_Count_Unit());
+  else
+    Pair("   Residual Strength at top of layer   ", "   Residual Strength at bottom of layer", sp.ResidualStrength, a,
+         fn_Unit_Soil_Stress());
+  Write_Epsilon_50(a);
+}
+
+void Write_Weak_Rock_Properties(int32_t a) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  Write_Uniaxial_Strength(a, sp.Cohesion);
+  Write_Value_Line("   Initial modulus of rock at top of layer", Soil_Layer_Table.kLayerTop[a], fn_Unit_Stress());
+  Write_Value_Line("   Initial modulus of rock at bottom of layer", Soil_Layer_Table.kLayerBottom[a], fn_Unit_Stress());
+  Pair("   RQD of rock at top of layer", "   RQD of rock at bottom of layer", sp.RQD, a, "%");
+  Pair("   k rm of rock at top of layer", "   k rm of rock at bottom of layer", sp.krm, a);
+}
+
+// Piedmont residual soil: the field test of the layer and its two values.
+void Write_Piedmont_Field_Test(int32_t a) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  switch (sp.FieldTestCode[2 * a - 1]) {
+    case 1:
+      Line("   The type of field test is the Standard Penetration Test (SPT)");
+      Pair("   SPT N60 at top of layer             ", "   SPT N60 at bottom of layer          ", sp.SPTBlowcount, a,
+           fn_Blow_Count_Unit());
+      break;
+    case 2:
+      Line("   The type of field test is the Cone Penetration Test (CPT)");
+      Pair("   Cone tip resistance at top of layer     ", "   Cone tip resistance at bottom of layer  ",
+           sp.ConeTipResistance, a, fn_Unit_Stress());
+      break;
+    case 3:
+      Line("   The type of field test is the Dilatometer Test (DMT)");
+      Pair("   Dilatometer modulus at top of layer     ", "   Dilatometer modulus at bottom of layer  ",
+           sp.DilatometerModulus, a, fn_Unit_Stress());
+      break;
+    case 4:
+      Line("   The type of field test is the Pressuremeter Test (PMT)");
+      Pair("   Pressuremeter modulus at top of layer   ", "   Pressuremeter modulus at bottom of layer",
+           sp.PressuremeterModulus, a, fn_Unit_Stress());
+      break;
+    default: break;
+  }
+}
+
+// Massive rock: strength, Poisson's ratio, the two ways to the rock mass modulus and which one the
+// p-y curve uses, then the Hoek-Brown constant of the rock type.
+void Write_Massive_Rock_Properties(int32_t a) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  Write_Uniaxial_Strength(a, sp.HBqu);
+  Pair("   Poisson's ratio at top of layer", "   Poisson's ratio at bottom of layer", sp.PoissonRatio, a);
+  Pair("   Option 1: Intact rock modulus at top of layer", "             Intact rock modulus at bottom of layer",
+       sp.IntactRockModulus, a, fn_Unit_Stress());
+  Write_Value_Line("   Option 1: Geologic Strength Index for layer ", sp.GSI[2 * a - 1]);
+  Pair("   Option 2: Rock mass modulus at top of layer", "             Rock mass modulus at bottom of layer",
+       sp.RockMassModulus, a, fn_Unit_Stress());
+  Line(sp.RockMassModulus[2 * a - 1] > 0.0
+           ? "   Option 2 will use the input value of rock mass modulus to compute the p-y curve "
+           : "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
+  Line("            in massive rock.");
+  Set_Hoek_Brown_Constant(a);
+}
+
+// The input properties the criterion of the layer uses.
+void Write_Criterion_Properties(int32_t a, Crit c) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
   switch (c) {
-    case Crit::SoftClay: cohesion(); e50(); e50_note = true; break;
+    case Crit::SoftClay: case Crit::StfClyAW: Write_Cohesion(a); Write_Epsilon_50(a); break;
     case Crit::SoftClyJ:
-      cohesion(); e50();
+      Write_Cohesion(a);
+      Write_Epsilon_50(a);
       Pair("   p-y J factor at top of layer", "   p-y J factor at bottom of layer", sp.JFactor, a);
-      e50_note = true;
       break;
-    case Crit::StfClyBW: case Crit::StfClyAK: cohesion(); e50(); k(); e50_note = k_note = true; break;
-    case Crit::StfClyAW: cohesion(); e50(); e50_note = true; break;
-    case Crit::Sand: case Crit::APISand: friction(); k(); k_note = true; break;
-    case Crit::HyLiqSnd:
-      if (sp.ResidualStrength[2 * a - 1] == 0.0 && sp.ResidualStrength[2 * a] == 0.0)
-        Pair("   SPT (N1)60-cs at top of layer   ", "   SPT (N1)60-cs at bottom of layer", sp.SPTBlowcount, a, blows);
-      else
-        Pair("   Residual Strength at top of layer   ", "   Residual Strength at bottom of layer", sp.ResidualStrength, a, soil_stress);
-      e50();
+    case Crit::StfClyBW: case Crit::StfClyAK: Write_Cohesion(a); Write_Epsilon_50(a); Write_Subgrade_k(a); break;
+    case Crit::Sand: case Crit::APISand: Write_Friction_Angle(a); Write_Subgrade_k(a); break;
+    case Crit::HyLiqSnd: Write_Hybrid_Liquefied_Sand_Strength(a); break;
+    case Crit::WeakRock: Write_Weak_Rock_Properties(a); break;
+    case Crit::VuggyLS: Write_Uniaxial_Strength(a, sp.Cohesion); break;
+    case Crit::CemSilt:
+      Write_Cohesion(a);
+      Write_Friction_Angle(a);
+      Write_Epsilon_50(a);
+      Write_Subgrade_k(a);
       break;
-    case Crit::WeakRock:
-      qu(sp.Cohesion);
-      Value("   Initial modulus of rock at top of layer", s.kLayerTop[a], stress);
-      Value("   Initial modulus of rock at bottom of layer", s.kLayerBottom[a], stress);
-      Pair("   RQD of rock at top of layer", "   RQD of rock at bottom of layer", sp.RQD, a, "%");
-      Pair("   k rm of rock at top of layer", "   k rm of rock at bottom of layer", sp.krm, a);
-      break;
-    case Crit::VuggyLS: qu(sp.Cohesion); break;
-    case Crit::CemSilt: cohesion(); friction(); e50(); k(); e50_note = k_note = true; break;
     case Crit::KSLoess:
       Pair("   Cone tip resistance at top of layer         ", "   Cone tip resistance at bottom of layer      ",
-           sp.ConeTipResistance, a, stress);
+           sp.ConeTipResistance, a, fn_Unit_Stress());
       break;
-    case Crit::Piedmont:
-      switch (sp.FieldTestCode[2 * a - 1]) {
-        case 1:
-          Line("   The type of field test is the Standard Penetration Test (SPT)");
-          Pair("   SPT N60 at top of layer             ", "   SPT N60 at bottom of layer          ", sp.SPTBlowcount, a, blows);
-          break;
-        case 2:
-          Line("   The type of field test is the Cone Penetration Test (CPT)");
-          Pair("   Cone tip resistance at top of layer     ", "   Cone tip resistance at bottom of layer  ",
-               sp.ConeTipResistance, a, stress);
-          break;
-        case 3:
-          Line("   The type of field test is the Dilatometer Test (DMT)");
-          Pair("   Dilatometer modulus at top of layer     ", "   Dilatometer modulus at bottom of layer  ",
-               sp.DilatometerModulus, a, stress);
-          break;
-        case 4:
-          Line("   The type of field test is the Pressuremeter Test (PMT)");
-          Pair("   Pressuremeter modulus at top of layer   ", "   Pressuremeter modulus at bottom of layer",
-               sp.PressuremeterModulus, a, stress);
-          break;
-        default: break;
-      }
-      break;
+    case Crit::Piedmont: Write_Piedmont_Field_Test(a); break;
     case Crit::ElastSG:
-      Pair("   Elastic subgrade at top of layer", "   Elastic subgrade at bottom of layer", sp.ElasticSubgradeModulus, a, subgrade);
+      Pair("   Elastic subgrade at top of layer", "   Elastic subgrade at bottom of layer", sp.ElasticSubgradeModulus, a,
+           fn_Unit_Subgrade_Modulus());
       break;
     case Crit::UserPY:
       Write_User_PY_Curve(a, 2 * a - 1);
       Write_User_PY_Curve(a, 2 * a);
       break;
-    case Crit::MassRock:
-      qu(sp.HBqu);
-      Pair("   Poisson's ratio at top of layer", "   Poisson's ratio at bottom of layer", sp.PoissonRatio, a);
-      Pair("   Option 1: Intact rock modulus at top of layer", "             Intact rock modulus at bottom of layer",
-           sp.IntactRockModulus, a, stress);
-      Value("   Option 1: Geologic Strength Index for layer ", sp.GSI[2 * a - 1]);
-      Pair("   Option 2: Rock mass modulus at top of layer", "             Rock mass modulus at bottom of layer",
-           sp.RockMassModulus, a, stress);
-      Line(sp.RockMassModulus[2 * a - 1] > 0.0
-               ? "   Option 2 will use the input value of rock mass modulus to compute the p-y curve "
-               : "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
-      Line("            in massive rock.");
-      Set_Hoek_Brown_Constant(a);
-      break;
+    case Crit::MassRock: Write_Massive_Rock_Properties(a); break;
     default: break;
   }
+}
 
-  Empty();
-  if (e50_note && sp.Epsilon50[2 * a - 1] <= 1e-10 && sp.Epsilon50[2 * a] <= 1e-10)
+// Criteria that compute epsilon-50, or subgrade k, themselves when the input gives none.
+bool fn_Defaults_Epsilon_50(Crit c) {
+  using enum Crit;
+  return c == SoftClay || c == SoftClyJ || c == StfClyBW || c == StfClyAW || c == StfClyAK || c == CemSilt;
+}
+bool fn_Defaults_Subgrade_k(Crit c) {
+  using enum Crit;
+  return c == StfClyBW || c == StfClyAK || c == Sand || c == APISand || c == CemSilt;
+}
+
+void Write_Default_Value_Notes(int32_t a, Crit c) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  const Soil_Layer_Table_Type& s = Soil_Layer_Table;
+  if (fn_Defaults_Epsilon_50(c) && sp.Epsilon50[2 * a - 1] <= 1e-10 && sp.Epsilon50[2 * a] <= 1e-10)
     Line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-  if (k_note && s.kLayerTop[a] <= 1e-10 && s.kLayerBottom[a] <= 1e-10)
+  if (fn_Defaults_Subgrade_k(c) && s.kLayerTop[a] <= 1e-10 && s.kLayerBottom[a] <= 1e-10)
     Line("   NOTE: Default values for subgrade k will be computed for this layer.");
-  if (c == Crit::LiqSand || c == Crit::HyLiqSnd) Write_Depth_Warning(a, c);
-  if (c == Crit::HyLiqSnd) {
-    const bool spt_zero = sp.SPTBlowcount[2 * a - 1] <= 0.0 && sp.SPTBlowcount[2 * a] <= 0.0;
-    const bool both_given = sp.SPTBlowcount[2 * a - 1] > 0.0 && sp.SPTBlowcount[2 * a] > 0.0 &&
-                            sp.ResidualStrength[2 * a - 1] > 0.0 && sp.ResidualStrength[2 * a] > 0.0;
-    if (spt_zero) {
-      Line("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.");
-      Line("          so values of residual strength and epsilon-50 will be computed ");
-      Line("          from the correlations documented in the Tavri Technical Manual. ");
-      Empty();
-    }
-    if (both_given) {
-      Line("   Note:  Non-zero values were input for both SPT blowcount and residual ");
-      Line("          shear strength. In this case, the input values for residual shear ");
-      Line("          will be used in lieu of the values of SPT blowcount in computation ");
-      Line("          of the hybrid p-y curves for the liquefied sand. ");
-      Empty();
-    }
-    if (sp.Epsilon50[2 * a - 1] > 0.0) {
-      Line("   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
-      Line("          values of epsilon-50 will be used in lieu of SPT blowcount when ");
-      Line("          computing the hybrid p-y curves for liquefied sand. ");
-      Empty();
-    }
+}
+
+// Which of the SPT blow count, residual strength and epsilon-50 of a hybrid liquefied sand layer
+// the p-y curves will use.
+void Write_Hybrid_Liquefied_Sand_Notes(int32_t a) {
+  const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
+  const bool spt_zero = sp.SPTBlowcount[2 * a - 1] <= 0.0 && sp.SPTBlowcount[2 * a] <= 0.0;
+  const bool both_given = sp.SPTBlowcount[2 * a - 1] > 0.0 && sp.SPTBlowcount[2 * a] > 0.0 &&
+                          sp.ResidualStrength[2 * a - 1] > 0.0 && sp.ResidualStrength[2 * a] > 0.0;
+  if (spt_zero) {
+    Line("   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.");
+    Line("          so values of residual strength and epsilon-50 will be computed ");
+    Line("          from the correlations documented in the Tavri Technical Manual. ");
+    Empty_Lines();
   }
-  Empty();
+  if (both_given) {
+    Line("   Note:  Non-zero values were input for both SPT blowcount and residual ");
+    Line("          shear strength. In this case, the input values for residual shear ");
+    Line("          will be used in lieu of the values of SPT blowcount in computation ");
+    Line("          of the hybrid p-y curves for the liquefied sand. ");
+    Empty_Lines();
+  }
+  if (sp.Epsilon50[2 * a - 1] > 0.0) {
+    Line("   Note:  Non-zero values were input for epsilon-50. In this case, the input ");
+    Line("          values of epsilon-50 will be used in lieu of SPT blowcount when ");
+    Line("          computing the hybrid p-y curves for liquefied sand. ");
+    Empty_Lines();
+  }
+}
+
+// The block of layer a: its criterion, depths and unit weights, the properties its criterion uses,
+// the notes on default and chosen values and, for liquefied sand, the depth warning.
+void Write_Layer_Block(int32_t a, Crit c) {
+  Write_Layer_Heading(a, c);
+  Write_Layer_Depths_And_Unit_Weights(a, c);
+  Write_Criterion_Properties(a, c);
+  Empty_Lines();
+  Write_Default_Value_Notes(a, c);
+  if (c == Crit::LiqSand || c == Crit::HyLiqSnd) Write_Depth_Warning(a, c);
+  if (c == Crit::HyLiqSnd) Write_Hybrid_Liquefied_Sand_Notes(a);
+  Empty_Lines();
 }
 
 // Effective unit weights of the soil (or rock) layers against their plausible range.
@@ -366,33 +418,33 @@ void Check_Unit_Weights(bool rock) {
                          "", "The input data may be erroneous. Please check your data.", ""},
                         Message_Destination::Messages_Only);
 
-  Empty();
+  Empty_Lines();
   Line("**** Warning - Possible Input Data Error ****");
-  Empty();
+  Empty_Lines();
   Line(rock ? rock_line : "Values entered for effective unit weights of soil were outside the limits of ");
   if (us) {
     Line(rock ? "50 pcf to 150 pcf." : "20 pcf to 140 pcf.");
-    Empty();
+    Empty_Lines();
   } else {
     Line(limits_si);
-    Empty();
+    Empty_Lines();
     Line("The input data may be erroneous. Please check your data.");
-    Empty();
+    Empty_Lines();
   }
   const std::string unit = us ? " pcf" : " kN/m3";
   if (lo <= lower) {
     Line("The minimum input value, in layer " + fn_Format_Integer(lo_layer, 3) + ", for effective unit weight = " +
-         Trimmed_Fixed(lo, 40, 2) + unit);
-    Empty();
+         fn_Trimmed_Fixed(lo, 40, 2) + unit);
+    Empty_Lines();
   }
   if (hi >= upper) {
     Line("The maximum input value, in layer " + fn_Format_Integer(hi_layer, 3) + ", for effective unit weight = " +
-         Trimmed_Fixed(hi, 40, 2) + unit);
-    Empty();
+         fn_Trimmed_Fixed(hi, 40, 2) + unit);
+    Empty_Lines();
   }
   if (us) {
     Line("This data may be erroneous. Please check your data.");
-    Empty();
+    Empty_Lines();
   }
 }
 
@@ -451,7 +503,7 @@ void Cell(double v) {
   Write_Blanks(3);
 }
 void Text_Cell(std::string_view text) {
-  Sink_Put(Report(), text);
+  Sink_Put(Output_Report_File, text);
   Write_Blanks(3);
 }
 
@@ -516,18 +568,18 @@ void Write_Summary_Table() {
   for (int32_t a = 1; a <= n; ++a)
     for (int col = 0; col < Column_Count; ++col) present[col] = present[col] || fn_Fills(fn_Criterion_Of_Layer(a), col);
 
-  Empty(2);
+  Empty_Lines(2);
   Line(std::string(80, '-'));
   Line(std::string(24, ' ') + "Summary of Input Soil Properties");
   Line(std::string(80, '-'));
-  Empty();
-  const bool si = fn_SI();
+  Empty_Lines();
+  const bool si = fn_Is_SI();
   const std::string_view fixed[4] = {
       "Layer         Soil Type          Layer      Effective   ", "Layer           Name             Depth       Unit Wt.   ",
       si ? " Num.     (p-y Curve Type)         m          kN/m3     " : " Num.     (p-y Curve Type)        ft           pcf      ",
       "-----   -------------------   ----------   ----------   "};
   for (int line = 0; line < 4; ++line) {
-    Sink_Put(Report(), fixed[line]);
+    Sink_Put(Output_Report_File, fixed[line]);
     for (int col = 0; col < Column_Count; ++col) {
       if (!present[col]) continue;
       const Column_Head& h = Column_Heads[col];
@@ -548,7 +600,7 @@ void Write_Summary_Table() {
       } else {
         Write_Blanks(8);
       }
-      Sink_Put(Report(), Display_Names[name][top ? 0 : 1]);
+      Sink_Put(Output_Report_File, Display_Names[name][top ? 0 : 1]);
       Write_Blanks(3);
       Cell(top ? s.XLayerTop[a] : s.XLayerBottom[a]);
       Cell(sp.EffUnitWeight[row]);
@@ -557,17 +609,17 @@ void Write_Summary_Table() {
       Write_Blank_Line();
     }
   }
-  Empty();
+  Empty_Lines();
 }
 
 }  // namespace
 
 // Writes one 19-character line of the display name of a p-y criterion (codes beyond 17: blanks).
 void Write_PY_Criterion_Name_Line1(int32_t& code) {
-  Sink_Put(Report(), Display_Names[code >= 1 && code <= 17 ? code : 0][0]);
+  Sink_Put(Output_Report_File, Display_Names[code >= 1 && code <= 17 ? code : 0][0]);
 }
 void Write_PY_Criterion_Name_Line2(int32_t& code) {
-  Sink_Put(Report(), Display_Names[code >= 1 && code <= 17 ? code : 0][1]);
+  Sink_Put(Output_Report_File, Display_Names[code >= 1 && code <= 17 ? code : 0][1]);
 }
 
 // Soil and rock layers of the input (see the file comment).
@@ -579,22 +631,22 @@ void Write_PY_Criterion_Name_Line2(int32_t& code) {
 void Write_Soil_Layer_Properties() {
   Soil_Layer_Table_Type& s = Soil_Layer_Table;
   const int32_t n = std::min<int32_t>(s.i_Number_of_Layers, Max_Soil_Layers);
-  Sink_End_Line_If_Open_Row(Report());
+  Sink_End_Line_If_Open_Row(Output_Report_File);
   Line(std::string(80, '-'));
   Line(std::string(23, ' ') + "Soil and Rock Layering Information");
   Line(std::string(80, '-'));
-  Empty();
+  Empty_Lines();
   Line("The soil profile is modelled using " + fn_Int_Text(n) + " layers");
-  Empty();
+  Empty_Lines();
   for (int32_t a = 1; a <= n; ++a) {
     s.XLayerTop[a + 1] = s.XLayerBottom[a];
     const Crit c = fn_Criterion_Of_Layer(a);
     if (c != Crit::None) Write_Layer_Block(a, c);
   }
   if (n >= 1) {
-    Line(" (Depth of the lowest soil layer extends " + Trimmed_Fixed(s.XLayerBottom[n] - Pile_Geometry.PileLength, 15, 3) +
-         " " + Unit(Unit_Labels.UnitDepth.View()) + " below the pile tip)");
-    Empty();
+    Line(" (Depth of the lowest soil layer extends " + fn_Trimmed_Fixed(s.XLayerBottom[n] - Pile_Geometry.PileLength, 15, 3) +
+         " " + std::string(fn_Unit_Depth()) + " below the pile tip)");
+    Empty_Lines();
   }
   Check_Unit_Weights(false);
   Check_Unit_Weights(true);
