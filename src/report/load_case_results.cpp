@@ -92,10 +92,9 @@ void Write_Case_Heading(int32_t i_Case) {
   }
 }
 
-// One value line of the pile-head conditions: "= " at column 56, the value in columns 58-69.
+// One value line of the pile-head conditions: "= " at column 56, the value in columns 58-69, the unit.
 void Head_Value_Line(std::string_view label, const std::string& value, std::string_view unit) {
-  Put_Value_Label(label);
-  Sink_Write_Line(Output_Report_File, value + std::string(unit));
+  Write_Text_Value_Line(label, value + std::string(unit));
 }
 
 void Write_Pile_Head_Conditions(int32_t i_Case) {
@@ -104,41 +103,39 @@ void Write_Pile_Head_Conditions(int32_t i_Case) {
   const bool us = units == i_Units_USCS;
   const Load_Case_Table_Type& lc = Load_Case_Table;
   const double c1 = lc.LoadCondition1[i_Case], c2 = lc.LoadCondition2[i_Case], thrust = lc.AxialThrust[i_Case];
-  const char dec = Output_Report_File.decimal;
-  auto F = [&](double x, int d) { return fn_Format_Fixed(x, 12, d, dec); };
-  auto E = [&](double x) { return fn_Format_Exponent(x, 12, 3, dec); };
+  const int force_d = us ? 1 : 3;  // decimals of forces and moments
   switch (lc.i_LoadType[i_Case]) {
     case 1:
       Write_Text_Line("Pile-head conditions are Shear and Moment (Loading Type 1)");
       Write_Blank_Line();
-      Head_Value_Line("Shear force at pile head", us ? F(c1, 1) : F(c1, 3), us ? " lbs" : " kN");
-      Head_Value_Line("Applied moment at pile head", us ? F(c2, 1) : F(c2, 3), us ? " in-lbs" : " kN-m");
-      Head_Value_Line("Axial thrust load on pile head", us ? F(thrust, 1) : F(thrust, 3), us ? " lbs" : " kN");
+      Head_Value_Line("Shear force at pile head", F(c1, 12, force_d), us ? " lbs" : " kN");
+      Head_Value_Line("Applied moment at pile head", F(c2, 12, force_d), us ? " in-lbs" : " kN-m");
+      Head_Value_Line("Axial thrust load on pile head", F(thrust, 12, force_d), us ? " lbs" : " kN");
       break;
     case 2:
       Write_Text_Line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
       Write_Blank_Line();
-      Head_Value_Line("Shear force at pile head", F(c1, 1), us ? " lbs" : " kN");
-      Head_Value_Line("Rotation of pile head", E(c2), " radians");
-      Head_Value_Line("Axial load at pile head", F(thrust, 1), us ? " lbs" : " kN");
+      Head_Value_Line("Shear force at pile head", F(c1, 12, 1), us ? " lbs" : " kN");
+      Head_Value_Line("Rotation of pile head", E(c2, 12, 3), " radians");
+      Head_Value_Line("Axial load at pile head", F(thrust, 12, 1), us ? " lbs" : " kN");
       break;
     case 3:
       Write_Text_Line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
-      Head_Value_Line("Shear force at pile head", us ? F(c1, 1) : F(c1, 3), us ? " lb" : " kN");
-      Head_Value_Line("Rotational stiffness", us ? F(c2, 1) : F(c2, 3), us ? " in-lb/rad" : " kN-m/rad");
-      Head_Value_Line("Axial load at pile head", us ? F(thrust, 1) : F(thrust, 3), us ? " lbs" : " kN");
+      Head_Value_Line("Shear force at pile head", F(c1, 12, force_d), us ? " lb" : " kN");
+      Head_Value_Line("Rotational stiffness", F(c2, 12, force_d), us ? " in-lb/rad" : " kN-m/rad");
+      Head_Value_Line("Axial load at pile head", F(thrust, 12, force_d), us ? " lbs" : " kN");
       break;
     case 4:
       Write_Text_Line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
-      Head_Value_Line("Displacement of pile head", F(c1, 6), us ? " inches" : " meters");
-      Head_Value_Line("Moment at pile head", us ? F(c2, 1) : F(c2, 3), us ? " in-lbs" : " kN-m");
-      Head_Value_Line("Axial load at pile head", us ? F(thrust, 1) : F(thrust, 3), us ? " lbs" : " kN");
+      Head_Value_Line("Displacement of pile head", F(c1, 12, 6), us ? " inches" : " meters");
+      Head_Value_Line("Moment at pile head", F(c2, 12, force_d), us ? " in-lbs" : " kN-m");
+      Head_Value_Line("Axial load at pile head", F(thrust, 12, force_d), us ? " lbs" : " kN");
       break;
     case 5:
       Write_Text_Line("Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
-      Head_Value_Line("Displacement of pile head", F(c1, 6), us ? " inches" : " meters");
-      Head_Value_Line("Rotation of pile head", E(c2), " radians");
-      Head_Value_Line("Axial load on pile head", us ? F(thrust, 1) : F(thrust, 3), us ? " lbs" : " kN");
+      Head_Value_Line("Displacement of pile head", F(c1, 12, 6), us ? " inches" : " meters");
+      Head_Value_Line("Rotation of pile head", E(c2, 12, 3), " radians");
+      Head_Value_Line("Axial load on pile head", F(thrust, 12, force_d), us ? " lbs" : " kN");
       break;
     default:
       return;
@@ -260,6 +257,132 @@ void Write_Output_Summary(int32_t i_Case, int32_t i_Iterations) {
   Write_Blank_Line();
 }
 
+// ---- steps of the results of one case -------------------------------------------------------------------
+
+// Line 9 (before the first case) and Line 9a of the plot file: the case and how it ended.
+void Plot_Case_Records(int32_t c, bool b_Converged, bool b_Analysed) {
+  if (c == 1) {
+    Plot_Integer(Load_Case_Table.i_NumLoadCases);
+    Plot_Integer(Pile_Mesh.NumNodes);
+    Plot_Integer(Run_Options.IUNITS);
+    Plot_Label("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+  }
+  Plot_Integer(c);
+  Plot_Integer(b_Converged ? 1 : b_Analysed ? 0 : 2);
+  Plot_Label("Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed");
+}
+
+// Clears the maxima along the pile and the imbalances of the equilibrium check before the nodes are walked.
+void Reset_Case_Maxima() {
+  Node_Result_Scalars_Type& r = Node_Result_Scalars;
+  r.MomentMax = r.StressMax = r.ShearMax = 0.0;
+  Output_Check_State_Type& check = Output_Check_State;
+  check.MaxMomentImbalance = check.MaxForceImbalance = 0.0;
+  check.i_NodeMaxMomentImbalance = check.i_NodeMaxForceImbalance = 0;
+}
+
+// Soil reaction p = -Es (y - soil movement) of node i; a node without deflection has none, even
+// where Es is not a number.
+double fn_Soil_Reaction(int32_t i, bool soil_moves) {
+  const Node_Arrays_Type& nd = Node_Arrays;
+  const double y = nd.YNode[i];
+  double p = -(nd.EsNode[i] * (soil_moves ? y - nd.SoilMovementNode[i] : y));
+  if (std::isnan(p) && y == 0.0) p = 0.0;
+  return p;
+}
+
+// The running equilibrium check of the converged solution; it leaves out the tip node.
+void Check_Node_Equilibrium(int32_t i, int32_t n, double moment) {
+  int32_t node = i, flag = 1;
+  if (i <= 2) Output_Check_State.CheckMPrev1 = moment;
+  else if (i < n) Verify_Output_Equilibrium(node, flag);
+}
+
+// Keeps the results of node i in the per-case tables, and those of the pile head by case.
+void Store_Node_Results(int32_t i, int32_t c, double moment, double shear, double p) {
+  const Node_Arrays_Type& nd = Node_Arrays;
+  Case_Nodal_Results_Type& cn = Case_Nodal_Results;
+  const double y = nd.YNode[i];
+  if (cn.YByCase.In_Bounds(1, c) && i <= Case_Result_Nodes) {
+    cn.YByCase(i, c) = y;
+    cn.MomentByCase(i, c) = moment;
+    cn.ShearByCase(i, c) = shear;
+    cn.SoilReactionByCase(i, c) = p;
+    cn.EIByCase(i, c) = nd.EINode[i];
+  }
+  cn.YAbsMaxNode[i] = std::max(cn.YAbsMaxNode[i], std::fabs(y));
+  if (i == 1) {
+    Case_Summary.SumHeadShear[c] = shear;
+    Head_Response_By_Case.HeadSlopeByCase[c] = Node_Result_Scalars.ComputedHeadSlope;
+    Head_Response_By_Case.HeadShearByCase[c] = shear;
+    Head_Response_By_Case.HeadMomentByCase[c] = moment;
+    Head_Response_By_Case.HeadYByCase[c] = y;
+  }
+}
+
+// The values of node i for the table and the plot record; the soil spring is Es times the printing
+// increment (half of it at the head and the tip).
+Node_Row fn_Node_Row(int32_t i, double moment, double shear, double p, bool soil_moves) {
+  const Option_Flags_Type& f = Option_Flags;
+  const Node_Arrays_Type& nd = Node_Arrays;
+  const Node_Result_Scalars_Type& r = Node_Result_Scalars;
+  const int32_t n = Pile_Mesh.NumNodes;
+  const bool side_resistance = f.UseSideResistanceMoment && !f.UseLRFD;
+  const double h_print = Run_Options.PrintIncrement * Pile_Mesh.IncrementLength;
+  const double spring_length = (i == 1 || i == n) ? 0.5 * h_print : h_print;
+  return {fn_Is_US() ? nd.XNode[i] / 12.0 : nd.XNode[i],
+          fn_Clean(nd.YNode[i]),
+          fn_Clean(moment),
+          fn_Clean(shear),
+          r.SlopeCur,
+          r.StressCur,
+          nd.EINode[i],
+          fn_Clean(p),
+          nd.EsNode[i] * spring_length,
+          nd.DistLoadNode[i],
+          // With soil movement the lateral load also holds the soil-movement load: the column shows
+          // the couple loads alone.
+          side_resistance && soil_moves ? nd.SideResLoad1[i] : nd.LatLoadNode[i] - nd.DistLoadNode[i]};
+}
+
+// Walks the nodes from the head: moment, shear and soil reaction of each, the maxima, the equilibrium
+// check, the per-case tables, the Line 10 record and, at every printing increment, a table row.
+void Walk_Case_Nodes(int32_t c, const Nodal_Table_Layout& layout, bool print_table) {
+  const Option_Flags_Type& f = Option_Flags;
+  const Node_Result_Scalars_Type& r = Node_Result_Scalars;
+  const int32_t n = Pile_Mesh.NumNodes;
+  const bool soil_moves = f.UseSoilMovementONE || f.UseSoilMovementALL;
+  int64_t next_row = 1;  // wide: a printing increment near the integer limit must not wrap
+  for (int32_t i = 1; i <= n; ++i) {
+    Compute_Node_Moment_Shear(i);
+    const double moment = r.MomentCur, shear = r.ShearCur;
+    Track_Nodal_Maxima(i, c);
+    const double p = fn_Soil_Reaction(i, soil_moves);
+    Node_Result_Scalars.SoilReactionCur = p;
+    Node_Arrays.SoilReactionNode[i] = p;
+    Check_Node_Equilibrium(i, n, moment);
+    Store_Node_Results(i, c, moment, shear, p);
+    const Node_Row row = fn_Node_Row(i, moment, shear, p, soil_moves);
+    Plot_Node_Record(i, row, fn_Clean(r.SlopeCur));
+    if (i == next_row) {
+      if (print_table) Write_Nodal_Table_Row(layout, row);
+      next_row += std::max<int64_t>(Run_Options.PrintIncrement, 1);
+    }
+  }
+}
+
+// The pile-head deflection and slope and the maxima along the pile of case c, for the summaries.
+void Store_Case_Summary(int32_t c) {
+  const Node_Result_Scalars_Type& r = Node_Result_Scalars;
+  Case_Summary_Type& cs = Case_Summary;
+  cs.SumHeadY[c] = Node_Arrays.YNode[1];
+  cs.SumHeadSlope[c] = Head_Response_By_Case.HeadSlopeByCase[c];
+  cs.SumMaxMoment[c] = r.MomentMax;
+  cs.SumMaxShear[c] = r.ShearMax;
+  cs.SumXMaxMoment[c] = r.XMomentMax;
+  cs.SumXMaxShear[c] = r.XShearMax;
+}
+
 }  // namespace
 
 // Largest moment and shear along the pile and per pile section, kept while the nodes are walked; of
@@ -299,106 +422,23 @@ void Track_Nodal_Maxima(int32_t i, int32_t i_Case) {
 // Raises: nothing.
 void Write_Load_Case_Results(int32_t& i_LoadCase, int32_t& i_Iterations, bool& b_Converged, bool& b_Analysed) {
   const int32_t c = i_LoadCase;
-  const Option_Flags_Type& f = Option_Flags;
-  const Run_Options_Type& o = Run_Options;
-  Node_Arrays_Type& nd = Node_Arrays;
-  Node_Result_Scalars_Type& r = Node_Result_Scalars;
-  const int32_t n = Pile_Mesh.NumNodes;
-  const bool us = o.IUNITS == i_Units_USCS;
+  const bool summary_only = Option_Flags.PrintSummaryOnly;
 
   Case_Summary.b_CaseConverged[c] = b_Converged;
   Sink_End_Line_If_Open_Row(Output_Report_File);
-  if (b_Converged && !f.PrintSummaryOnly) Write_Case_Heading(c);
-
-  if (c == 1) {
-    Plot_Integer(Load_Case_Table.i_NumLoadCases);
-    Plot_Integer(n);
-    Plot_Integer(o.IUNITS);
-    Plot_Label("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
-  }
-  Plot_Integer(c);
-  Plot_Integer(b_Converged ? 1 : b_Analysed ? 0 : 2);
-  Plot_Label("Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed");
+  if (b_Converged && !summary_only) Write_Case_Heading(c);
+  Plot_Case_Records(c, b_Converged, b_Analysed);
   if (!b_Converged) return;
 
-  if (!f.PrintSummaryOnly) Write_Pile_Head_Conditions(c);
-
-  r.MomentMax = r.StressMax = r.ShearMax = 0.0;
-  Output_Check_State_Type& check = Output_Check_State;
-  check.MaxMomentImbalance = check.MaxForceImbalance = 0.0;
-  check.i_NodeMaxMomentImbalance = check.i_NodeMaxForceImbalance = 0;
+  if (!summary_only) Write_Pile_Head_Conditions(c);
+  Reset_Case_Maxima();
   const Nodal_Table_Layout layout = fn_Nodal_Table_Layout();
-  const bool print_table = !f.PrintSummaryOnly && o.i_Analysis_Type >= i_Standard_Analysis_Code;
+  const bool print_table = !summary_only && Run_Options.i_Analysis_Type >= i_Standard_Analysis_Code;
   if (print_table) Write_Nodal_Table_Heading(layout);
-
-  const bool soil_moves = f.UseSoilMovementONE || f.UseSoilMovementALL;
-  const bool side_resistance = f.UseSideResistanceMoment && !f.UseLRFD;
-  const double h_print = o.PrintIncrement * Pile_Mesh.IncrementLength;
-  Case_Nodal_Results_Type& cn = Case_Nodal_Results;
-  const bool in_case_tables = cn.YByCase.In_Bounds(1, c);
-  int64_t next_row = 1;  // wide: a printing increment near the integer limit must not wrap
-  for (int32_t i = 1; i <= n; ++i) {
-    Compute_Node_Moment_Shear(i);
-    const double moment = r.MomentCur, shear = r.ShearCur, y = nd.YNode[i];
-    Track_Nodal_Maxima(i, c);
-    double p = -(nd.EsNode[i] * (soil_moves ? y - nd.SoilMovementNode[i] : y));
-    if (std::isnan(p) && y == 0.0) p = 0.0;
-    r.SoilReactionCur = p;
-    nd.SoilReactionNode[i] = p;
-
-    // The running equilibrium check of the converged solution; it leaves out the tip node.
-    int32_t node = i, flag = 1;
-    if (i <= 2) check.CheckMPrev1 = moment;
-    else if (i < n) Verify_Output_Equilibrium(node, flag);
-
-    if (in_case_tables && i <= Case_Result_Nodes) {
-      cn.YByCase(i, c) = y;
-      cn.MomentByCase(i, c) = moment;
-      cn.ShearByCase(i, c) = shear;
-      cn.SoilReactionByCase(i, c) = p;
-      cn.EIByCase(i, c) = nd.EINode[i];
-    }
-    cn.YAbsMaxNode[i] = std::max(cn.YAbsMaxNode[i], std::fabs(y));
-
-    if (i == 1) {
-      Case_Summary.SumHeadShear[c] = shear;
-      Head_Response_By_Case.HeadSlopeByCase[c] = r.ComputedHeadSlope;
-      Head_Response_By_Case.HeadShearByCase[c] = shear;
-      Head_Response_By_Case.HeadMomentByCase[c] = moment;
-      Head_Response_By_Case.HeadYByCase[c] = y;
-    }
-
-    const double spring_length = (i == 1 || i == n) ? 0.5 * h_print : h_print;
-    const Node_Row row{us ? nd.XNode[i] / 12.0 : nd.XNode[i],
-                       fn_Clean(y),
-                       fn_Clean(moment),
-                       fn_Clean(shear),
-                       r.SlopeCur,
-                       r.StressCur,
-                       nd.EINode[i],
-                       fn_Clean(p),
-                       nd.EsNode[i] * spring_length,
-                       nd.DistLoadNode[i],
-                       // With soil movement the lateral load also holds the soil-movement load:
-                       // the column shows the couple loads alone.
-                       side_resistance && soil_moves ? nd.SideResLoad1[i] : nd.LatLoadNode[i] - nd.DistLoadNode[i]};
-    Plot_Node_Record(i, row, fn_Clean(r.SlopeCur));
-    if (i == next_row) {
-      if (print_table) Write_Nodal_Table_Row(layout, row);
-      next_row += std::max<int64_t>(o.PrintIncrement, 1);
-    }
-  }
+  Walk_Case_Nodes(c, layout, print_table);
   Write_Notes();
-
-  Case_Summary_Type& cs = Case_Summary;
-  cs.SumHeadY[c] = nd.YNode[1];
-  cs.SumHeadSlope[c] = Head_Response_By_Case.HeadSlopeByCase[c];
-  cs.SumMaxMoment[c] = r.MomentMax;
-  cs.SumMaxShear[c] = r.ShearMax;
-  cs.SumXMaxMoment[c] = r.XMomentMax;
-  cs.SumXMaxShear[c] = r.XShearMax;
-
-  if (!f.PrintSummaryOnly) Write_Output_Summary(c, i_Iterations);
+  Store_Case_Summary(c);
+  if (!summary_only) Write_Output_Summary(c, i_Iterations);
 }
 
 }  // namespace tavri
