@@ -30,27 +30,6 @@ namespace {
 
 constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
-void Empty(int n = 1) {
-  for (int k = 0; k < n; ++k) Write_Text_Line("");
-}
-char Decimal() { return Output_Report_File.decimal; }
-std::string Unit(std::string_view label) { return std::string(fn_Trim_Right(label)); }
-std::string Fixed(double x, int w, int d) { return fn_Format_Fixed(x, w, d, Decimal()); }
-std::string Exp(double x, int w, int d) { return fn_Format_Exponent(x, w, d, Decimal()); }
-// F0.d: the fixed form in as many characters as it needs.
-std::string Fixed_Minimal(double x, int d) { return std::string(fn_Trim(fn_Format_Fixed(x, 40, d, Decimal()))); }
-
-// A labelled value: "= " at column 56 and the rest of the line.
-void Value_Line(std::string_view label, const std::string& rest) {
-  Put_Value_Label(label);
-  Sink_Write_Line(Output_Report_File, rest);
-}
-void Real_Value_Line(std::string_view label, double x, const std::string& unit) {
-  Put_Value_Label(label);
-  Write_Real_Value(x, 12);
-  Sink_Write_Line(Output_Report_File, unit);
-}
-
 // A failed check: its block to the runtime message file, then to the report, then the status.
 void Fail_Check(std::string_view identifier, int32_t status, std::initializer_list<std::string_view> lines) {
   Sink_End_Line_If_Open_Row(Output_Report_File);
@@ -62,59 +41,58 @@ void Fail_Check(std::string_view identifier, int32_t status, std::initializer_li
 void Write_Problem_Title() {
   Write_Section_Heading("Problem Title");
   for (long k = 1; k <= Title_Line_Count; ++k) Line(fn_Trim_Right(Problem_Title.TitleLines[k].View()));
-  Empty(2);
+  Empty_Lines(2);
 }
 
 void Write_Head_Stiffness_Control_Data() {
   const Stiffness_Matrix_Controls_Type& k = Stiffness_Matrix_Controls;
-  const std::string length = " " + Unit(Unit_Labels.UnitLength.View());
   Write_Section_Heading("Control Data for Pile-head Stiffness Computations");
   switch (k.i_KmatrixMethod) {
     case 0:
       Line("  Computation Method 0 - Use loads from Load Case 1");
-      Empty();
+      Empty_Lines();
       break;
     case 1:
       Line("  Computation Method 1 - Use maximum displacements computed for Load Case 1");
-      Empty();
+      Empty_Lines();
       break;
     case 2:
       Line("  Computation Method 2 - Use user-specified maximum pile-head displacements");
-      Real_Value_Line("  - Maximum pile-head displacement", k.KmatrixMaxDisplacement, length);
-      Real_Value_Line("  - Maximum pile-head rotation    ", k.KmatrixMaxRotation, " radians");
-      Empty();
+      Write_Value_Unit_Line("  - Maximum pile-head displacement", k.KmatrixMaxDisplacement, fn_Unit_Length());
+      Write_Value_Unit_Line("  - Maximum pile-head rotation    ", k.KmatrixMaxRotation, "radians");
+      Empty_Lines();
       break;
     default:
       break;
   }
-  Value_Line("  Number of K-matrix points to generate", fn_Format_Integer(k.i_NumKmatrixPoints, 12));
-  if (k.i_KmatrixDistribution == 0) Value_Line("  Point distribution method", "logarithmic distribution");
-  if (k.i_KmatrixDistribution == 1) Value_Line("  Point distribution method", "arithmetic distribution");
-  Empty(3);
+  Write_Text_Value_Line("  Number of K-matrix points to generate", fn_Format_Integer(k.i_NumKmatrixPoints, 12));
+  if (k.i_KmatrixDistribution == 0) Write_Text_Value_Line("  Point distribution method", "logarithmic distribution");
+  if (k.i_KmatrixDistribution == 1) Write_Text_Value_Line("  Point distribution method", "arithmetic distribution");
+  Empty_Lines(3);
 }
 
 void Write_Pushover_Control_Data() {
   const Pushover_Controls_Type& p = Pushover_Controls;
-  const std::string length = Unit(Unit_Labels.UnitLength.View());
+  const std::string_view length = fn_Unit_Length();
   Write_Section_Heading("Control Data for Pushover Analysis");
-  if (p.i_PushoverFixity == 0) Value_Line("Pile-head fixity condition", "free head");
-  if (p.i_PushoverFixity == 1) Value_Line("Pile-head fixity condition", "fixed head");
-  if (p.i_PushoverFixity == 2) Value_Line("Pile-head fixity condition", "free and fixed head");
+  if (p.i_PushoverFixity == 0) Write_Text_Value_Line("Pile-head fixity condition", "free head");
+  if (p.i_PushoverFixity == 1) Write_Text_Value_Line("Pile-head fixity condition", "fixed head");
+  if (p.i_PushoverFixity == 2) Write_Text_Value_Line("Pile-head fixity condition", "free and fixed head");
   if (p.i_PushoverDistribution < 2) {
-    Value_Line("Number of pushover points to generate", fn_Format_Integer(p.i_NumPushoverSteps, 12));
+    Write_Text_Value_Line("Number of pushover points to generate", fn_Format_Integer(p.i_NumPushoverSteps, 12));
     if (p.i_PushoverDistribution == 0) {
-      Value_Line("Pushover point distribution method", " logarithmic");
-      Empty();
+      Write_Text_Value_Line("Pushover point distribution method", " logarithmic");
+      Empty_Lines();
     } else if (p.i_PushoverDistribution == 1) {
-      Value_Line("Pushover point distribution method", "  arithmetic");
-      Empty();
+      Write_Text_Value_Line("Pushover point distribution method", "  arithmetic");
+      Empty_Lines();
     }
-    Real_Value_Line("Minimum pushover pile-head deflection", p.PushoverMinDeflection, " " + length);
-    Real_Value_Line("Maximum pushover pile-head deflection", p.PushoverMaxDeflection, " " + length);
+    Write_Value_Unit_Line("Minimum pushover pile-head deflection", p.PushoverMinDeflection, length);
+    Write_Value_Unit_Line("Maximum pushover pile-head deflection", p.PushoverMaxDeflection, length);
   } else {
-    Empty();
+    Empty_Lines();
     Line("  Number of user-defined pushover displacement values = " + fn_Int_Text(p.i_NumPushoverSteps));
-    Empty();
+    Empty_Lines();
     Line("     Point          Displacement");
     Sink_Put(Output_Report_File, "      No.");
     Sink_Pad_To_Column(Output_Report_File, 25);
@@ -127,35 +105,35 @@ void Write_Pushover_Control_Data() {
       Write_Blank_Line();
     }
   }
-  Empty(3);
+  Empty_Lines(3);
 }
 
 void Write_Angle(std::string_view label, double radians) {
-  Value_Line(label, Fixed(radians * Degrees_Per_Radian, 12, 3) + " degrees");
-  Value_Line("", Fixed(radians, 12, 3) + " radians");
+  Write_Text_Value_Line(label, F(radians * Degrees_Per_Radian, 12, 3) + " degrees");
+  Write_Text_Value_Line("", F(radians, 12, 3) + " radians");
 }
 
 void Write_Slope_And_Batter() {
   Write_Section_Heading("Ground Slope and Pile Batter Angles");
   Write_Angle("Ground Slope Angle", Pile_Geometry.GroundSlopeAngle);
-  Empty();
+  Empty_Lines();
   Write_Angle("Pile Batter Angle", Pile_Geometry.BatterAngle);
-  Empty(2);
+  Empty_Lines(2);
 }
 
 void Write_Group_PY_Modifiers() {
   const PY_Modifier_Table_Type& m = PY_Modifier_Table;
   Write_Section_Heading("p-y Modification Factors for Group Action");
   Line("Distribution of p-y modifiers with depth defined using " + fn_Int_Text(m.NumPYModifierPoints) + " points");
-  Empty();
+  Empty_Lines();
   Line("Point      Depth X         p-mult         y-mult");
-  Line(" No.          " + Unit(Unit_Labels.UnitDepth.View()));
+  Line(" No.          " + std::string(fn_Unit_Depth()));
   Line("-----     ----------     ----------     ----------");
   const int32_t n = std::min<int32_t>(m.NumPYModifierPoints, PY_Modifier_Capacity);
   for (int32_t k = 1; k <= n; ++k)
-    Line(fn_Format_Integer(k, 3) + Fixed(m.PYModifierDepth[k], 17, 3) + Fixed(m.PMultiplier[k], 15, 4) +
-         Fixed(m.YMultiplier[k], 15, 4));
-  Empty(3);
+    Line(fn_Format_Integer(k, 3) + F(m.PYModifierDepth[k], 17, 3) + F(m.PMultiplier[k], 15, 4) +
+         F(m.YMultiplier[k], 15, 4));
+  Empty_Lines(3);
 }
 
 void Write_Soil_Movement_Profile(int32_t profile) {
@@ -164,14 +142,14 @@ void Write_Soil_Movement_Profile(int32_t profile) {
   Output_Sink& r = Output_Report_File;
   Sink_Put(r, " No.");
   Sink_Pad_To_Column(r, 15);
-  Sink_Put(r, Unit(Unit_Labels.UnitDepth.View()));
+  Sink_Put(r, fn_Unit_Depth());
   Sink_Pad_To_Column(r, 30);
-  Sink_Write_Line(r, Unit(Unit_Labels.UnitLength.View()));
+  Sink_Write_Line(r, fn_Unit_Length());
   Line("-----     ----------    -------------");
   const int32_t n = std::min<int32_t>(s.NumSoilMovementPoints[profile], Soil_Movement_Point_Capacity);
   for (int32_t k = 1; k <= n; ++k)
-    Line(fn_Format_Integer(k, 3) + "  " + Fixed(s.SoilMovementDepth(k, profile), 15, 5) +
-         Fixed(s.SoilMovement(k, profile), 15, 5));
+    Line(fn_Format_Integer(k, 3) + "  " + F(s.SoilMovementDepth(k, profile), 15, 5) +
+         F(s.SoilMovement(k, profile), 15, 5));
 }
 
 void Write_Soil_Movements() {
@@ -180,9 +158,9 @@ void Write_Soil_Movements() {
   if (f.UseSoilMovementONE) {
     Write_Section_Heading("Lateral Soil Movements Applied to All Load Cases");
     Line("Profile of soil movement with depth defined using " + fn_Int_Text(s.NumSoilMovementPoints[0]) + " points");
-    Empty();
+    Empty_Lines();
     Write_Soil_Movement_Profile(0);
-    Empty(3);
+    Empty_Lines(3);
   }
   if (f.UseSoilMovementALL) {
     Write_Section_Heading("Lateral Soil Movements Applied to Individual Load Cases");
@@ -190,11 +168,11 @@ void Write_Soil_Movements() {
     for (int32_t c = 1; c <= cases; ++c) {
       Line("Profile of soil movement with depth for load case " + fn_Int_Text(c) + " defined using " +
            fn_Int_Text(s.NumSoilMovementPoints[c]) + " points");
-      Empty();
+      Empty_Lines();
       Write_Soil_Movement_Profile(c);
-      Empty();
+      Empty_Lines();
     }
-    Empty();
+    Empty_Lines();
   }
 }
 
@@ -203,11 +181,11 @@ void Write_Cyclic_Loading() {
   const double cycles = Run_Options.NumCycles;
   Write_Section_Heading("Cyclic Loading Type");
   Line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
-  Empty();
-  Line("Number of cycles of loading = " + fn_Int_Text(fn_Truncated(cycles)));
-  Empty();
+  Empty_Lines();
+  const std::string count_line = "Number of cycles of loading = " + fn_Int_Text(fn_Truncated(cycles));
+  Line(count_line);
+  Empty_Lines();
   if (!(cycles >= 2.0 && cycles <= 5000.0)) {
-    const std::string count_line = "Number of cycles of loading = " + fn_Int_Text(fn_Truncated(cycles));
     Fail_Check("INP00028", 128,
                {"", "", "**** Input Data Error No. 28 ****", "",
                 "Problem:  Cyclic loading type was specified and the number of cycles of loading",
@@ -220,7 +198,7 @@ void Write_Cyclic_Loading() {
 void Write_Static_Loading() {
   Write_Section_Heading("Static Loading Type");
   Line("Static loading criteria were used when computing p-y curves for all analyses.");
-  Empty(2);
+  Empty_Lines(2);
 }
 
 void Write_Side_Resistance_Data() {
@@ -230,14 +208,14 @@ void Write_Side_Resistance_Data() {
   Line("Point       Depth        Side Resistance");
   Sink_Put(r, " No.");
   Sink_Pad_To_Column(r, 14);
-  Sink_Put(r, Unit(Unit_Labels.UnitLength.View()));
+  Sink_Put(r, fn_Unit_Length());
   Sink_Pad_To_Column(r, 34);
-  Sink_Write_Line(r, Unit(Unit_Labels.UnitStress.View()));
+  Sink_Write_Line(r, fn_Unit_Stress());
   Line("-----     ------------     ---------------");
   const int32_t n = std::min<int32_t>(s.NumSideResistancePoints, Side_Resistance_Capacity);
   for (int32_t k = 1; k <= n; ++k)
-    Line(fn_Format_Integer(k, 4) + "  " + Fixed(s.SideResistanceDepth[k], 13, 6) + std::string(8, ' ') +
-         Fixed(s.SideResistance[k], 12, 3));
+    Line(fn_Format_Integer(k, 4) + "  " + F(s.SideResistanceDepth[k], 13, 6) + std::string(8, ' ') +
+         F(s.SideResistance[k], 12, 3));
 }
 
 // The number of pile stations (two per section) must lie within 2 .. 40.
@@ -267,8 +245,8 @@ bool Check_Soil_Profile_Depth() {
   if (!(Pile_Geometry.PileLength > bottom)) return false;
   Fail_Check("INP00018", 118,
              {"**** Input Data Error No. 18 ****", "",
-              "Problem: The depth at the bottom of the lowermost soil layer is " + Exp(bottom, 12, 4),
-              "         This depth is higher than the tip of the pile at " + Exp(Pile_Geometry.PileLength, 12, 4) + ".",
+              "Problem: The depth at the bottom of the lowermost soil layer is " + E(bottom, 12, 4),
+              "         This depth is higher than the tip of the pile at " + E(Pile_Geometry.PileLength, 12, 4) + ".",
               "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
   return true;
 }
@@ -280,8 +258,8 @@ bool Check_Unit_Weight_Start() {
   if (first > ground) {
     Fail_Check("INP00019", 119,
                {"**** Input Data Error No. 19 ****", "", "The depth of the first point of the data for effective unit",
-                "is located at " + Fixed(first, 12, 4) + " below the top of the pile.",
-                "The ground surface is located at " + Fixed(ground, 12, 4) + ".",
+                "is located at " + F(first, 12, 4) + " below the top of the pile.",
+                "The ground surface is located at " + F(ground, 12, 4) + ".",
                 "The first point for the effective unit weight should be located",
                 "at the same elevation as the ground surface.", ""});
     return true;
@@ -289,9 +267,9 @@ bool Check_Unit_Weight_Start() {
   if (first == ground) return false;
   Fail_Check("INP00020", 120,
              {"**** Input Data Error No. 20 ****", "",
-              "Problem:  The first depth of the soil profile is located at " + Fixed_Minimal(first, 4),
+              "Problem:  The first depth of the soil profile is located at " + fn_Trimmed_Fixed(first, 40, 4),
               "          below the top of the pile.",
-              "          The ground surface is elevation is located at " + Fixed_Minimal(ground, 4) + ".",
+              "          The ground surface is elevation is located at " + fn_Trimmed_Fixed(ground, 40, 4) + ".",
               "Solution: Correct the input data so that the first depth of the soil profile ",
               "          data is be located at the same elevation as the ground surface.", ""});
   return true;
@@ -305,8 +283,8 @@ bool Check_PY_Modifier_Start() {
   if (!(ground > first)) return false;
   Fail_Check("INP00021", 121,
              {"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
-              "          located at " + Exp(first, 12, 4) + " below the top of the pile.",
-              "          The ground surface is located at " + Exp(ground, 12, 4) + ".",
+              "          located at " + E(first, 12, 4) + " below the top of the pile.",
+              "          The ground surface is located at " + E(ground, 12, 4) + ".",
               "Solution: Correct the input data so that the first depth for ",
               "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""});
   return true;
