@@ -16,31 +16,22 @@ namespace tavri {
 
 namespace {
 
-Output_Sink& Report() { return Output_Report_File; }
-void Empty(int n = 1) {
-  for (int k = 0; k < n; ++k) Write_Text_Line("");
-}
-std::string Unit(std::string_view label) { return std::string(fn_Trim_Right(label)); }
-std::string Length() { return Unit(Unit_Labels.UnitLength.View()); }
-std::string Force() { return Unit(Unit_Labels.UnitForce.View()); }
-std::string Moment() { return Unit(Unit_Labels.UnitMoment.View()); }
-std::string Fixed(double x, int w, int d) { return fn_Format_Fixed(x, w, d, Report().decimal); }
 // Continues the pending report line at column `column` (1-based).
-void Tab(int column) { Sink_Pad_To_Column(Report(), column - 1); }
+void Tab(int column) { Sink_Pad_To_Column(Output_Report_File, column - 1); }
 
 void Write_Distributed_Profile(int32_t s) {
   const Distributed_Load_Profiles_Type& d = Distributed_Load_Profiles;
   Line("Point           Depth X            Dist. Load");
-  Sink_Put(Report(), " No.");
+  Sink_Put(Output_Report_File, " No.");
   Tab(20);
-  Sink_Put(Report(), Length());
+  Sink_Put(Output_Report_File, fn_Unit_Length());
   Tab(38);
-  Sink_Write_Line(Report(), Unit(Unit_Labels.UnitForcePerLength.View()));
+  Sink_Write_Line(Output_Report_File, fn_Unit_Force_Per_Length());
   Line("-----          ----------          ----------");
   const int32_t n = std::min<int32_t>(d.i_NumDistLoadPoints[s], Dist_Load_Point_Capacity);
-  if (n <= 0) Empty();
+  if (n <= 0) Empty_Lines();
   for (int32_t k = 1; k <= n; ++k)
-    Line(fn_Format_Integer(k, 3) + Fixed(d.DistLoadDepth(k, s), 20, 3) + Fixed(d.DistLoadIntensity(k, s), 20, 3));
+    Line(fn_Format_Integer(k, 3) + F(d.DistLoadDepth(k, s), 20, 3) + F(d.DistLoadIntensity(k, s), 20, 3));
 }
 
 // A per-case profile is shown when it has more than two points or two points not both at the origin.
@@ -73,7 +64,7 @@ void Raise_Tip_Curve_Error(const Tip_Curve& c, int32_t point) {
     message_last = point == 1 ? "           increase in totation and magnitude." : "           increase in rotation and magnitude.";
     report_last = point == 1 ? "           increase in rotation and magnitude." : "           increase in rotationn and magnitude.";
   }
-  Sink_End_Line_If_Open_Row(Report());
+  Sink_End_Line_If_Open_Row(Output_Report_File);
   Write_Message_Lines({"**** Input Data Error No. 50 ****", "", problem, where, "", solution, message_last},
                       Message_Destination::Messages_Only);
   Write_Message_Lines({"**** Input Data Error No. 50 ****", "", problem, where, "", solution, report_last},
@@ -84,34 +75,34 @@ void Raise_Tip_Curve_Error(const Tip_Curve& c, int32_t point) {
 void Write_Tip_Curve(const Tip_Curve& c) {
   Write_Section_Heading(c.Heading);
   Line(c.First_Line);
-  Sink_Put(Report(), " No.");
+  Sink_Put(Output_Report_File, " No.");
   if (c.Moment) {
     Tab(15);
-    Sink_Put(Report(), "RAD");
+    Sink_Put(Output_Report_File, "RAD");
     Tab(35);
-    Sink_Write_Line(Report(), Moment());
+    Sink_Write_Line(Output_Report_File, fn_Unit_Moment());
   } else {
     Tab(16);
-    Sink_Put(Report(), Length());
+    Sink_Put(Output_Report_File, fn_Unit_Length());
     Tab(36);
-    Sink_Write_Line(Report(), Force());
+    Sink_Write_Line(Output_Report_File, fn_Unit_Force());
   }
   Line("-----     ------------     ---------------");
   const int32_t n = std::min<int32_t>(c.Count, Tip_Curve_Capacity);
-  if (n <= 0) Empty();
+  if (n <= 0) Empty_Lines();
   for (int32_t k = 1; k <= n; ++k) {
     if (c.Moment)
-      Line(fn_Format_Integer(k, 4) + "  " + Fixed((*c.X)[k], 13, 6) + std::string(8, ' ') + Fixed((*c.Y)[k], 12, 3));
+      Line(fn_Format_Integer(k, 4) + "  " + F((*c.X)[k], 13, 6) + std::string(8, ' ') + F((*c.Y)[k], 12, 3));
     else
-      Line(fn_Format_Integer(k, 4) + std::string(5, ' ') + Fixed((*c.X)[k], 10, 3) + std::string(10, ' ') +
-           Fixed((*c.Y)[k], 10, 3));
+      Line(fn_Format_Integer(k, 4) + std::string(5, ' ') + F((*c.X)[k], 10, 3) + std::string(10, ' ') +
+           F((*c.Y)[k], 10, 3));
   }
   if (n >= 1) {
     if ((*c.X)[1] != 0.0) return Raise_Tip_Curve_Error(c, 1);
     for (int32_t k = 2; k <= n; ++k)
       if (!((*c.X)[k - 1] < (*c.X)[k])) return Raise_Tip_Curve_Error(c, k);
   }
-  Empty(3);
+  Empty_Lines(3);
 }
 
 }  // namespace
@@ -125,7 +116,7 @@ void Write_Pile_Head_Loading() {
   const int32_t units = Run_Options.IUNITS;
   Write_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
   Line("Number of loads specified = " + fn_Int_Text(lc.i_NumLoadCases));
-  Empty();
+  Empty_Lines();
   if (!narrow) {
     Line("Load    Load         Condition               Condition            Axial Thrust      Compute Top y     Run Analysis ");
     if (units == i_Units_USCS)
@@ -141,7 +132,7 @@ void Write_Pile_Head_Loading() {
       Line(" No.    Type             1                       2                 Force, kN    ");
     Line("-----   ----   --------------------   -----------------------   ----------------");
   }
-  const std::string length = Length(), force = Force();
+  const std::string length(fn_Unit_Length()), force(fn_Unit_Force());
   const int32_t cases = std::min<int32_t>(lc.i_NumLoadCases, Load_Case_Slot_Capacity);
   for (int32_t j = 1; j <= cases; ++j) {
     const int32_t type = lc.i_LoadType[j];
@@ -151,25 +142,25 @@ void Write_Pile_Head_Loading() {
     const bool slope = type == 2 || type == 5;
     const std::string second_unit = slope ? length + "/" + length : length + "-" + force;
     const std::string_view second_label = slope ? "S = " : type == 3 ? "R = " : "M = ";
-    Sink_Put(Report(), fn_Format_Integer(j, 4));
-    Sink_Put(Report(), "     " + fn_Int_Text(type) + (shear_given ? "     V = " : "     y = "));
+    Sink_Put(Output_Report_File, fn_Format_Integer(j, 4));
+    Sink_Put(Output_Report_File, "     " + fn_Int_Text(type) + (shear_given ? "     V = " : "     y = "));
     Write_Real_Value(lc.LoadCondition1[j], 12);
-    Sink_Put(Report(), " " + first_unit);
+    Sink_Put(Output_Report_File, " " + first_unit);
     Tab(39);
-    Sink_Put(Report(), second_label);
+    Sink_Put(Output_Report_File, second_label);
     Write_Real_Value(lc.LoadCondition2[j], 12);
-    Sink_Put(Report(), " " + second_unit);
+    Sink_Put(Output_Report_File, " " + second_unit);
     Tab(65);
     Write_Real_Value(lc.AxialThrust[j], 15);
     if (!narrow) {
       Write_Blanks(9);
-      Sink_Put(Report(), shear_given ? (lc.b_ComputeYtopVsLength[j] ? " Yes" : " No") : " N.A.");
+      Sink_Put(Output_Report_File, shear_given ? (lc.b_ComputeYtopVsLength[j] ? " Yes" : " No") : " N.A.");
       Write_Blanks(14);
-      Sink_Put(Report(), lc.b_RunAnalysis[j] ? " Yes" : " No");
+      Sink_Put(Output_Report_File, lc.b_RunAnalysis[j] ? " Yes" : " No");
     }
     Write_Blank_Line();
   }
-  Empty();
+  Empty_Lines();
   Line("V = shear force applied normal to pile axis");
   Line("M = bending moment applied to pile head");
   Line("y = lateral deflection normal to pile axis");
@@ -178,7 +169,7 @@ void Write_Pile_Head_Loading() {
   Line("Values of top y vs. pile lengths can be computed only for load types with");
   Line("specified shear loading (Load Types 1, 2, and 3).");
   Line("Thrust force is assumed to be acting axially for all pile batter angles.");
-  Empty(2);
+  Empty_Lines(2);
 }
 
 // Distributed lateral load profiles: the one for all load cases and those of individual cases.
@@ -189,9 +180,9 @@ void Write_Distributed_Lateral_Loads() {
   if (Option_Flags.UseDistributedLoadingONE) {
     Write_Section_Heading("Distributed Lateral Loading Used For All Load Cases");
     Line("Distributed lateral load intensity defined using " + fn_Int_Text(d.i_NumDistLoadPoints[0]) + " points");
-    Empty();
+    Empty_Lines();
     Write_Distributed_Profile(0);
-    Empty(3);
+    Empty_Lines(3);
   }
   if (!Option_Flags.UseDistributedLoadingALL) return;
   const int32_t cases = std::min<int32_t>(Load_Case_Table.i_NumLoadCases, Load_Profile_Last);
@@ -203,12 +194,12 @@ void Write_Distributed_Lateral_Loads() {
       if (!fn_Profile_Shown(j)) continue;
       Line("Distributed lateral load intensity for Load Case " + fn_Int_Text(j) + " defined using " +
            fn_Int_Text(d.i_NumDistLoadPoints[j]) + " points");
-      Empty();
+      Empty_Lines();
       Write_Distributed_Profile(j);
-      Empty(2);
+      Empty_Lines(2);
     }
   }
-  Empty(2);
+  Empty_Lines(2);
 }
 
 // Tip shear versus tip displacement, checked to start at zero displacement and to rise.
@@ -234,26 +225,22 @@ void Write_Tip_Moment_Resistance_Curve() {
 void Write_Buckling_Control_Data() {
   const Buckling_Controls_Type& b = Buckling_Controls;
   Write_Section_Heading("Control Data for Pile Buckling Analysis");
-  auto real = [](std::string_view label, double v, const std::string& unit) {
-    Sink_Put(Report(), label);
-    Write_Real_Value(v, 12);
-    Sink_Write_Line(Report(), " " + unit);
-  };
   const int32_t fixity = b.i_BucklingFixity;
   if (fixity >= 0 && fixity <= 2) {
     static constexpr std::string_view Conditions[3] = {"shear and moment", "shear and slope",
                                                         "shear and rotational stiffness"};
-    Line("Pile-head fixity condition for pile buckling analysis  = " + std::string(Conditions[fixity]));
-    Line("Number of axial loads for buckling analysis            = " + fn_Format_Integer(b.i_NumBucklingLoads, 12));
-    real("Pile-head shear force for buckling analysis            = ", b.BucklingShear, Force());
-    if (fixity == 0) real("Pile-head moment for buckling analysis                 = ", b.BucklingMoment, Moment());
-    if (fixity == 1) real("Pile-head slope for buckling analysis                  = ", b.BucklingSlope, "radians");
+    Write_Text_Value_Line("Pile-head fixity condition for pile buckling analysis", Conditions[fixity]);
+    Write_Text_Value_Line("Number of axial loads for buckling analysis", fn_Format_Integer(b.i_NumBucklingLoads, 12));
+    Write_Value_Unit_Line("Pile-head shear force for buckling analysis", b.BucklingShear, fn_Unit_Force());
+    if (fixity == 0) Write_Value_Unit_Line("Pile-head moment for buckling analysis", b.BucklingMoment, fn_Unit_Moment());
+    if (fixity == 1) Write_Value_Unit_Line("Pile-head slope for buckling analysis", b.BucklingSlope, "radians");
     if (fixity == 2)
-      real("Pile-head rotational stiffness for buckling analysis   = ", b.BucklingRotStiffness, Moment() + "/radian");
-    real("Minimum compression load for buckling analysis         = ", b.BucklingMinLoad, Force());
-    real("Maximum compression load for buckling analysis         = ", b.BucklingMaxLoad, Force());
+      Write_Value_Unit_Line("Pile-head rotational stiffness for buckling analysis", b.BucklingRotStiffness,
+                            std::string(fn_Unit_Moment()) + "/radian");
+    Write_Value_Unit_Line("Minimum compression load for buckling analysis", b.BucklingMinLoad, fn_Unit_Force());
+    Write_Value_Unit_Line("Maximum compression load for buckling analysis", b.BucklingMaxLoad, fn_Unit_Force());
   }
-  Empty(3);
+  Empty_Lines(3);
 }
 
 }  // namespace tavri
