@@ -12,14 +12,6 @@
 
 namespace tavri {
 
-namespace {
-
-std::string Minimal_Fixed(double x, int d) {
-  return std::string(fn_Trim(fn_Format_Fixed(x, 40, d, Output_Report_File.decimal)));
-}
-
-}  // namespace
-
 // Checks the p-y output depths (between the ground surface and the vertical depth of the pile tip),
 // keeps those that pass in order, sets PYOutputMode and echoes the list.
 // Reads: PY_Output_Depth_Table, Pile_Geometry (XGroundSurface, PileLength, BatterAngle), Unit_Labels.
@@ -28,7 +20,7 @@ std::string Minimal_Fixed(double x, int d) {
 void Write_PY_Output_Depths() {
   PY_Output_Depth_Table_Type& t = PY_Output_Depth_Table;
   const Pile_Geometry_Type& g = Pile_Geometry;
-  const std::string unit(fn_Trim_Right(Unit_Labels.UnitDepth.View()));
+  const std::string unit(fn_Unit_Depth());
   Write_Section_Heading("Specified Depths for Output of p-y Curves");
 
   const int32_t n = std::min<int32_t>(t.NumPYOutputDepths, PY_Output_Depth_Capacity);
@@ -44,8 +36,8 @@ void Write_PY_Output_Depths() {
       continue;
     }
     if (d > tip) {
-      const std::string point = "Input Point " + fn_Int_Text(k) + " at " + Minimal_Fixed(d, 2) + " " + unit +
-                                " was not printed because it is below the pile tip, at " + Minimal_Fixed(tip, 2) +
+      const std::string point = "Input Point " + fn_Int_Text(k) + " at " + fn_Trimmed_Fixed(d, 40, 2) + " " + unit +
+                                " was not printed because it is below the pile tip, at " + fn_Trimmed_Fixed(tip, 40, 2) +
                                 " " + unit;
       const std::initializer_list<std::string_view> lines = {
           "**** Input Data Error No. 30 ****", "", "",
@@ -85,11 +77,10 @@ void Write_PY_Output_Depths() {
   Write_Text_Line("-----      ---------------------      --------------------------");
   for (int32_t k = 1; k <= t.NumPYOutputDepths; ++k) {
     const double d = t.Record[k].PYOutputDepth;
-    Write_Text_Line(fn_Format_Integer(k, 3) + fn_Format_Fixed(d, 22, 3, r.decimal) +
-                    fn_Format_Fixed(d - g.XGroundSurface, 27, 3, r.decimal));
+    Write_Text_Line(fn_Format_Integer(k, 3) + F(d, 22, 3) + F(d - g.XGroundSurface, 27, 3));
   }
   Write_Text_Line("");
-  Write_Text_Line("Depth of ground surface below top of pile = " + Minimal_Fixed(g.XGroundSurface, 4) + " " + unit);
+  Write_Text_Line("Depth of ground surface below top of pile = " + fn_Trimmed_Fixed(g.XGroundSurface, 40, 4) + " " + unit);
   Write_Text_Line("");
   Write_Text_Line("");
   Write_Text_Line("");

@@ -61,8 +61,6 @@ constexpr LRFD_Column_Head LRFD_Heads[16] = {
     {" Pass/Fail", " for LRFD ", "   Shear  ", "in Section", B10, B10},
 };
 
-bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
-
 bool fn_Elastic(int32_t s) { return Section_Records[s].SectionType == i_Elastic_Section; }
 
 int32_t fn_Sections() {
@@ -85,7 +83,7 @@ double fn_Interpolated_Moment_Capacity(int32_t s, int32_t c, double phi) {
   const LRFD_Factored_Loads_Type& fl = LRFD_Factored_Loads;
   const int32_t n = std::min<int32_t>(fl.i_NumUniqueThrusts, i_Max_Section_Thrusts);
   if (n < 1) return 0.0;
-  const double scale = fn_US() ? 1000.0 : 1.0;
+  const double scale = fn_Is_US() ? 1000.0 : 1.0;
   const double P = fl.FactoredAxialThrust[c];
   auto T = [&](int32_t k) { return fl.UniqueFactoredThrusts[k] * scale; };
   auto Mn = [&](int32_t k) { return Section_EI_Tables.NominalMomentCapacity(s, k); };
@@ -228,7 +226,7 @@ void Write_Check_Heading() {
                                     : row == 2 ? h.Row2
                                     : row == 3 ? h.Row3
                                     : row == 4 ? h.Row4
-                                    : fn_US()  ? h.US
+                                    : fn_Is_US()  ? h.US
                                                : h.SI;
       if (code == 1 || code == 2 || code == 11) Sink_Put(Output_Report_File, text);
       else Write_Column_Heading(text, W);
@@ -262,7 +260,6 @@ void Write_Check_Row(int32_t c, int32_t s) {
   const int32_t W = t.i_LRFDColumnWidth;
   const bool elastic = fn_Elastic(s);
   const bool solved = Case_Summary.b_CaseConverged[c];
-  const char decimal = Output_Report_File.decimal;
   bool first = true;
   for (int32_t slot = 1; slot <= LRFD_Table_Slots; ++slot) {
     const int32_t code = t.LRFD_Table_Columns[slot];
@@ -285,8 +282,8 @@ void Write_Check_Row(int32_t c, int32_t s) {
         Write_Blanks(3);
         break;
       }
-      case 3: Write_Column_Heading(fn_Format_Fixed(LRFD_Combinations.MomentResistanceFactor[c], 7, 2, decimal) + "   ", W); break;
-      case 12: Write_Column_Heading(fn_Format_Fixed(LRFD_Combinations.ShearResistanceFactor[c], 7, 2, decimal) + "   ", W); break;
+      case 3: Write_Column_Heading(F(LRFD_Combinations.MomentResistanceFactor[c], 7, 2) + "   ", W); break;
+      case 12: Write_Column_Heading(F(LRFD_Combinations.ShearResistanceFactor[c], 7, 2) + "   ", W); break;
       case 4:
         if (elastic) Write_Column_Heading(" Infinite ", W);
         else Write_Real_Value(k.FactoredMomentCapacity(s, c), W);
@@ -363,7 +360,7 @@ void Write_LRFD_Section_Checks() {
 // Writes: report lines. Raises: nothing.
 void Write_LRFD_Max_Capacity_Summary() {
   const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   const int32_t cm = k.i_CaseMaxMomentFraction, sm = k.i_SectionMaxMomentFraction;
   Write_Blank_Line();
   Write_Blank_Line();

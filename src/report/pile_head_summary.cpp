@@ -74,13 +74,13 @@ Summary_Layout fn_Summary_Layout() {
   return t;
 }
 
-bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
-bool fn_US_Or_SI() { return Run_Options.IUNITS == i_Units_USCS || Run_Options.IUNITS == i_Units_SI; }
+// The unit system is US customary or SI (unit rows and labels are written only then).
+bool fn_US_Or_SI() { return fn_Is_US() || fn_Is_SI(); }
 
 void Write_Definitions() {
   Write_Text_Line("Definitions of Pile-head Loading Conditions:");
   Write_Blank_Line();
-  if (fn_US()) {
+  if (fn_Is_US()) {
     Write_Text_Line("Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
     Write_Text_Line("Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians");
     Write_Text_Line("Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.");
@@ -88,7 +88,7 @@ void Write_Definitions() {
     Write_Text_Line("Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians");
     Write_Blank_Line();
     Write_Blank_Line();
-  } else if (Run_Options.IUNITS == i_Units_SI) {
+  } else if (fn_Is_SI()) {
     Write_Text_Line("Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ");
     Write_Text_Line("Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians");
     Write_Text_Line("Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.");
@@ -113,7 +113,7 @@ void Write_Conventional_Heading(const Summary_Layout& t) {
         Sink_Put(Output_Report_File, std::string(static_cast<std::size_t>(width), '-'));
         continue;
       }
-      const std::string_view text = row == 0 ? h.Row1 : row == 1 ? h.Row2 : fn_US() ? h.US : h.SI;
+      const std::string_view text = row == 0 ? h.Row1 : row == 1 ? h.Row2 : fn_Is_US() ? h.US : h.SI;
       if (code == 1 || code == 2 || code == 11) Sink_Put(Output_Report_File, text);
       else if (code == 4) Write_Column_Heading(text, 10);
       else Write_Column_Heading(text, t.W);
@@ -135,11 +135,11 @@ void Write_Conventional_Row(const Summary_Layout& t, int32_t c) {
     switch (code) {
       case 1: Sink_Put(Output_Report_File, fn_Format_Integer(c, 3) + " "); break;
       case 2:
-        if (labelled) Sink_Put(Output_Report_File, fn_US() ? Load_Labels_By_Type[type].Load1_US : Load_Labels_By_Type[type].Load1_SI);
+        if (labelled) Sink_Put(Output_Report_File, fn_Is_US() ? Load_Labels_By_Type[type].Load1_US : Load_Labels_By_Type[type].Load1_SI);
         break;
       case 3: Write_Real_Value(lc.LoadCondition1[c], t.W); break;
       case 4:
-        if (labelled) Sink_Put(Output_Report_File, fn_US() ? Load_Labels_By_Type[type].Load2_US : Load_Labels_By_Type[type].Load2_SI);
+        if (labelled) Sink_Put(Output_Report_File, fn_Is_US() ? Load_Labels_By_Type[type].Load2_US : Load_Labels_By_Type[type].Load2_SI);
         break;
       case 5: Write_Real_Value(lc.LoadCondition2[c], t.W); break;
       case 6: Write_Real_Value(lc.AxialThrust[c], t.W); break;
@@ -155,7 +155,7 @@ void Write_Conventional_Row(const Summary_Layout& t, int32_t c) {
 }
 
 void Write_LRFD_Heading() {
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   if (Option_Flags.PrintNarrowReport) {
     if (!fn_US_Or_SI()) {
       Write_Text_Line("----   ------------   ------------   ------------   ------------");
@@ -268,7 +268,7 @@ void Write_Pile_Head_Response_Summary() {
     if (std::fabs(cs.SumHeadSlope[c]) > std::fabs(max_head_slope)) max_head_slope = cs.SumHeadSlope[c];
   }
 
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   for (int32_t c = 1; c <= cases; ++c) {
     if (!cs.b_CaseConverged[c]) continue;
     for (double v : {cs.SumHeadShear[c], cs.SumHeadY[c], cs.SumMaxMoment[c], cs.SumMaxShear[c], cs.SumHeadSlope[c]})
