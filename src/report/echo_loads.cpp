@@ -5,7 +5,6 @@
 #include "engine/output.h"
 #include "engine/state/codes.h"
 #include "engine/state/input_curves.h"
-#include "engine/state/job_texts.h"
 #include "engine/state/loads.h"
 #include "engine/state/options.h"
 #include "engine/state/analysis_controls.h"

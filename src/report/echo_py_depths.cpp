@@ -5,7 +5,6 @@
 
 #include "engine/output.h"
 #include "engine/state/input_curves.h"
-#include "engine/state/job_texts.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/status.h"
 #include "report/report_internal.h"

@@ -15,7 +15,7 @@ void Write_Long_Name(std::string_view name);
 void Write_Date_And_Time();
 void Write_Program_Options();
 
-// ---- echo sections written by other parts of the report (empty until built) ----
+// ---- echo sections of the input (structural_echo.cpp, echo_loads.cpp, echo_py_depths.cpp, soil_echo.cpp) ----
 void Write_Pile_Structural_Properties();
 void Write_Buckling_Control_Data();
 void Write_Distributed_Lateral_Loads();

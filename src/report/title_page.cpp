@@ -1,6 +1,6 @@
 // The first blocks of the output report: the title banner with the files of the run, the date and
 // time of the analysis, and the list of program options and settings.
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "engine/output.h"
