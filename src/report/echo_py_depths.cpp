@@ -38,13 +38,10 @@ void Write_PY_Output_Depths() {
       const std::string point = "Input Point " + fn_Int_Text(k) + " at " + fn_Trimmed_Fixed(d, 40, 2) + " " + unit +
                                 " was not printed because it is below the pile tip, at " + fn_Trimmed_Fixed(tip, 40, 2) +
                                 " " + unit;
-      const std::initializer_list<std::string_view> lines = {
-          "**** Input Data Error No. 30 ****", "", "",
-          "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
-          "Solution:  Specify printing depths only for depths above the pile tip.", "", "", point};
-      Write_Message_Lines(lines, Message_Destination::Messages_Only);
-      Write_Message_Lines(lines, Message_Destination::Report_Only);
-      Set_Error_Status("INP00030", 130);
+      Fail_Check("INP00030", 130,
+                 {"**** Input Data Error No. 30 ****", "", "",
+                  "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
+                  "Solution:  Specify printing depths only for depths above the pile tip.", "", "", point});
       return;
     }
     Write_Message_Lines({"**** Input Data Error No. 29 ****", "",

@@ -26,17 +26,18 @@
 
 namespace tavri {
 
-namespace {
-
-constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
-
-// A failed check: its block to the runtime message file, then to the report, then the status.
+// A failed input check: its block to the runtime message file, then to the report, then the status.
+// Reads: nothing.  Writes: message and report lines, ErrorStatus.  Raises: the error of `status`.
 void Fail_Check(std::string_view identifier, int32_t status, std::initializer_list<std::string_view> lines) {
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Write_Message_Lines(lines, Message_Destination::Messages_Only);
   Write_Message_Lines(lines, Message_Destination::Report_Only);
   Set_Error_Status(identifier, status);
 }
+
+namespace {
+
+constexpr double Degrees_Per_Radian = 180.0 / 3.141592653589793;
 
 void Write_Problem_Title() {
   Write_Section_Heading("Problem Title");

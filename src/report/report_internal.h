@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "engine/report_lines.h"
 
 namespace tavri {
+
+// ---- input checks (input_echo.cpp) ----
+// A failed input check: the block of lines to the runtime message file and the report, then the status.
+void Fail_Check(std::string_view identifier, int32_t status, std::initializer_list<std::string_view> lines);
 
 // ---- title page, date and options (title_page.cpp) ----
 void Write_Title_Page();
