@@ -1,17 +1,10 @@
-// Helpers shared by the routines of the load combinations and special analyses: report lines and
-// fields, and the pile solution that every special analysis repeats on made-up pile-head conditions.
+// Helpers shared by the routines of the load combinations and special analyses: the pile solution
+// that every special analysis repeats on made-up pile-head conditions, and the results it leaves.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "engine/output.h"
-#include "engine/report_lines.h"
 
 namespace tavri {
-
-inline constexpr double Pi_Value = 3.141592653589793;
 
 // How one special pile solution ended.
 // Unstable: the iteration settled, but on an equilibrium beyond the buckling load under the run's

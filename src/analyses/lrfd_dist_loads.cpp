@@ -12,7 +12,7 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "engine/output.h"
-#include "engine/state/job_texts.h"
+#include "engine/report_lines.h"
 #include "engine/state/lrfd_input.h"
 #include "engine/state/nodes.h"
 #include "engine/state/pile_geometry.h"
@@ -60,9 +60,9 @@ void Write_Type_Block(int32_t t, int32_t num_nodes) {
   Line("Sums of Distributed Lateral Load Per Unit Length due to " + std::string(d.LRFDLoadTypeName[t].View()));
   Line("");
   Line("   Depth     Distributed Load");
-  std::string units = "    " + std::string(Unit_Labels.UnitLength.View());
+  std::string units = "    " + std::string(fn_Unit_Length());
   units.resize(18, ' ');
-  Line(units + fn_Unit_Text(Unit_Labels.UnitForcePerLength.View()));
+  Line(units + std::string(fn_Unit_Force_Per_Length()));
   Line("----------   ----------------");
   for (int32_t i = 1; i <= num_nodes; ++i)
     if (d.TypeDistLoad(i, t) != 0.0) Line(F(Node_Arrays.XNode[i], 10, 2) + "   " + F(d.TypeDistLoad(i, t), 10, 2));
@@ -73,7 +73,7 @@ void Write_Type_Block(int32_t t, int32_t num_nodes) {
 }  // namespace
 
 // Reads: LRFD_Load_Groups, Node_Arrays.XNode, Pile_Mesh (NumNodes, IncrementLength),
-//   Pile_Geometry.PileLength, Unit_Labels.
+//   Pile_Geometry.PileLength, the unit labels.
 // Writes: LRFD_Type_Dist_Loads; a report block per load type that loads the pile.
 // Raises: nothing.
 void Compute_LRFD_Distributed_Loads() {

@@ -7,6 +7,7 @@
 // tables are computed. Runs once, inside the input echo, in the units of the input file.
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,8 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/state/axial_thrust_list.h"
-#include "engine/state/codes.h"
 #include "engine/state/lrfd_input.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
@@ -60,14 +61,12 @@ struct Type_Totals {
   std::array<int32_t, LRFD_Load_Type_Count + 1> Count{};
 };
 
-bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
-
 void Write_Group_Table() {
   const LRFD_Load_Groups_Type& g = LRFD_Load_Groups;
   Line("Number of Loading Groups = " + fn_Int_Text(g.i_NumLRFDLoads));
   Line("");
   Line("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
-  Line(Is_US() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
+  Line(fn_Is_US() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
                : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
   Line("-----  -----------------  ------------  ------------  ------------  ------------");
   for (int32_t k = 1; k <= g.i_NumLRFDLoads; ++k) {
@@ -90,7 +89,7 @@ void Write_Group_Distributed_Loads() {
     Line("Number of Distributed Loading Points Input for Load Group " + fn_Int_Text(k) + " = " + fn_Int_Text(m));
     Line("");
     Line("Point           Depth          Distributed Load");
-    Line(Is_US() ? "                  in               lb/inch   " : "                  m                kN/m      ");
+    Line(fn_Is_US() ? "                  in               lb/inch   " : "                  m                kN/m      ");
     Line("-----     ----------------     ----------------");
     for (int32_t j = 1; j <= m && j <= LRFD_Dist_Point_Capacity; ++j)
       Line(fn_Format_Integer(j, 4) + F(g.LRFDDistDepth(j, k), 21, 2) + F(g.LRFDDistLoad(j, k), 21, 2));
@@ -122,7 +121,7 @@ void Write_Type_Totals(const Type_Totals& t) {
   Line("This table presents the sum of pile-head loads for each load type.");
   Line("");
   Line("      Load         Horiz. Force     Moment      Axial Force    Number of ");
-  Line(Is_US() ? "      Type              lbs         in-lbs         lbs           Loads   "
+  Line(fn_Is_US() ? "      Type              lbs         in-lbs         lbs           Loads   "
                : "      Type              kN           kN-M           kN           Loads   ");
   Line("-----------------  ------------  ------------  ------------  ------------");
   for (int32_t type = 1; type <= LRFD_Load_Type_Count; ++type)
@@ -199,10 +198,10 @@ void Compute_And_Write_Combinations(const Type_Totals& t) {
     f.FactoredShear[i] = h;
     f.FactoredMoment[i] = m;
     f.FactoredAxialThrust[i] = v;
-    const std::string force = Is_US() ? " lbs" : " kN";
+    const std::string force = fn_Is_US() ? " lbs" : " kN";
     Line("Factored Horizontal Force = " + F(h, 24, 2) + force);
     Line("Factored Vertical Force   = " + F(v, 24, 2) + force);
-    Line("Factored Moment           = " + F(m, 24, 2) + (Is_US() ? " in-lbs" : " kN-m"));
+    Line("Factored Moment           = " + F(m, 24, 2) + (fn_Is_US() ? " in-lbs" : " kN-m"));
     Line("");
   }
 }
@@ -210,7 +209,6 @@ void Compute_And_Write_Combinations(const Type_Totals& t) {
 void Write_Factored_Totals() {
   const LRFD_Combinations_Type& c = LRFD_Combinations;
   const LRFD_Factored_Loads_Type& f = LRFD_Factored_Loads;
-  const int32_t iunits = Run_Options.IUNITS;
   const bool narrow = Option_Flags.PrintNarrowReport;
   Line("");
   Line("Totals of Factored Loads by Load Combination:");
@@ -220,15 +218,15 @@ void Write_Factored_Totals() {
   if (!narrow) {
     Line("      Load             Factored           Factored           Factored      ");
     Line("   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
-    if (iunits == i_Units_USCS) Line("     Number               lbs              in-lbs               lbs        ");
-    if (iunits == i_Units_SI) Line("     Number               kN                kN-m                kN         ");
+    if (fn_Is_US()) Line("     Number               lbs              in-lbs               lbs        ");
+    if (fn_Is_SI()) Line("     Number               kN                kN-m                kN         ");
     Line("----------------   ----------------   ----------------   ----------------   "
          "--------------------------------------------------------------");
   } else {
     Line("      Load             Factored           Factored           Factored    ");
     Line("   Combination       Horiz. Force          Moment           Vert. Force  ");
-    if (iunits == i_Units_USCS) Line("     Number               lbs              in-lbs               lbs      ");
-    if (iunits == i_Units_SI) Line("     Number               kN                kN-m                kN       ");
+    if (fn_Is_US()) Line("     Number               lbs              in-lbs               lbs      ");
+    if (fn_Is_SI()) Line("     Number               kN                kN-m                kN       ");
     Line("----------------   ----------------   ----------------   ----------------");
   }
   for (int32_t i = 1; i <= c.i_NumLRFDCombinations; ++i) {
@@ -254,7 +252,7 @@ void Transform_For_Batter() {
   Line("Horizontal and vertical loads are transformed into transverse shear and axial loads");
   Line("using the following:");
   Line("");
-  Line("Pile PileBatter = " + F(b * 180.0 / Pi_Value, 7, 3) + " degrees");
+  Line("Pile PileBatter = " + F(b * 180.0 / std::numbers::pi, 7, 3) + " degrees");
   Line("");
   Line("Transformation Matrix and Equations:");
   Line("");
@@ -358,7 +356,7 @@ void Compute_LRFD_Factored_Loads() {
   Build_Unique_Thrusts();
 
   // The section tables are in kips in US customary runs.
-  if (Run_Options.IUNITS == i_Units_USCS)
+  if (fn_Is_US())
     for (int32_t k = 1; k <= f.i_NumUniqueThrusts; ++k) f.UniqueFactoredThrusts[k] /= 1000.0;
   Axial_Thrust_List_Type& list = Axial_Thrust_List;
   for (long k = 1; k <= Axial_Thrust_Capacity; ++k) list.ThrustValues[k] = f.UniqueFactoredThrusts[k];

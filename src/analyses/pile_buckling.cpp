@@ -15,9 +15,8 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/solver.h"
-#include "engine/state/codes.h"
-#include "engine/state/job_texts.h"
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
@@ -42,29 +41,6 @@ constexpr std::array<std::string_view, 10> No_Buckling_Solution_Lines = {
     "         a solution.",
     "Solution: Please revise the input data for control of pile buckling analyses.",
     ""};
-
-bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
-std::string Force() { return fn_Unit_Text(Unit_Labels.UnitForce.View()); }
-std::string Length() { return fn_Unit_Text(Unit_Labels.UnitLength.View()); }
-
-// "label", blanks to column 55, "= ", the value in 12 columns, a blank and the unit (none when empty).
-void Value_Line(std::string_view label, double value, const std::string& unit) {
-  Sink_End_Line_If_Open_Row(Output_Report_File);
-  Sink_Put(Output_Report_File, label);
-  Sink_Pad_To_Column(Output_Report_File, 55);
-  Sink_Put(Output_Report_File, "= ");
-  Write_Real_Value(value, 12);
-  if (unit.empty()) Write_Blank_Line();
-  else Write_Text_Line_Indented(unit);
-}
-
-// "label" directly followed by the value in 12 columns, a blank and the unit.
-void Labelled_Value(std::string_view label, double value, const std::string& unit) {
-  Sink_End_Line_If_Open_Row(Output_Report_File);
-  Sink_Put(Output_Report_File, label);
-  Write_Real_Value(value, 12);
-  Write_Text_Line_Indented(unit);
-}
 
 void Capacity_Warning(std::string_view which) {
   Line("");
@@ -147,13 +123,14 @@ bool Run_Trials() {
 
 void Write_Head_Condition() {
   const Buckling_Controls_Type& b = Buckling_Controls;
-  const std::string shear = "Shear      = " + F(b.BucklingShear, 15, 0) + " " + Force();
+  const std::string force(fn_Unit_Force()), length(fn_Unit_Length());
+  const std::string shear = "Shear      = " + F(b.BucklingShear, 15, 0) + " " + force;
   switch (b.i_BucklingFixity) {
     case 0:
       Line("Pile-head Condition 0, Shear Force and Moment");
       Line("");
       Line(shear);
-      Line("Moment     = " + F(b.BucklingMoment, 15, 0) + " " + Length() + "-" + Force());
+      Line("Moment     = " + F(b.BucklingMoment, 15, 0) + " " + length + "-" + force);
       break;
     case 1:
       Line("Pile-head Condition 1, Shear Force and Pile-head Slope");
@@ -166,7 +143,7 @@ void Write_Head_Condition() {
       Line("");
       Line(shear);
       Line("Rot. Rest. = " + fn_Format_Exponent(b.BucklingRotStiffness, 15, 7, Output_Report_File.decimal) + " " +
-           Length() + "-" + Force() + "/Radian");
+           length + "-" + force + "/Radian");
       break;
     default: break;
   }
@@ -178,7 +155,7 @@ void Write_Trial_Table(int32_t m) {
   Line("");
   Line("   Trial          Axial        Pile Head        Maximum        Maximum  ");
   Line("   Thrust         Thrust       Deflection       Moment          Shear   ");
-  Line(Is_US() ? "   Number           lbs          inches         in-lbs           lbs    "
+  Line(fn_Is_US() ? "   Number           lbs          inches         in-lbs           lbs    "
                : "   Number           kN           meters          kN-m            kN     ");
   Line("------------   ------------   ------------   ------------   ------------");
   for (int32_t k = 1; k <= m; ++k) {
@@ -202,10 +179,8 @@ void Write_Unstable_Trial() {
   if (r.i_FirstUnstableTrial == 0) return;
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Line("");
-  Sink_Put(Output_Report_File, "The pile is unstable in trial " + fn_Int_Text(r.i_FirstUnstableTrial) +
-                                   ": an axial thrust of ");
-  Write_Real_Value(r.FirstUnstableThrust, 12);
-  Write_Text_Line_Indented(Force());
+  Write_Labelled_Value("The pile is unstable in trial " + fn_Int_Text(r.i_FirstUnstableTrial) + ": an axial thrust of ",
+                       r.FirstUnstableThrust, fn_Unit_Force());
   Line("exceeds the buckling load of the pile under this pile-head loading. The trials stopped there.");
 }
 
@@ -287,9 +262,9 @@ void Compute_Pile_Buckling() {
 
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Write_Section_Heading("Results of Pile Buckling Analysis");
-  Labelled_Value("Minimum Compression Loading for Pile Buckling Analysis = ", b.BucklingMinLoad, Force());
+  Write_Labelled_Value("Minimum Compression Loading for Pile Buckling Analysis = ", b.BucklingMinLoad, fn_Unit_Force());
   Line("");
-  Labelled_Value("Maximum Compression Loading for Pile Buckling Analysis = ", b.BucklingMaxLoad, Force());
+  Write_Labelled_Value("Maximum Compression Loading for Pile Buckling Analysis = ", b.BucklingMaxLoad, fn_Unit_Force());
   Line("");
   Write_Head_Condition();
 
@@ -339,12 +314,12 @@ void Compute_Pile_Buckling() {
     // the capacity is bounded by the trials alone.
     const bool asymptote = r.BucklingFitSlope > 0.0;
     if (asymptote) {
-      Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ", r.BucklingCapacity, Force());
+      Write_Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ", r.BucklingCapacity, fn_Unit_Force());
     } else {
       Line("The hyperbolic curve has no asymptote above the trials (its slope a is not positive),");
       Line("so it gives no estimate of the buckling capacity.");
     }
-    Value_Line("Maximum axial thrust from analysis", p_last, Force());
+    Write_Value_Line("Maximum axial thrust from analysis", p_last, fn_Unit_Force());
 
     const double fitted = asymptote ? r.BucklingCapacity : std::numeric_limits<double>::infinity();
     r.BucklingCapacity = b.BucklingMaxLoad > p_last ? p_last : std::min(b.BucklingMaxLoad, fitted);
@@ -360,10 +335,10 @@ void Compute_Pile_Buckling() {
       Line("buckling analysis.");
       Line("");
     }
-    Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, Force());
-    Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, Force());
-    Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], Length());
-    Value_Line("R-squared for fitted curve", r.BucklingFitRSquared, "");
+    Write_Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, fn_Unit_Force());
+    Write_Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, fn_Unit_Force());
+    Write_Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], fn_Unit_Length());
+    Write_Value_Line("R-squared for fitted curve", r.BucklingFitRSquared);
   } else {
     // A line through fewer than three points has no meaning (two points fix it exactly, one not at
     // all): no capacity is estimated. The record keeps the largest thrust solved as the capacity, a
@@ -378,7 +353,7 @@ void Compute_Pile_Buckling() {
     Line("stable solution and the pile-head deflection on the side of the first trial, and " +
          fn_Int_Text(m_fit) + (m_fit == 1 ? " trial" : " trials") + " met this.");
     Line("");
-    Value_Line("Maximum axial thrust from analysis", p_last, Force());
+    Write_Value_Line("Maximum axial thrust from analysis", p_last, fn_Unit_Force());
   }
   Line("");
   Write_Notes();
@@ -387,14 +362,14 @@ void Compute_Pile_Buckling() {
   Plot_Real(r.BucklingCapacity);
   Plot_Real(r.BucklingFitSlope);
   Plot_Real(r.BucklingFitIntercept);
-  Plot_Label(Is_US() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+  Plot_Label(fn_Is_US() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                      : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
   for (int32_t k = 1; k <= m_fit; ++k) {
     Plot_Real(r.BucklingThrust[k]);
     Plot_Real(r.BucklingHeadY[k]);
     Plot_Real(r.BucklingMaxMoment[k]);
     Plot_Real(r.BucklingMaxShear[k]);
-    Plot_Label(Is_US() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+    Plot_Label(fn_Is_US() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
                        : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
   }
   Option_Flags.PrintSummaryOnly = false;

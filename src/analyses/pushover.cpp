@@ -11,6 +11,7 @@
 #include "analyses/analyses_internal.h"
 #include "analyses/pushover_report.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/solver.h"
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"

@@ -10,9 +10,8 @@
 #include "analyses/analyses_internal.h"
 #include "analyses/pushover_report.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/solver.h"
-#include "engine/state/codes.h"
-#include "engine/state/job_texts.h"
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
@@ -68,8 +67,8 @@ void Heading_Cell(int32_t code, std::string_view text) {
 
 // Depth in the table's unit: feet in US customary runs, metres in SI runs; false otherwise.
 bool Depth_Value(double x, double& out) {
-  if (Run_Options.IUNITS == i_Units_USCS) out = x / 12.0;
-  else if (Run_Options.IUNITS == i_Units_SI) out = x;
+  if (fn_Is_US()) out = x / 12.0;
+  else if (fn_Is_SI()) out = x;
   else return false;
   return true;
 }
@@ -103,7 +102,6 @@ void Row_Cell(int32_t code, int32_t k) {
 }
 
 void Write_Header(const Table_Layout& t) {
-  const int32_t iunits = Run_Options.IUNITS;
   for (int32_t line = 1; line <= 4; ++line) {
     for (int32_t slot = 0; slot < 10; ++slot) {
       const int32_t code = t.codes[slot];
@@ -114,8 +112,8 @@ void Write_Header(const Table_Layout& t) {
         case 1: Heading_Cell(code, c.Heading1); break;
         case 2: Heading_Cell(code, c.Heading2); break;
         case 3:
-          if (iunits == i_Units_USCS) Heading_Cell(code, c.Unit_US);
-          else if (iunits == i_Units_SI) Heading_Cell(code, c.Unit_SI);
+          if (fn_Is_US()) Heading_Cell(code, c.Unit_US);
+          else if (fn_Is_SI()) Heading_Cell(code, c.Unit_SI);
           break;
         default: Heading_Cell(code, c.Rule); break;
       }
@@ -127,7 +125,7 @@ void Write_Header(const Table_Layout& t) {
 // Rows and Line 17 / 17a records of steps first..last.
 void Write_Block(const Table_Layout& t, int32_t first, int32_t last) {
   const Pushover_Step_Results_Type& r = Pushover_Step_Results;
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const bool us = fn_Is_US();
   int32_t first_hinge_step = 0, second_hinge_step = 0;
   for (int32_t k = first; k <= last; ++k) {
     for (int32_t slot = 0; slot < 10; ++slot) {
@@ -157,15 +155,6 @@ void Write_Block(const Table_Layout& t, int32_t first, int32_t last) {
   }
 }
 
-// "label", blanks to column 55, "= " and the value field, then a blank and the unit.
-void Value_Line(std::string_view label, double value, std::string_view unit) {
-  Sink_Put(Output_Report_File, label);
-  Sink_Pad_To_Column(Output_Report_File, 55);
-  Sink_Put(Output_Report_File, "= ");
-  Write_Real_Value(value, 12);
-  Write_Text_Line_Indented(fn_Unit_Text(unit));
-}
-
 }  // namespace
 
 // Reads: Pushover_Step_Results (planned counts), Pushover_Controls.i_PushoverFixity.
@@ -184,7 +173,7 @@ void Write_Pushover_Plot_Profile(int32_t& k) {
   const Node_Arrays_Type& nd = Node_Arrays;
   const Node_Result_Scalars_Type& res = Node_Result_Scalars;
   const bool movement = Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL;
-  const bool us = Run_Options.IUNITS == i_Units_USCS;
+  const bool us = fn_Is_US();
   Plot_Integer(k);
   Plot_Integer(1);
   Plot_Label("Line 9po:  Load Number, completion code: 0 = no solution, 1 = completed");
@@ -221,12 +210,10 @@ void Write_Pushover_Results() {
        : c.i_PushoverDistribution == 2 ? " - Computations use user-defined pile-head deflections"
                                        : " - Computations use a logarithmic distribution of pile-head deflections");
   Line("");
-  Sink_Put(Output_Report_File, "Number of push-over steps");
-  Sink_Pad_To_Column(Output_Report_File, 55);
-  Line("= " + fn_Format_Integer(c.i_NumPushoverSteps, 12));
-  Value_Line("Minimum pushover deflection", c.PushoverMinDeflection, Unit_Labels.UnitLength.View());
-  Value_Line("Maximum pushover deflection", c.PushoverMaxDeflection, Unit_Labels.UnitLength.View());
-  Value_Line("Axial thrust force for pushover analysis", c.PushoverAxialThrust, Unit_Labels.UnitForce.View());
+  Write_Text_Value_Line("Number of push-over steps", fn_Format_Integer(c.i_NumPushoverSteps, 12));
+  Write_Value_Line("Minimum pushover deflection", c.PushoverMinDeflection, fn_Unit_Length());
+  Write_Value_Line("Maximum pushover deflection", c.PushoverMaxDeflection, fn_Unit_Length());
+  Write_Value_Line("Axial thrust force for pushover analysis", c.PushoverAxialThrust, fn_Unit_Force());
   Line("");
   Line("");
 

@@ -12,9 +12,9 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/solver.h"
 #include "engine/state/case_results.h"
-#include "engine/state/codes.h"
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
@@ -25,8 +25,6 @@
 namespace tavri {
 
 namespace {
-
-bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 
 // Step k of N from vmax: logarithmic (the first step vmax/N, the last vmax) or arithmetic.
 double Step_Value(int32_t k, int32_t n, double vmax, int32_t distribution) {
@@ -45,8 +43,8 @@ bool Prepare_Run_Slots(int32_t n) {
   const int32_t method = c.i_KmatrixMethod;
   if (method == 0) {
     // A load case without shear or moment still gives a stiffness: 10 lbs and 1 in-lb.
-    if (std::fabs(c.KmatrixRefCondition1) < 1e-7) c.KmatrixRefCondition1 = Is_US() ? 10.0 : 0.0444822;
-    if (std::fabs(c.KmatrixRefCondition2) < 1e-7) c.KmatrixRefCondition2 = Is_US() ? 1.0 : 0.0001129848;
+    if (std::fabs(c.KmatrixRefCondition1) < 1e-7) c.KmatrixRefCondition1 = fn_Is_US() ? 10.0 : 0.0444822;
+    if (std::fabs(c.KmatrixRefCondition2) < 1e-7) c.KmatrixRefCondition2 = fn_Is_US() ? 1.0 : 0.0001129848;
     for (int32_t k = 1; k <= n; ++k) {
       lc.i_LoadType[k] = i_Head_Shear_Slope;
       lc.LoadCondition1[k] = Step_Value(k, n, c.KmatrixRefCondition1, dist);
@@ -246,7 +244,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   Line("");
   Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
   Line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
-  Line(Is_US() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+  Line(fn_Is_US() ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
                : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
   const std::string table_rule = "  -----------  -----------  -----------  -----------  -----------  -----------";
   Line(table_rule);
@@ -261,7 +259,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   Line("  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)");
   Line("");
   Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
-  if (Is_US()) {
+  if (fn_Is_US()) {
     Line("   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ");
     Line("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
   } else {

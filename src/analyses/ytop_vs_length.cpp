@@ -7,9 +7,8 @@
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/solver.h"
-#include "engine/state/codes.h"
-#include "engine/state/job_texts.h"
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
@@ -23,17 +22,14 @@ namespace {
 constexpr int32_t Max_Length_Trials = 20;
 constexpr double Length_Step_Fraction = 0.05;
 
-bool Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
-std::string Force() { return fn_Unit_Text(Unit_Labels.UnitForce.View()); }
-std::string Length() { return fn_Unit_Text(Unit_Labels.UnitLength.View()); }
-
 void Write_Head_Condition(int32_t c) {
   const Load_Case_Table_Type& lc = Load_Case_Table;
   const double v1 = lc.LoadCondition1[c], v2 = lc.LoadCondition2[c];
-  const std::string shear = "Shear      = " + F(v1, 15, 0) + " " + Force();
-  const std::string moment = "Moment     = " + F(v2, 15, 0) + " " + Length() + "-" + Force();
+  const std::string force(fn_Unit_Force()), length(fn_Unit_Length());
+  const std::string shear = "Shear      = " + F(v1, 15, 0) + " " + force;
+  const std::string moment = "Moment     = " + F(v2, 15, 0) + " " + length + "-" + force;
   const std::string slope = "Slope      = " + F(v2, 15, 5);
-  const std::string deflection = "Deflection = " + F(v1, 15, 5) + " " + Length();
+  const std::string deflection = "Deflection = " + F(v1, 15, 5) + " " + length;
   switch (lc.i_LoadType[c]) {
     case 1:
       Line("Boundary Condition Type 1, Shear and Moment");
@@ -51,8 +47,8 @@ void Write_Head_Condition(int32_t c) {
       Line("Boundary Condition Type 3, Shear and Rotational Restraint");
       Line("");
       Line(shear);
-      Line("Rot. Rest. = " + fn_Format_Exponent(v2, 15, 7, Output_Report_File.decimal) + " " + Length() + "-" +
-           Force() + "/Radian");
+      Line("Rot. Rest. = " + fn_Format_Exponent(v2, 15, 7, Output_Report_File.decimal) + " " + length + "-" + force +
+           "/Radian");
       break;
     case 4:
       Line("Boundary Condition Type 4, Deflection and Moment");
@@ -68,7 +64,7 @@ void Write_Head_Condition(int32_t c) {
       break;
     default: break;
   }
-  Line("Axial Load = " + F(lc.AxialThrust[c], 15, 0) + " " + Force());
+  Line("Axial Load = " + F(lc.AxialThrust[c], 15, 0) + " " + force);
 }
 
 void Write_Results(int32_t c) {
@@ -88,10 +84,10 @@ void Write_Results(int32_t c) {
     Line("");
     Line("    Pile       Pile Head       Maximum       Maximum");
     Line("   Length      Deflection      Moment         Shear ");
-    Line(Is_US() ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Line(fn_Is_US() ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
     Line("------------  ------------  ------------  ------------");
     for (int32_t k = 1; k <= m; ++k) {
-      Write_Real_Value(Is_US() ? r.TrialLength[k] / 12.0 : r.TrialLength[k], 11);
+      Write_Real_Value(fn_Is_US() ? r.TrialLength[k] / 12.0 : r.TrialLength[k], 11);
       Write_Real_Value(r.TrialHeadY[k], 14);
       Write_Real_Value(r.TrialMaxMoment[k], 14);
       Write_Real_Value(r.TrialMaxShear[k], 14);
@@ -104,7 +100,7 @@ void Write_Results(int32_t c) {
       Plot_Real(r.TrialHeadY[k]);
       Plot_Real(r.TrialMaxMoment[k]);
       Plot_Real(r.TrialMaxShear[k]);
-      Plot_Label(Is_US() ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+      Plot_Label(fn_Is_US() ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
                          : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
     }
   } else {

@@ -81,14 +81,23 @@ void Put_Value_Label(std::string_view label) {
   Sink_Put(Output_Report_File, "= ");
 }
 
-void Write_Value_Line(std::string_view label, double x, std::string_view unit, int32_t w) {
-  Put_Value_Label(label);
+namespace {
+
+// The real in w columns, then a blank and the unit (nothing when the unit is empty); ends the line.
+void Write_Value_And_Unit(double x, std::string_view unit, int32_t w) {
   Write_Real_Value(x, w);
   if (!unit.empty()) {
     Sink_Put(Output_Report_File, " ");
     Sink_Put(Output_Report_File, unit);
   }
   Write_Blank_Line();
+}
+
+}  // namespace
+
+void Write_Value_Line(std::string_view label, double x, std::string_view unit, int32_t w) {
+  Put_Value_Label(label);
+  Write_Value_And_Unit(x, unit, w);
 }
 
 void Write_Value_Unit_Line(std::string_view label, double x, std::string_view unit, int32_t w) {
@@ -102,6 +111,11 @@ void Write_Value_Unit_Line(std::string_view label, double x, std::string_view un
 void Write_Text_Value_Line(std::string_view label, std::string_view text) {
   Put_Value_Label(label);
   Sink_Write_Line(Output_Report_File, text);
+}
+
+void Write_Labelled_Value(std::string_view label, double x, std::string_view unit, int32_t w) {
+  Sink_Put(Output_Report_File, label);
+  Write_Value_And_Unit(x, unit, w);
 }
 
 }  // namespace tavri

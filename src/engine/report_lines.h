@@ -74,5 +74,8 @@ void Write_Value_Line(std::string_view label, double x, std::string_view unit = 
 void Write_Value_Unit_Line(std::string_view label, double x, std::string_view unit, int32_t w = 12);
 // "label", "= " at column 56 and the text; ends the line.
 void Write_Text_Value_Line(std::string_view label, std::string_view text);
+// "label" directly followed by the real in w columns, then a blank and the unit (nothing when the
+// unit is empty); ends the line. The label carries its own "= " or padding.
+void Write_Labelled_Value(std::string_view label, double x, std::string_view unit, int32_t w = 12);
 
 }  // namespace tavri

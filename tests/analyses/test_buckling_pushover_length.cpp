@@ -17,6 +17,7 @@
 #include "engine/state/section_ei_tables.h"
 #include "engine/state/analysis_controls.h"
 #include "analyses/pushover_report.h"
+#include "engine/report_lines.h"
 #include "engine/status.h"
 #include "analysis_test_pile.h"
 #include "test_support.h"
