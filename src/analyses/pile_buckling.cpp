@@ -239,6 +239,147 @@ void Write_Notes() {
     Line(text);
 }
 
+// Heading of the results, the compression load range and the pile-head condition of the trials.
+void Write_Results_Heading() {
+  const Buckling_Controls_Type& b = Buckling_Controls;
+  Write_Section_Heading("Results of Pile Buckling Analysis");
+  Write_Labelled_Value("Minimum Compression Loading for Pile Buckling Analysis = ", b.BucklingMinLoad, fn_Unit_Force());
+  Line("");
+  Write_Labelled_Value("Maximum Compression Loading for Pile Buckling Analysis = ", b.BucklingMaxLoad, fn_Unit_Force());
+  Line("");
+  Write_Head_Condition();
+}
+
+// No trial was solved: Runtime Error 47, with an empty buckling record for the plot.
+void Raise_No_Buckling_Solution() {
+  Write_Unstable_Trial();
+  for (std::string_view text : No_Buckling_Solution_Lines) Line(text);
+  Plot_Integer(0);
+  Plot_Real(0.0);
+  Plot_Real(0.0);
+  Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+  Run_Status.ErrorStatus = 247;
+}
+
+// The largest moment of the m trials as a percentage of the plastic moment of section 1. The moment
+// of largest magnitude, whatever its sign, measures how close the pile came to a hinge.
+void Write_Moment_Ratio(int32_t m) {
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  double m_ref = 0.0;
+  for (int32_t k = 1; k <= m; ++k)
+    if (std::fabs(r.BucklingMaxMoment[k]) > std::fabs(m_ref)) m_ref = r.BucklingMaxMoment[k];
+  const double ratio = std::fabs(100.0 * m_ref / Section_EI_Tables.NominalMomentCapacity(1, 1));
+  Line("");
+  Line("Maximum moment is " + F(ratio, 6, 2) + "% of the plastic moment capacity of pile section 1");
+  Line("");
+}
+
+// Number of leading trials that belong to the hyperbola: trials beyond the first change of sign of
+// the head deflection do not.
+[[nodiscard]] int32_t fn_Trials_On_Hyperbola(int32_t m) {
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  for (int32_t k = 2; k <= m; ++k)
+    if (r.BucklingHeadY[k] * r.BucklingHeadY[1] <= 0.0) return k - 1;
+  return m;
+}
+
+// The fitted curve and its capacity estimate, when it has an asymptote above the trials.
+void Write_Fitted_Capacity(bool asymptote, double p_last) {
+  Line("");
+  Line("");
+  Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
+  Line("");
+  if (asymptote) {
+    Write_Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ",
+                         Buckling_Trial_Results.BucklingCapacity, fn_Unit_Force());
+  } else {
+    Line("The hyperbolic curve has no asymptote above the trials (its slope a is not positive),");
+    Line("so it gives no estimate of the buckling capacity.");
+  }
+  Write_Value_Line("Maximum axial thrust from analysis", p_last, fn_Unit_Force());
+}
+
+// The capacity: the largest thrust solved, p_last, when the trials stopped short of the maximum load;
+// else the fitted asymptote, at most the maximum load (no more than the structural capacity after
+// Limit_Loads_To_Capacity). The limit that governs is noted.
+void Bound_Capacity(bool asymptote, double p_last) {
+  Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  const double max_load = Buckling_Controls.BucklingMaxLoad;
+  const double fitted = asymptote ? r.BucklingCapacity : std::numeric_limits<double>::infinity();
+  r.BucklingCapacity = max_load > p_last ? p_last : std::min(max_load, fitted);
+  if (r.BucklingCapacity == max_load) {
+    Line("");
+    Line("Axial Buckling capacity is limited by the axial structural capacity of the ");
+    Line("pile.");
+    Line("");
+  }
+  if (r.BucklingCapacity == p_last) {
+    Line("");
+    Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+    Line("buckling analysis.");
+    Line("");
+  }
+}
+
+void Write_Fit_Parameters() {
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  Write_Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, fn_Unit_Force());
+  Write_Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, fn_Unit_Force());
+  Write_Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], fn_Unit_Length());
+  Write_Value_Line("R-squared for fitted curve", r.BucklingFitRSquared);
+}
+
+// Capacity from the hyperbola through the first m_fit trials (three or more).
+void Estimate_Capacity_From_Hyperbola(int32_t m_fit) {
+  const double p_last = Buckling_Trial_Results.BucklingThrust[m_fit];
+  Fit_Hyperbola(m_fit);
+  // A slope a that is not positive means the trials show no approach to buckling: the hyperbola has
+  // no asymptote above them (1/a + P(1) would lie below the thrusts solved, even below zero), and
+  // the capacity is bounded by the trials alone.
+  const bool asymptote = Buckling_Trial_Results.BucklingFitSlope > 0.0;
+  Write_Fitted_Capacity(asymptote, p_last);
+  Bound_Capacity(asymptote, p_last);
+  Write_Fit_Parameters();
+}
+
+// Fewer than three trials on the hyperbola. A line through fewer than three points has no meaning
+// (two points fix it exactly, one not at all): no capacity is estimated. The record keeps the largest
+// thrust solved as the capacity, a bound the trials do establish.
+void Report_No_Capacity_Estimate(int32_t m_fit) {
+  Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  const double p_last = r.BucklingThrust[m_fit];
+  r.BucklingFitSlope = 0.0;
+  r.BucklingFitIntercept = 0.0;
+  r.BucklingFitRSquared = 0.0;
+  r.BucklingCapacity = p_last;
+  Line("");
+  Line("");
+  Line("No buckling capacity is estimated: a hyperbolic fit needs at least three trials with a");
+  Line("stable solution and the pile-head deflection on the side of the first trial, and " + fn_Int_Text(m_fit) +
+       (m_fit == 1 ? " trial" : " trials") + " met this.");
+  Line("");
+  Write_Value_Line("Maximum axial thrust from analysis", p_last, fn_Unit_Force());
+}
+
+// Plot Line 17a (count, capacity and fit) and a Line 18 record per trial on the hyperbola.
+void Plot_Buckling_Curve(int32_t m_fit) {
+  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
+  Plot_Integer(m_fit);
+  Plot_Real(r.BucklingCapacity);
+  Plot_Real(r.BucklingFitSlope);
+  Plot_Real(r.BucklingFitIntercept);
+  Plot_Label(fn_Is_US() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+  for (int32_t k = 1; k <= m_fit; ++k) {
+    Plot_Real(r.BucklingThrust[k]);
+    Plot_Real(r.BucklingHeadY[k]);
+    Plot_Real(r.BucklingMaxMoment[k]);
+    Plot_Real(r.BucklingMaxShear[k]);
+    Plot_Label(fn_Is_US() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                          : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
+  }
+}
+
 }  // namespace
 
 // Reads: Option_Flags.ComputePileBuckling, Buckling_Controls, Section_Records(1) (type, axial
@@ -251,8 +392,6 @@ void Write_Notes() {
 void Compute_Pile_Buckling() {
   if (!Option_Flags.ComputePileBuckling) return;
   Load_Case_Table_Type& lc = Load_Case_Table;
-  Buckling_Controls_Type& b = Buckling_Controls;
-  Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
   const int32_t saved_cases = lc.i_NumLoadCases;
   Option_Flags.PrintSummaryOnly = false;
   lc.i_NumLoadCases = 20;
@@ -260,118 +399,24 @@ void Compute_Pile_Buckling() {
   Limit_Loads_To_Capacity();
   if (!Run_Trials()) return;
 
-  Sink_End_Line_If_Open_Row(Output_Report_File);
-  Write_Section_Heading("Results of Pile Buckling Analysis");
-  Write_Labelled_Value("Minimum Compression Loading for Pile Buckling Analysis = ", b.BucklingMinLoad, fn_Unit_Force());
-  Line("");
-  Write_Labelled_Value("Maximum Compression Loading for Pile Buckling Analysis = ", b.BucklingMaxLoad, fn_Unit_Force());
-  Line("");
-  Write_Head_Condition();
-
-  const int32_t m = r.i_NumBucklingTrials;
+  Write_Results_Heading();
+  const int32_t m = Buckling_Trial_Results.i_NumBucklingTrials;
   if (m == 0) {
-    Write_Unstable_Trial();
-    for (std::string_view text : No_Buckling_Solution_Lines) Line(text);
-    Plot_Integer(0);
-    Plot_Real(0.0);
-    Plot_Real(0.0);
-    Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+    Raise_No_Buckling_Solution();
     lc.i_NumLoadCases = saved_cases;
-    Run_Status.ErrorStatus = 247;
     return;
   }
   Write_Trial_Table(m);
   Write_Unstable_Trial();
+  if (Section_1_Computed()) Write_Moment_Ratio(m);
 
-  if (Section_1_Computed()) {
-    // The moment of largest magnitude, whatever its sign, measures how close the pile came to a hinge.
-    double m_ref = 0.0;
-    for (int32_t k = 1; k <= m; ++k)
-      if (std::fabs(r.BucklingMaxMoment[k]) > std::fabs(m_ref)) m_ref = r.BucklingMaxMoment[k];
-    const double ratio = std::fabs(100.0 * m_ref / Section_EI_Tables.NominalMomentCapacity(1, 1));
-    Line("");
-    Line("Maximum moment is " + F(ratio, 6, 2) + "% of the plastic moment capacity of pile section 1");
-    Line("");
-  }
-
-  // Trials beyond the first change of sign of the head deflection do not belong to the hyperbola.
-  int32_t m_fit = m;
-  for (int32_t k = 2; k <= m; ++k) {
-    if (r.BucklingHeadY[k] * r.BucklingHeadY[1] <= 0.0) {
-      m_fit = k - 1;
-      break;
-    }
-  }
-  const double p_last = r.BucklingThrust[m_fit];
-  if (m_fit > 2) {
-    Fit_Hyperbola(m_fit);
-    Line("");
-    Line("");
-    Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
-    Line("");
-    // A slope a that is not positive means the trials show no approach to buckling: the hyperbola has
-    // no asymptote above them (1/a + P(1) would lie below the thrusts solved, even below zero), and
-    // the capacity is bounded by the trials alone.
-    const bool asymptote = r.BucklingFitSlope > 0.0;
-    if (asymptote) {
-      Write_Labelled_Value("Pile buckling capacity estimated from hyperbolic curve = ", r.BucklingCapacity, fn_Unit_Force());
-    } else {
-      Line("The hyperbolic curve has no asymptote above the trials (its slope a is not positive),");
-      Line("so it gives no estimate of the buckling capacity.");
-    }
-    Write_Value_Line("Maximum axial thrust from analysis", p_last, fn_Unit_Force());
-
-    const double fitted = asymptote ? r.BucklingCapacity : std::numeric_limits<double>::infinity();
-    r.BucklingCapacity = b.BucklingMaxLoad > p_last ? p_last : std::min(b.BucklingMaxLoad, fitted);
-    if (r.BucklingCapacity == b.BucklingMaxLoad) {
-      Line("");
-      Line("Axial Buckling capacity is limited by the axial structural capacity of the ");
-      Line("pile.");
-      Line("");
-    }
-    if (r.BucklingCapacity == p_last) {
-      Line("");
-      Line("Axial Buckling capacity is limited by the peak axial thrust reached in the ");
-      Line("buckling analysis.");
-      Line("");
-    }
-    Write_Value_Line("Fitting parameter a (slope)", r.BucklingFitSlope, fn_Unit_Force());
-    Write_Value_Line("Fitting parameter b (intercept)", r.BucklingFitIntercept, fn_Unit_Force());
-    Write_Value_Line("Lateral pile deflection at minimum axial thrust, y(1)", r.BucklingHeadY[1], fn_Unit_Length());
-    Write_Value_Line("R-squared for fitted curve", r.BucklingFitRSquared);
-  } else {
-    // A line through fewer than three points has no meaning (two points fix it exactly, one not at
-    // all): no capacity is estimated. The record keeps the largest thrust solved as the capacity, a
-    // bound the trials do establish.
-    r.BucklingFitSlope = 0.0;
-    r.BucklingFitIntercept = 0.0;
-    r.BucklingFitRSquared = 0.0;
-    r.BucklingCapacity = p_last;
-    Line("");
-    Line("");
-    Line("No buckling capacity is estimated: a hyperbolic fit needs at least three trials with a");
-    Line("stable solution and the pile-head deflection on the side of the first trial, and " +
-         fn_Int_Text(m_fit) + (m_fit == 1 ? " trial" : " trials") + " met this.");
-    Line("");
-    Write_Value_Line("Maximum axial thrust from analysis", p_last, fn_Unit_Force());
-  }
+  const int32_t m_fit = fn_Trials_On_Hyperbola(m);
+  if (m_fit > 2) Estimate_Capacity_From_Hyperbola(m_fit);
+  else Report_No_Capacity_Estimate(m_fit);
   Line("");
   Write_Notes();
+  Plot_Buckling_Curve(m_fit);
 
-  Plot_Integer(m_fit);
-  Plot_Real(r.BucklingCapacity);
-  Plot_Real(r.BucklingFitSlope);
-  Plot_Real(r.BucklingFitIntercept);
-  Plot_Label(fn_Is_US() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
-                     : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
-  for (int32_t k = 1; k <= m_fit; ++k) {
-    Plot_Real(r.BucklingThrust[k]);
-    Plot_Real(r.BucklingHeadY[k]);
-    Plot_Real(r.BucklingMaxMoment[k]);
-    Plot_Real(r.BucklingMaxShear[k]);
-    Plot_Label(fn_Is_US() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
-                       : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
-  }
   Option_Flags.PrintSummaryOnly = false;
   lc.i_NumLoadCases = saved_cases;
 }
