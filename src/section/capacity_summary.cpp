@@ -57,14 +57,14 @@ void Write_Nominal_Moment_Summary() {
     Write_Text_Line("");
     Write_Text_Line(" Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
     std::string units = "  No.";
-    Text_At(units, fn_Trim_Blanks(w.UnitTextForce.View()), 20);
-    Text_At(units, fn_Trim_Blanks(Unit_Labels.UnitSectionMoment.View()), 41);
+    Text_At(units, fn_Trim_Right(w.UnitTextForce.View()), 20);
+    Text_At(units, fn_Trim_Right(Unit_Labels.UnitSectionMoment.View()), 41);
     Text_At(units, "Strain", 62);
     Write_Text_Line(units);
     Write_Text_Line(" ----         ----------------     ------------------     ------------");
     for (int32_t k = 1; k <= w.i_NumSectionThrusts; ++k)
-      Write_Text_Line(fn_Format_Integer(k, 4) + fn_Report_Fixed(w.SectionThrustValues[k], 22, 3) +
-                      fn_Report_Fixed(mc.McNominalMoment[k], 22, 3) + fn_Report_Fixed(mc.McStrainAtNominal[k], 21, 8));
+      Write_Text_Line(fn_Format_Integer(k, 4) + F(w.SectionThrustValues[k], 22, 3) +
+                      F(mc.McNominalMoment[k], 22, 3) + F(mc.McStrainAtNominal[k], 21, 8));
     for (const char* line :
          {"", "Note that the values of moment capacity in the table above are not ",
           "factored by a strength reduction factor (phi-factor).", "",
@@ -102,7 +102,7 @@ void Write_Nominal_Moment_Summary() {
         fn_Interp_Curve_Table(k, Mu, EIu, mc.McMoment, mc.McEI, mc.i_McNumPoints[k]);
         Sink_Put(Output_Report_File, fn_Format_Integer(k, 4));
         Sink_Pad_To_Column(Output_Report_File, 10);
-        Sink_Put(Output_Report_File, fn_Report_Fixed(f.phi, 5, 2));
+        Sink_Put(Output_Report_File, F(f.phi, 5, 2));
         Write_Blanks(7);
         Write_Real_Value(w.SectionThrustValues[k], 12);
         Write_Blanks(2);

@@ -45,48 +45,31 @@ std::string_view S() { return Section_Work.UnitTextStress.View(); }
 std::string_view A() { return Section_Work.UnitTextArea.View(); }
 std::string_view I() { return Section_Work.UnitTextInertia.View(); }
 
-// Stress of a concrete section: psi in US customary, kPa in SI.
-void Stress_P(const char* label, double working) {
-  if (fn_Section_SI()) Report_Real_Line(label, working, Section_Work.UnitTextStress.View());
-  else Report_Real_Line(label, working * 1000.0, Unit_Labels.UnitStress.View());
-}
-
-void Percent_Line(const char* label, double value) {
-  Report_Label(label);
-  Sink_Put(Output_Report_File, fn_Report_Fixed(value, 12, 2));
-  Sink_Write_Line(Output_Report_File, " percent");
-}
+void Percent_Line(const char* label, double value) { Report_Fixed_Line(label, value, "percent", 12, 2); }
 
 void Fixed_Line(const char* label, double value) {
   Report_Fixed_Line(label, value, Unit_Labels.UnitLength.View(), 10, 3);
 }
 
 void Bar_Count_Line(int32_t n) {
-  Report_Label("Number of Reinforcing Bars");
-  int32_t width = 12;
-  Write_Integer_Value(n, width);
-  Sink_Write_Line(Output_Report_File, n == 1 ? " bar" : " bars");
+  Write_Text_Value_Line("Number of Reinforcing Bars", fn_Format_Integer(n, 12) + (n == 1 ? " bar" : " bars"));
 }
 
 void Spacing_Lines(const Section_Record& rec, double spacing) {
   Report_Real_Line("Edge-to-Edge Bar Spacing", spacing, L());
   Report_Real_Line("Maximum Concrete Aggregate Size", rec.MaxAggregateSize, L());
   if (rec.MaxAggregateSize > 0.0) {
-    Report_Label("Ratio of Bar Spacing to Aggregate Size");
-    Sink_Write_Line(Output_Report_File, fn_Report_Fixed(spacing / rec.MaxAggregateSize, 12, 2));
+    Write_Text_Value_Line("Ratio of Bar Spacing to Aggregate Size", F(spacing / rec.MaxAggregateSize, 12, 2));
   }
 }
 
 void Confinement_Lines(const Section_Record& rec) {
   Write_Text_Line("Confined Section");
   Write_Text_Line(rec.ConfinementType == 1 ? "Type: Spiral" : "Type: Hoop");
-  Report_Label("Number of Transverse Bars (per spacing)");
-  int32_t width = 12;
-  Write_Integer_Value(rec.NumTransverseBars, width);
-  Write_Blank_Line();
+  Write_Text_Value_Line("Number of Transverse Bars (per spacing)", fn_Format_Integer(rec.NumTransverseBars, 12));
   Report_Real_Line("Spacing of Transverse Bars", rec.TransverseBarSpacing, L());
   Report_Real_Line("Yield Stress of Transverse Bars", rec.TransverseBarYieldStress,
-                   fn_Section_SI() ? Section_Work.UnitTextStress.View() : Unit_Labels.UnitStress.View());
+                   fn_Section_SI() ? S() : Unit_Labels.UnitStress.View());
   Report_Real_Line("Total Area of Confinement Steel", rec.NumTransverseBars * rec.TransverseBarArea, A());
 }
 
@@ -97,12 +80,12 @@ void Steel_Pile_Lines(double area, double inertia, double Z) {
   Report_Real_Line("Cross-sectional Area", area, A());
   Report_Real_Line("Moment of Inertia", inertia, I());
   Report_Real_Line("Elastic Bending Stiffness", w.SteelModulusWork * inertia, Unit_Labels.UnitBendingStiffness.View());
-  Report_Label("Plastic Modulus, Z");
+  Put_Value_Label("Plastic Modulus, Z");
   Write_Real_Value(Z, 12);
-  Sink_Write_Line(Output_Report_File, std::string(fn_Trim_Blanks(L())) + "^3");
-  Report_Label("Plastic Moment Capacity = Fy Z");
+  Sink_Write_Line(Output_Report_File, std::string(fn_Trim_Right(L())) + "^3");
+  Put_Value_Label("Plastic Moment Capacity = Fy Z");
   Write_Real_Value(w.SteelYieldStressWork * Z, 12);
-  Sink_Write_Line(Output_Report_File, fn_Trim_Blanks(Unit_Labels.UnitSectionMoment.View()));
+  Sink_Write_Line(Output_Report_File, fn_Trim_Right(Unit_Labels.UnitSectionMoment.View()));
 }
 
 }  // namespace
@@ -122,9 +105,8 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
   Write_Text_Line("");
 
   const bool si = fn_Section_SI();
-  Report_Label("Length of Section");
-  Write_Real_Value(si ? rec.SectionLength : rec.SectionLength / 12.0, (type >= 7 && type <= 10) ? 10 : 12);
-  Sink_Write_Line(Output_Report_File, si ? " m" : " ft");
+  Write_Value_Line("Length of Section", si ? rec.SectionLength : rec.SectionLength / 12.0, si ? "m" : "ft",
+                   (type >= 7 && type <= 10) ? 10 : 12);
 
   double As = 0.0;
   for (int32_t i = 1; i <= std::min(w.NumBars, i_Max_Section_Bars); ++i) As += w.BarAreasWork[i];
@@ -138,9 +120,9 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
       if (circle || rec.b_RectangularRebarLayout)
         Report_Real_Line("Concrete Cover Thickness (to edge of long. rebar)", rec.CoverThickness, L());
       Bar_Count_Line(w.NumBars);
-      Stress_P("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
-      Stress_P("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
-      Stress_P("Compressive Strength of Concrete", w.ConcreteStrengthWork);
+      Report_Stress_Line("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
+      Report_Stress_Line("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
+      Report_Stress_Line("Compressive Strength of Concrete", w.ConcreteStrengthWork);
       if (si)
         Report_Real_Line("Modulus of Rupture of Concrete",
                          -(51.7106796825 * std::sqrt(1000.0 * w.ConcreteStrengthWork / Kpa_Per_Ksi)), S());
@@ -149,9 +131,7 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
                          Unit_Labels.UnitStress.View());
       Report_Real_Line("Gross Area of Pile", gross, A());
       Report_Real_Line("Total Area of Reinforcing Steel", As, A());
-      Report_Label("Area Ratio of Steel Reinforcement");
-      Write_Real_Value(As / (gross * 0.01), 12);
-      Sink_Write_Line(Output_Report_File, " percent");
+      Write_Value_Line("Area Ratio of Steel Reinforcement", As / (gross * 0.01), "percent");
       if (rec.b_ConfinedSection) {
         Confinement_Lines(rec);
         Compute_Confined_Concrete();
@@ -163,8 +143,8 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
       Report_Real_Line("Shaft Diameter ", rec.PileDiameter, L());
       if (circle) Report_Real_Line("Concrete Cover Thickness (to edge of long. rebar)", rec.CoverThickness, L());
       Bar_Count_Line(w.NumBars);
-      Stress_P("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
-      Stress_P("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
+      Report_Stress_Line("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
+      Report_Stress_Line("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
       Report_Real_Line("Gross Area of Shaft", gross, A());
       Report_Real_Line("Total Area of Reinforcing Steel", As, A());
       Percent_Line("Area Ratio of Steel Reinforcement ", 100.0 * As / gross);
@@ -184,14 +164,14 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
       if (circle) Report_Real_Line("Concrete Cover Thickness Inside Casing", rec.CoverThickness, L());
       Report_Real_Line("Casing Wall Thickness", t, L());
       Report_Real_Line("Moment of Inertia of Steel Casing", pi / 64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)), I());
-      Stress_P("Yield Stress of Casing", w.SteelYieldStressWork);
-      Stress_P("Elastic Modulus of Casing", w.SteelModulusWork);
+      Report_Stress_Line("Yield Stress of Casing", w.SteelYieldStressWork);
+      Report_Stress_Line("Elastic Modulus of Casing", w.SteelModulusWork);
       Bar_Count_Line(w.NumBars);
       Report_Real_Line("Area of Single Reinforcing Bar", w.BarAreaWork, A());
       if (circle) Spacing_Lines(rec, bar_spacing);
       Report_Real_Line("Offset of Center of Rebar Cage from Center of Pile", rec.CageOffset, L());
-      Stress_P("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
-      Stress_P("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
+      Report_Stress_Line("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
+      Report_Stress_Line("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
       Report_Real_Line("Gross Area of Pile", gross, A());
       Report_Real_Line("Area of Concrete", gross - casing - As, A());
       Report_Real_Line("Cross-sectional Area of Steel Casing", casing, A());
@@ -215,18 +195,18 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
         Report_Real_Line("Web Thickness of Core/Insert", rec.WebThickness, L());
       }
       Report_Real_Line("Moment of Inertia of Steel Core/Insert", w.CoreSectionInertia, I());
-      Stress_P("Yield Stress of Casing", w.SteelYieldStressWork);
-      Stress_P("Elastic Modulus of Casing", w.SteelModulusWork);
-      Stress_P("Yield Stress of Core/Insert", w.CoreYieldStressWork);
-      Stress_P("Elastic Modulus of Core/Insert", w.CoreModulusWork);
+      Report_Stress_Line("Yield Stress of Casing", w.SteelYieldStressWork);
+      Report_Stress_Line("Elastic Modulus of Casing", w.SteelModulusWork);
+      Report_Stress_Line("Yield Stress of Core/Insert", w.CoreYieldStressWork);
+      Report_Stress_Line("Elastic Modulus of Core/Insert", w.CoreModulusWork);
       Bar_Count_Line(w.NumBars);
       if (w.NumBars >= 1) {
         Report_Real_Line("Area of Single Reinforcing Bar", w.BarAreaWork, A());
         Report_Real_Line("Area of All Reinforcing Bars", As, A());
         if (circle) Spacing_Lines(rec, bar_spacing);
         Report_Real_Line("Offset of Center of Rebar Cage from Center of Pile", rec.CageOffset, L());
-        Stress_P("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
-        Stress_P("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
+        Report_Stress_Line("Yield Stress of Reinforcing Bars", w.RebarYieldStressWork);
+        Report_Stress_Line("Modulus of Elasticity of Reinforcing Bars", w.RebarModulusWork);
       }
       const double removed = (!rec.b_FillCoreWithConcrete && rec.b_PipeCore) ? pi / 4 * rec.CoreOuterDiameter * rec.CoreOuterDiameter : M;
       Report_Real_Line("Gross Area of Pile", gross, A());
@@ -248,9 +228,7 @@ void Write_Dimensions_Block(const Section_Record& rec, double bar_spacing) {
       break;
     }
     case 5:
-      Report_Label("Diameter");
-      Write_Real_Value(rec.PileDiameter, 12);
-      Sink_Write_Line(Output_Report_File, " " + std::string(fn_Trim_Blanks(Unit_Labels.UnitLength.View())));
+      Report_Real_Line("Diameter", rec.PileDiameter, Unit_Labels.UnitLength.View());
       break;
     case 6:
       Fixed_Line("Outside Diameter", rec.PileDiameter);

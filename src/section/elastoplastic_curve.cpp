@@ -16,17 +16,6 @@ namespace {
 constexpr int32_t Bisection_Evaluations = 50;
 constexpr double Area_Tolerance = 1e-4;
 
-void Value_Line(const char* label, double value, int32_t W, const char* unit, bool pad_small) {
-  Sink_Put(Output_Report_File, label);
-  if (pad_small && std::fabs(value) < 1000.0) {
-    Write_Blanks(4);
-    Write_Real_Value(value, W - 4);
-  } else {
-    Write_Real_Value(value, W);
-  }
-  Sink_Write_Line(Output_Report_File, unit);
-}
-
 }  // namespace
 
 // Builds (and reports) the four-point elastoplastic curve of thrust k.
@@ -102,14 +91,20 @@ void Compute_Elastoplastic_Curve(int32_t k) {
   }
   Write_Blank_Line();
   const bool si = fn_Section_SI();
-  Value_Line("     Mp     = ", si ? Mp : Mp / 12.0, W, si ? " kN-m  " : " kip-ft", true);
+  // The lines below the curve take the table's column width W; a plastic moment below 1000 in
+  // magnitude stands four columns further right, in a field four columns narrower.
+  const double mp = si ? Mp : Mp / 12.0;
+  const std::string_view mp_unit = si ? "kN-m  " : "kip-ft";
+  if (std::fabs(mp) < 1000.0) Write_Labelled_Value("     Mp     =     ", mp, mp_unit, W - 4);
+  else Write_Labelled_Value("     Mp     = ", mp, mp_unit, W);
   if (mc.McCrackingMoment[k] > 0.0) {
     mc.McCrackedInertia[k] = EIy / w.ConcreteModulus;
-    Value_Line("     Icr    = ", si ? mc.McCrackedInertia[k] : mc.McCrackedInertia[k] / (12.0 * 12.0 * 12.0 * 12.0), W,
-               si ? " m^4   " : " ft^4  ", false);
+    Write_Labelled_Value("     Icr    = ",
+                         si ? mc.McCrackedInertia[k] : mc.McCrackedInertia[k] / (12.0 * 12.0 * 12.0 * 12.0),
+                         si ? "m^4   " : "ft^4  ", W);
   }
-  Value_Line("     Phi yi = ", Mp / EIy, W, si ? " rad/m ," : " rad/in ", false);
-  Value_Line("     Phi p  = ", phi_u - Mp / EIy, W, si ? " rad/m ," : " rad/in ", false);
+  Write_Labelled_Value("     Phi yi = ", Mp / EIy, si ? "rad/m ," : "rad/in ", W);
+  Write_Labelled_Value("     Phi p  = ", phi_u - Mp / EIy, si ? "rad/m ," : "rad/in ", W);
 }
 
 }  // namespace tavri

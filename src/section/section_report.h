@@ -1,27 +1,28 @@
-// Line builders shared by the section report blocks.
+// Value lines of the section report blocks. The section units are blank-padded fixed fields; these
+// writers trim them and then write through the shared value-line writers of engine/report_lines.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/output.h"
+#include "engine/report_lines.h"
 
 namespace tavri {
 
-// Writes the label from column 1 and "= " in columns 56 and 57 of the pending report line.
-void Report_Label(std::string_view label);
-// Label, "= ", the value as F12.3 (or Fw.d), one blank and the trimmed unit; ends the line.
+// Label, "= " at column 56, the value as Fw.d, one blank and the trimmed unit (nothing when the unit
+// is blank); ends the line.
 void Report_Fixed_Line(std::string_view label, double value, std::string_view unit, int w = 12, int d = 3);
-// Label, "= ", the value through Write_Real_Value in a field of 12, one blank and the trimmed unit.
+// Write_Value_Line with the value in a real field of 12 and the unit field trimmed.
 void Report_Real_Line(std::string_view label, double value, std::string_view unit);
-// Text without its trailing blanks.
-[[nodiscard]] std::string_view fn_Trim_Blanks(std::string_view text);
-// Fixed-point text of the report (decimal symbol of the report).
-[[nodiscard]] std::string fn_Report_Fixed(double x, int w, int d);
+// A stress line of a concrete section from its working value (ksi in US customary runs, kPa in SI):
+// kPa in SI runs, psi in US customary runs.
+void Report_Stress_Line(std::string_view label, double working);
 
-}  // namespace tavri
+// Former names of shared report helpers, kept for the section files that still call them.
+inline void Report_Label(std::string_view label) { Put_Value_Label(label); }
+[[nodiscard]] inline std::string_view fn_Trim_Blanks(std::string_view text) { return fn_Trim_Right(text); }
+[[nodiscard]] inline std::string fn_Report_Fixed(double x, int w, int d) { return F(x, w, d); }
+[[nodiscard]] inline std::string fn_Report_Fixed_Minimal(double x, int d) { return fn_Trimmed_Fixed(x, 60, d); }
 
-namespace tavri {
-// F0.d: the value with d decimals in as many characters as it needs.
-[[nodiscard]] std::string fn_Report_Fixed_Minimal(double x, int d);
 }  // namespace tavri

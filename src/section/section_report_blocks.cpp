@@ -42,11 +42,6 @@ void Set_Columns(std::initializer_list<int32_t> codes) {
   for (int32_t c : codes) mc.MC_Column_Codes[i++] = c;
 }
 
-void Stress_Line(const char* label, double value) {
-  if (fn_Section_SI()) Report_Real_Line(label, value, Section_Work.UnitTextStress.View());
-  else Report_Real_Line(label, value * 1000.0, Unit_Labels.UnitStress.View());
-}
-
 }  // namespace
 
 // Concrete properties of a concrete section before its moment-curvature tables.
@@ -58,9 +53,9 @@ void Write_Concrete_Properties() {
   Write_Text_Line(std::string(20, '-'));
   Write_Text_Line("");
   if (w.ConcreteModel != Concrete_Model_Code::DefaultConcrete) return;
-  Stress_Line("Compressive Strength of Concrete", w.ConcreteStrengthWork);
-  Stress_Line("Modulus of Elasticity of Concrete", w.ConcreteModulus);
-  Stress_Line(fn_Reinforcement_Kind() == 2 ? "Modulus of Rupture of Concrete" : "Modulus of Rupture of Prestressed Concrete",
+  Report_Stress_Line("Compressive Strength of Concrete", w.ConcreteStrengthWork);
+  Report_Stress_Line("Modulus of Elasticity of Concrete", w.ConcreteModulus);
+  Report_Stress_Line(fn_Reinforcement_Kind() == 2 ? "Modulus of Rupture of Concrete" : "Modulus of Rupture of Prestressed Concrete",
               w.ConcreteTensileStrength);
   Report_Real_Line("Compression Strain at Peak Stress", w.ConcretePeakStrain, "");
   Report_Real_Line("Tensile Strain at Fracture of Concrete", w.ConcreteCrackingStrain, "");
@@ -81,11 +76,11 @@ void Write_Moment_Curvature_Header(int32_t mode, int32_t b_ElastoPlastic) {
   } else if (mode == 0 || mode == 1) {
     Write_Text_Line("");
     Write_Text_Line("");
-    Write_Text_Line("Axial Thrust Force = " + fn_Report_Fixed(w.SectionThrustValues[w.i_CurrentThrust], 10, 3) + " " +
-                    std::string(fn_Trim_Blanks(w.UnitTextForce.View())));
+    Write_Text_Line("Axial Thrust Force = " + F(w.SectionThrustValues[w.i_CurrentThrust], 10, 3) + " " +
+                    std::string(fn_Trim_Right(w.UnitTextForce.View())));
     Write_Text_Line("");
   } else if (mode == 2) {
-    Write_Text_Line("Direction of Loading = " + fn_Report_Fixed(w.LoadingAngles[1], 10, 3) + " degrees");
+    Write_Text_Line("Direction of Loading = " + F(w.LoadingAngles[1], 10, 3) + " degrees");
     Write_Text_Line("");
   }
   const int32_t kind = fn_Section_Kind(), rk = fn_Reinforcement_Kind();

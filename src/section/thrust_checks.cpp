@@ -16,7 +16,7 @@ namespace tavri {
 namespace {
 
 std::string Force_Value(double x) {
-  return fn_Report_Fixed(x, 15, 3) + " " + std::string(Section_Work.UnitTextForce.View());
+  return F(x, 15, 3) + " " + std::string(Section_Work.UnitTextForce.View());
 }
 
 // Framed runtime error of the thrust checks, report only.
@@ -141,10 +141,10 @@ void Prepare_Section_Thrusts() {
 
   Write_Text_Line("   Number     Axial Thrust Force");
   Sink_Pad_To_Column(Output_Report_File, 19);
-  Write_Text_Line(fn_Trim_Blanks(w.UnitTextForce.View()));
+  Write_Text_Line(fn_Trim_Right(w.UnitTextForce.View()));
   Write_Text_Line("   ------     ------------------");
   for (int32_t k = 1; k <= w.i_NumSectionThrusts; ++k)
-    Write_Text_Line(fn_Format_Integer(k, 7) + std::string(9, ' ') + fn_Report_Fixed(w.SectionThrustValues[k], 12, 3));
+    Write_Text_Line(fn_Format_Integer(k, 7) + std::string(9, ' ') + F(w.SectionThrustValues[k], 12, 3));
 }
 
 }  // namespace tavri
