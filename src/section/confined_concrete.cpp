@@ -117,7 +117,7 @@ void Print_Strand_Details() {
     Write_Text_Line("Stress-strain curve defined using grade 300 equation");
     Write_Text_Line("If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))");
   }
-  Report_Label("Number of Reinforcing Strands");
+  Put_Value_Label("Number of Reinforcing Strands");
   Sink_Write_Line(Output_Report_File, fn_Format_Integer(rec.NumStrands, 10));
   w.NumBars = std::min(rec.NumStrands, Max_Section_Bars);
   Report_Fixed_Line("Cross-sectional Area of Single Strand", rec.StrandArea, w.UnitTextArea.View(), 10, si ? 7 : 3);
@@ -128,7 +128,7 @@ void Print_Strand_Details() {
   Write_Text_Line(std::string(29, '-'));
   Write_Text_Line("");
   Write_Text_Line("Strand     Diameter       Area            X             Y");
-  const std::string_view L = fn_Trim_Blanks(Unit_Labels.UnitLength.View());
+  const std::string_view L = fn_Trim_Right(Unit_Labels.UnitLength.View());
   std::string units = "  No.";
   auto at = [&](std::size_t column, std::string_view text) {
     if (units.size() < column - 1) units.append(column - 1 - units.size(), ' ');
@@ -147,9 +147,9 @@ void Print_Strand_Details() {
     w.BarYWork[i] = rec.BarY[i];
     w.BarAreasWork[i] = rec.b_AutopositionStrands ? rec.StrandArea : rec.BarAreas[i];
     const int d = si ? 6 : 3;
-    Write_Text_Line(fn_Format_Integer(i, 4) + fn_Report_Fixed(w.BarDiametersWork[i], 14, d) +
-                    fn_Report_Fixed(w.BarAreasWork[i], 14, d) + fn_Report_Fixed(w.BarXWork[i], 14, d) +
-                    fn_Report_Fixed(w.BarYWork[i], 14, d));
+    Write_Text_Line(fn_Format_Integer(i, 4) + F(w.BarDiametersWork[i], 14, d) +
+                    F(w.BarAreasWork[i], 14, d) + F(w.BarXWork[i], 14, d) +
+                    F(w.BarYWork[i], 14, d));
   }
 }
 

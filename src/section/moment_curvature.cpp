@@ -57,7 +57,7 @@ void Write_Early_End(int32_t k) {
   const std::string line1 = "The moment-curvature curve of section " + fn_Int_Text(Run_Status.i_CurrentSection) +
                             " for axial thrust no. " + fn_Int_Text(k) + " ends early at curvature " +
                             fn_Format_Exponent(mc.McEarlyEndCurvature[k], 12, 5, Output_Report_File.decimal) + " " +
-                            std::string(fn_Trim_Blanks(w.UnitTextCurvature.View())) + ",";
+                            std::string(fn_Trim_Right(w.UnitTextCurvature.View())) + ",";
   const std::string line2 = "after " + fn_Int_Text(mc.i_McNumPoints[k]) +
                             " points: no neutral-axis depth balances the axial thrust at that curvature.";
   Write_Message_Lines({"", line1, line2, ""});

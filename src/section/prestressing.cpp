@@ -30,10 +30,10 @@ Mn_Coefficient fn_Mn_Coefficient(int32_t section_type) {
 }
 
 void Area_Line(const char* label, double value) {
-  Report_Label(label);
-  Sink_Put(Output_Report_File, fn_Report_Fixed(value, 12, fn_Section_SI() ? 6 : 3));
+  Put_Value_Label(label);
+  Sink_Put(Output_Report_File, F(value, 12, fn_Section_SI() ? 6 : 3));
   Sink_Put(Output_Report_File, " sq.");
-  Sink_Write_Line(Output_Report_File, fn_Trim_Blanks(Section_Work.UnitTextLength.View()));
+  Sink_Write_Line(Output_Report_File, fn_Trim_Right(Section_Work.UnitTextLength.View()));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   }
   w.PrestressSteelArea = As;
   if (Ac <= 0.0) {
-    const std::string value = "The computed value is " + fn_Report_Fixed_Minimal(Ac, 5);
+    const std::string value = "The computed value is " + fn_Trimmed_Fixed(Ac, 60, 5);
     Write_Message_Lines({"**** Runtime Error No. 14 ****", "",
                          "An error occurred in the computation of stresses due to prestressing.",
                          "The computed area of concrete in the section is less than 0.0.", value},
@@ -64,7 +64,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     return;
   }
   if (As <= 0.0) {
-    const std::string value = "The computed value is " + fn_Report_Fixed_Minimal(As, 5);
+    const std::string value = "The computed value is " + fn_Trimmed_Fixed(As, 60, 5);
     Write_Message_Lines({"**** Runtime Error No. 15 ****", "",
                          "An error occurred in the computation of stresses due to prestressing.",
                          "The computed area of steel in the section is less than 0.0.", value},
@@ -112,7 +112,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   Report_Fixed_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", w.NomAxialCompForce, force);
   Report_Fixed_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", (0.33 * fc - 0.27 * fpc) * (Ac + As), force);
   Report_Fixed_Line("Axial Capacity in Tension, Nt = As fpu", w.NomAxialTensForce, force);
-  Report_Fixed_Line(std::string("Nom. Moment Capacity, ") + std::string(fn_Trim_Blanks(mn.label)), Mn,
+  Report_Fixed_Line(std::string("Nom. Moment Capacity, ") + std::string(fn_Trim_Right(mn.label)), Mn,
                     Unit_Labels.UnitSectionMoment.View());
   Write_Text_Line("");
   Write_Text_Line("Note:  The estimate of nominal moment capacity is based on equations that    ");

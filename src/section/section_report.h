@@ -2,7 +2,6 @@
 // writers trim them and then write through the shared value-line writers of engine/report_lines.h.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/output.h"
@@ -18,11 +17,5 @@ void Report_Real_Line(std::string_view label, double value, std::string_view uni
 // A stress line of a concrete section from its working value (ksi in US customary runs, kPa in SI):
 // kPa in SI runs, psi in US customary runs.
 void Report_Stress_Line(std::string_view label, double working);
-
-// Former names of shared report helpers, kept for the section files that still call them.
-inline void Report_Label(std::string_view label) { Put_Value_Label(label); }
-[[nodiscard]] inline std::string_view fn_Trim_Blanks(std::string_view text) { return fn_Trim_Right(text); }
-[[nodiscard]] inline std::string fn_Report_Fixed(double x, int w, int d) { return F(x, w, d); }
-[[nodiscard]] inline std::string fn_Report_Fixed_Minimal(double x, int d) { return fn_Trimmed_Fixed(x, 60, d); }
 
 }  // namespace tavri
