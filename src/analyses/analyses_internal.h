@@ -34,6 +34,10 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
 // Signed moment and shear of largest magnitude along the pile of the last solution, node by node.
 void Largest_Moment_And_Shear(double& moment, double& shear);
 
+// The two report lines of the values of a pile-head condition (type 1..5): head shear or deflection,
+// then moment, slope or rotational restraint.
+void Write_Head_Condition_Values(int32_t head_type, double condition1, double condition2);
+
 // Thrust level of an axial load in table units (kips / kN): 1 at or below the first thrust value,
 // n at or above the last, else k with ThrustValues(k) <= p < ThrustValues(k + 1).
 [[nodiscard]] int32_t fn_Special_Thrust_Level(double p);

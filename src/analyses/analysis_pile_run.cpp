@@ -3,13 +3,17 @@
 //
 // It is the load-case iteration in a reduced form: nodes and starting soil moduli, then repeated
 // finite-difference solutions, p-y passes and EI updates until the largest change of nodal deflection
-// settles. It writes nothing: every outcome goes back to the driver, which reports it.
+// settles. It writes nothing: every outcome goes back to the driver, which reports it. The drivers
+// state the run's pile-head condition with the value lines at the end of this file.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
+#include "engine/output.h"
 #include "engine/pile.h"
+#include "engine/report_lines.h"
 #include "engine/solver.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
@@ -205,6 +209,26 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
 
     ++iteration;
     if (iteration > opt.IterationsLimit) return Special_Run_Outcome::Iteration_Limit;
+  }
+}
+
+// Reads: Unit_Labels. Writes: two report lines. Raises: nothing.
+void Write_Head_Condition_Values(int32_t head_type, double condition1, double condition2) {
+  const std::string force(fn_Unit_Force()), length(fn_Unit_Length());
+  if (head_type == i_Head_Deflection_Moment || head_type == i_Head_Deflection_Slope)
+    Line("Deflection = " + F(condition1, 15, 5) + " " + length);
+  else
+    Line("Shear      = " + F(condition1, 15, 0) + " " + force);
+  switch (head_type) {
+    case i_Head_Shear_Moment:
+    case i_Head_Deflection_Moment: Line("Moment     = " + F(condition2, 15, 0) + " " + length + "-" + force); break;
+    case i_Head_Shear_Slope:
+    case i_Head_Deflection_Slope: Line("Slope      = " + F(condition2, 15, 5)); break;
+    case i_Head_Shear_Rot_Stiffness:
+      Line("Rot. Rest. = " + fn_Format_Exponent(condition2, 15, 7, Output_Report_File.decimal) + " " + length + "-" +
+           force + "/Radian");
+      break;
+    default: break;
   }
 }
 

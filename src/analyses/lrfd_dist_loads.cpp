@@ -73,7 +73,7 @@ void Write_Type_Block(int32_t t, int32_t num_nodes) {
 }  // namespace
 
 // Reads: LRFD_Load_Groups, Node_Arrays.XNode, Pile_Mesh (NumNodes, IncrementLength),
-//   Pile_Geometry.PileLength, the unit labels.
+//   Pile_Geometry.PileLength, Unit_Labels.
 // Writes: LRFD_Type_Dist_Loads; a report block per load type that loads the pile.
 // Raises: nothing.
 void Compute_LRFD_Distributed_Loads() {

@@ -121,32 +121,17 @@ bool Run_Trials() {
   return true;
 }
 
+// Titles of the pile-head conditions of the trials, by BucklingFixity 0..2.
+constexpr std::array<std::string_view, 3> Head_Condition_Titles = {
+    "Pile-head Condition 0, Shear Force and Moment", "Pile-head Condition 1, Shear Force and Pile-head Slope",
+    "Pile-head Condition 2, Shear Force and Rotational Restraint"};
+
 void Write_Head_Condition() {
-  const Buckling_Controls_Type& b = Buckling_Controls;
-  const std::string force(fn_Unit_Force()), length(fn_Unit_Length());
-  const std::string shear = "Shear      = " + F(b.BucklingShear, 15, 0) + " " + force;
-  switch (b.i_BucklingFixity) {
-    case 0:
-      Line("Pile-head Condition 0, Shear Force and Moment");
-      Line("");
-      Line(shear);
-      Line("Moment     = " + F(b.BucklingMoment, 15, 0) + " " + length + "-" + force);
-      break;
-    case 1:
-      Line("Pile-head Condition 1, Shear Force and Pile-head Slope");
-      Line("");
-      Line(shear);
-      Line("Slope      = " + F(b.BucklingSlope, 15, 5));
-      break;
-    case 2:
-      Line("Pile-head Condition 2, Shear Force and Rotational Restraint");
-      Line("");
-      Line(shear);
-      Line("Rot. Rest. = " + fn_Format_Exponent(b.BucklingRotStiffness, 15, 7, Output_Report_File.decimal) + " " +
-           length + "-" + force + "/Radian");
-      break;
-    default: break;
-  }
+  const int32_t fixity = Buckling_Controls.i_BucklingFixity;
+  if (fixity < 0 || fixity > 2) return;
+  Line(Head_Condition_Titles[fixity]);
+  Line("");
+  Write_Head_Condition_Values(fixity + 1, Buckling_Controls.BucklingShear, Second_Head_Value());
 }
 
 void Write_Trial_Table(int32_t m) {

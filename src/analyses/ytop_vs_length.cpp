@@ -1,8 +1,10 @@
 // Pile-head deflection versus pile length: a converged load case is solved again on piles shortened
 // by 5 percent of the starting length at a time, so that the engineer sees the length below which the
 // head deflection and the largest moment and shear start to grow.
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "analyses/analyses.h"
 #include "analyses/analyses_internal.h"
@@ -22,49 +24,21 @@ namespace {
 constexpr int32_t Max_Length_Trials = 20;
 constexpr double Length_Step_Fraction = 0.05;
 
+// Titles of the pile-head conditions, by condition type 1..5.
+constexpr std::array<std::string_view, 5> Head_Condition_Titles = {
+    "Boundary Condition Type 1, Shear and Moment", "Boundary Condition Type 2, Shear and Slope",
+    "Boundary Condition Type 3, Shear and Rotational Restraint", "Boundary Condition Type 4, Deflection and Moment",
+    "Boundary Condition Type 5, Deflection and Slope"};
+
 void Write_Head_Condition(int32_t c) {
   const Load_Case_Table_Type& lc = Load_Case_Table;
-  const double v1 = lc.LoadCondition1[c], v2 = lc.LoadCondition2[c];
-  const std::string force(fn_Unit_Force()), length(fn_Unit_Length());
-  const std::string shear = "Shear      = " + F(v1, 15, 0) + " " + force;
-  const std::string moment = "Moment     = " + F(v2, 15, 0) + " " + length + "-" + force;
-  const std::string slope = "Slope      = " + F(v2, 15, 5);
-  const std::string deflection = "Deflection = " + F(v1, 15, 5) + " " + length;
-  switch (lc.i_LoadType[c]) {
-    case 1:
-      Line("Boundary Condition Type 1, Shear and Moment");
-      Line("");
-      Line(shear);
-      Line(moment);
-      break;
-    case 2:
-      Line("Boundary Condition Type 2, Shear and Slope");
-      Line("");
-      Line(shear);
-      Line(slope);
-      break;
-    case 3:
-      Line("Boundary Condition Type 3, Shear and Rotational Restraint");
-      Line("");
-      Line(shear);
-      Line("Rot. Rest. = " + fn_Format_Exponent(v2, 15, 7, Output_Report_File.decimal) + " " + length + "-" + force +
-           "/Radian");
-      break;
-    case 4:
-      Line("Boundary Condition Type 4, Deflection and Moment");
-      Line("");
-      Line(deflection);
-      Line(moment);
-      break;
-    case 5:
-      Line("Boundary Condition Type 5, Deflection and Slope");
-      Line("");
-      Line(deflection);
-      Line(slope);
-      break;
-    default: break;
+  const int32_t type = lc.i_LoadType[c];
+  if (type >= 1 && type <= 5) {
+    Line(Head_Condition_Titles[type - 1]);
+    Line("");
+    Write_Head_Condition_Values(type, lc.LoadCondition1[c], lc.LoadCondition2[c]);
   }
-  Line("Axial Load = " + F(lc.AxialThrust[c], 15, 0) + " " + force);
+  Line("Axial Load = " + F(lc.AxialThrust[c], 15, 0) + " " + std::string(fn_Unit_Force()));
 }
 
 void Write_Results(int32_t c) {
