@@ -27,14 +27,6 @@ void Set_Call_Texts(int32_t decimal_selector) {
   Job_Texts.VersionText.Assign("2019-11.008");
 }
 
-void Fill_PY_Criterion_Names() {
-  static constexpr const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
-                                            "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
-                                            "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
-                                            "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-  for (long i = 1; i <= 20; ++i) PY_Criterion_Names.Name[i].Assign(names[i - 1]);
-}
-
 // Both status lines of the end of the run go first to the message file, then to the report.
 void Write_End_Line(const std::string& text) {
   for (Output_Sink* sink : {&Runtime_Message_File, &Output_Report_File}) {
@@ -118,7 +110,6 @@ int32_t Run_LGO(int32_t interface_version, int32_t decimal_selector, int32_t /*t
   Close_Run_Files();
   Reset_All_Shared_Tables();
   Set_Call_Texts(decimal_selector);
-  Fill_PY_Criterion_Names();
   Section_Phase_End_Time = times.T0;
 
   try {

@@ -2,6 +2,9 @@
 // and the unit labels of the report.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/state/shared_table.h"
 
 namespace tavri {
@@ -20,15 +23,17 @@ struct Job_Texts_Type : No_Copy {
 };
 TAVRI_SHARED_TABLE(Job_Texts_Type, Job_Texts);
 
+// Short names of the twenty criterion codes (code n at index n - 1): the one list of these names.
+inline constexpr std::array<std::string_view, 20> PY_Criterion_Short_Names = {
+    "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+    "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+    "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+
 struct PY_Criterion_Names_Type : No_Copy {
   Fixed_Table<Fixed_Text<10>, 1, 20> Name;
-  // The table is never empty: every reset rebuilds the short names of the twenty criterion codes.
+  // The table is never empty: every reset (the start of every call) rebuilds the short names.
   constexpr PY_Criterion_Names_Type() {
-    constexpr const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW",  "StfClyAK",
-                                              "Sand",     "API Sand", "Liq Sand", "HyLiqSnd",  "WeakRock",
-                                              "Vuggy LS", "Piedmont", "MassRock", "KS Loess",  "Cem Silt",
-                                              "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-    for (long i = 1; i <= 20; ++i) Name[i].Assign(names[i - 1]);
+    for (long i = 1; i <= 20; ++i) Name[i].Assign(PY_Criterion_Short_Names[i - 1]);
   }
 };
 TAVRI_SHARED_TABLE(PY_Criterion_Names_Type, PY_Criterion_Names);
