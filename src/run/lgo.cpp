@@ -27,18 +27,6 @@ void Set_Call_Texts(int32_t decimal_selector) {
   Job_Texts.VersionText.Assign("2019-11.008");
 }
 
-// Both status lines of the end of the run go first to the message file, then to the report.
-void Write_End_Line(const std::string& text) {
-  for (Output_Sink* sink : {&Runtime_Message_File, &Output_Report_File}) {
-    // Before the run files are open both go to standard error: write the line once there.
-    if (sink == &Output_Report_File && !Output_Report_File.f && !Runtime_Message_File.f) continue;
-    Sink_End_Line_If_Open_Row(*sink);
-    Sink_Write_Line(*sink, "");
-    Sink_Write_Line(*sink, text);
-    Sink_Write_Line(*sink, "");
-  }
-}
-
 // Seconds with 3 decimals, always with a decimal point, stripped of blanks.
 std::string Seconds_Text(double seconds) {
   std::string t = fn_Format_Fixed(seconds, 15, 3, '.');
@@ -52,10 +40,7 @@ int32_t End_Run(const Run_Times& times) {
   // with that error and says so in its end lines.
   Check_Run_File_Writes();
   // E1
-  if (rs.ErrorStatus >= 100 && rs.ErrorStatus <= 199)
-    Write_End_Line("The analysis ended due to input error No. " + fn_Int_Text(rs.ErrorStatus - 100) + ".");
-  else if (rs.ErrorStatus >= 200 && rs.ErrorStatus <= 299)
-    Write_End_Line("The analysis ended due to runtime error No. " + fn_Int_Text(rs.ErrorStatus - 200) + ".");
+  Write_Error_End_Line(rs.ErrorStatus);
   // E2
   int32_t code = 0;
   if (Warning_Register.i_NumWarningsRaised > 0) {
@@ -99,6 +84,24 @@ int32_t End_Run(const Run_Times& times) {
 }
 
 }  // namespace
+
+void Write_End_Line(const std::string& text) {
+  for (Output_Sink* sink : {&Runtime_Message_File, &Output_Report_File}) {
+    // Before the run files are open both go to standard error: write the line once there.
+    if (sink == &Output_Report_File && !Output_Report_File.f && !Runtime_Message_File.f) continue;
+    Sink_End_Line_If_Open_Row(*sink);
+    Sink_Write_Line(*sink, "");
+    Sink_Write_Line(*sink, text);
+    Sink_Write_Line(*sink, "");
+  }
+}
+
+void Write_Error_End_Line(int32_t status) {
+  if (status >= 100 && status <= 199)
+    Write_End_Line("The analysis ended due to input error No. " + fn_Int_Text(status - 100) + ".");
+  else if (status >= 200 && status <= 299)
+    Write_End_Line("The analysis ended due to runtime error No. " + fn_Int_Text(status - 200) + ".");
+}
 
 int32_t Run_LGO(int32_t interface_version, int32_t decimal_selector, int32_t /*third_value*/) {
   Run_Times times;

@@ -167,20 +167,7 @@ void Set_Pile_Head_Condition(int32_t i_Case) {
 
 // The status line of a case that ended with an error, then the status is cleared for the next case.
 void Write_End_Of_Case_Lines() {
-  const int32_t status = Run_Status.ErrorStatus;
-  std::string text;
-  if (status >= 100 && status <= 199)
-    text = "The analysis ended due to input error No. " + fn_Int_Text(status - 100) + ".";
-  else if (status >= 200 && status <= 299)
-    text = "The analysis ended due to runtime error No. " + fn_Int_Text(status - 200) + ".";
-  if (!text.empty()) {
-    for (Output_Sink* sink : {&Runtime_Message_File, &Output_Report_File}) {
-      Sink_End_Line_If_Open_Row(*sink);
-      Sink_Write_Line(*sink, "");
-      Sink_Write_Line(*sink, text);
-      Sink_Write_Line(*sink, "");
-    }
-  }
+  Write_Error_End_Line(Run_Status.ErrorStatus);
   Run_Status.ErrorStatus = 0;
 }
 

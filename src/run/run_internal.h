@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/state/shared_table.h"
 
@@ -13,6 +14,13 @@ namespace tavri {
 
 // Wall-clock time at the end of the section phase (the start of the call until that phase ends).
 inline double Section_Phase_End_Time = 0.0;
+
+// A status line of the end of the run or of a failed case: an empty line, the text and an empty line,
+// first to the message file, then to the report (once to standard error before the files are open).
+void Write_End_Line(const std::string& text);
+// The status line of an input error (status 100-199) or a runtime error (200-299):
+// "The analysis ended due to input error No. n."; nothing for any other status.
+void Write_Error_End_Line(int32_t status);
 
 // The phases of a run between the opening of the run files and the end of the run.
 void Run_Sequence();
