@@ -16,6 +16,14 @@ void Write_Exact_Input_Error(int32_t number, Message_Destination where,
   Set_Error_Status(fn_Error_Identifier('I', number, id), 100 + number);
 }
 
+void Raise_Too_Few_Pile_Increments() {
+  Write_Exact_Input_Error(55, Message_Destination::Report_And_Messages,
+                          {"**** Input Data Error No. 55 ****", "",
+                           "Problem:  The number of pile increments is less than 40.", "",
+                           "Solution: Increase the number of pile increments to more than 40, preferably more "
+                           "than 100 increments."});
+}
+
 void Raise_Unrecognised_Line(std::string_view line) {
   std::string shown(line.substr(0, Input_Line_Length));
   shown.resize(Input_Line_Length, ' ');

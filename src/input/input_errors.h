@@ -19,6 +19,9 @@ inline constexpr int32_t Input_Error_Out_Of_Range = 88;
 void Write_Exact_Input_Error(int32_t number, Message_Destination where,
                              std::initializer_list<std::string_view> lines);
 
+// Input Data Error 55: fewer than 40 pile increments (read, or none given). The mesh needs 40 to 500.
+void Raise_Too_Few_Pile_Increments();
+
 // Input Error 99: `line` (shown as 256 characters) is not recognised where it stands.
 void Raise_Unrecognised_Line(std::string_view line);
 

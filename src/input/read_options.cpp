@@ -30,11 +30,7 @@ void Read_Number_Pile_Increments() {
   if (!Read_Values({n}, "the number of pile increments")) return;
   Pile_Geometry.NumberPileIncrements = n;
   if (n < 40) {
-    Write_Exact_Input_Error(55, Message_Destination::Report_And_Messages,
-                            {"**** Input Data Error No. 55 ****", "",
-                             "Problem:  The number of pile increments is less than 40.", "",
-                             "Solution: Increase the number of pile increments to more than 40, preferably more "
-                             "than 100 increments."});
+    Raise_Too_Few_Pile_Increments();
   } else if (n > 500) {
     Write_Exact_Input_Error(56, Message_Destination::Report_And_Messages,
                             {"**** Input Data Error No. 56 ****", "",

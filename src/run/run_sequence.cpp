@@ -130,11 +130,7 @@ void Run_Standard_Section_Phase() {
 // 500; the options reader checks a number that is given).
 void Build_Node_Mesh() {
   if (Pile_Geometry.NumberPileIncrements < 40) {
-    Write_Exact_Input_Error(55, Message_Destination::Report_And_Messages,
-                            {"**** Input Data Error No. 55 ****", "",
-                             "Problem:  The number of pile increments is less than 40.", "",
-                             "Solution: Increase the number of pile increments to more than 40, preferably more "
-                             "than 100 increments."});
+    Raise_Too_Few_Pile_Increments();
     return;
   }
   Pile_Mesh_Type& m = Pile_Mesh;
