@@ -38,8 +38,8 @@ void Largest_Moment_And_Shear(double& moment, double& shear);
 // then moment, slope or rotational restraint.
 void Write_Head_Condition_Values(int32_t head_type, double condition1, double condition2);
 
-// Thrust level of an axial load in table units (kips / kN): 1 at or below the first thrust value,
-// n at or above the last, else k with ThrustValues(k) <= p < ThrustValues(k + 1).
+// Thrust level of an axial load in table units (kips / kN) for the special runs: the level of the
+// load cases (fn_Thrust_Interval), except that an empty thrust list gives level 1, not 0.
 [[nodiscard]] int32_t fn_Special_Thrust_Level(double p);
 
 }  // namespace tavri

@@ -15,7 +15,6 @@
 #include "engine/pile.h"
 #include "engine/report_lines.h"
 #include "engine/solver.h"
-#include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/loads.h"
@@ -128,12 +127,6 @@ void Set_Head_Condition(int32_t type, double c1, double c2, double axial_load) {
   }
 }
 
-// Axial load in the units of the thrust list: kips in US customary runs, kN in SI runs.
-double Table_Thrust() {
-  const double p = Pile_End_Conditions.AxialLoad;
-  return Run_Options.IUNITS == i_Units_USCS ? p / 1000.0 : p;
-}
-
 }  // namespace
 
 // Reads: the node state of the last solution. Writes: Node_Result_Scalars. Raises: nothing.
@@ -148,16 +141,8 @@ void Largest_Moment_And_Shear(double& moment, double& shear) {
   }
 }
 
-int32_t fn_Special_Thrust_Level(double p) {
-  const Axial_Thrust_List_Type& t = Axial_Thrust_List;
-  const int32_t n = std::min(t.i_NumThrustValues, Axial_Thrust_Capacity);
-  if (n <= 1) return 1;
-  if (p <= t.ThrustValues[1]) return 1;
-  if (p >= t.ThrustValues[n]) return n;
-  for (int32_t k = 1; k < n; ++k)
-    if (t.ThrustValues[k] <= p && p < t.ThrustValues[k + 1]) return k;
-  return n;
-}
+// Reads: Axial_Thrust_List. Raises: nothing.
+int32_t fn_Special_Thrust_Level(double p) { return std::max(1, fn_Thrust_Interval(p)); }
 
 // Reads: Pile_Geometry, Pile_Mesh, Run_Options (ConvergenceTolerance, MaxDeflectionLimit,
 //   IterationsLimit, IUNITS), Option_Flags (UseLRFD), the soil layer table, PY_Criterion_Names,
@@ -176,7 +161,7 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
   if (settings.initial_py_pass) Compute_PY_All_Layers(1);  // its status is seen after the first solve
   Set_Head_Condition(head_type, condition1, condition2, axial_load);
 
-  double p = Table_Thrust();
+  double p = fn_Axial_Load_Table_Units();
   Update_Nodal_EI(fn_Special_Thrust_Level(p), p);
   if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
 
@@ -200,7 +185,7 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
     Compute_PY_All_Layers(iteration + 1);  // the layer pass without the first-iteration checks
     if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
 
-    p = Table_Thrust();
+    p = fn_Axial_Load_Table_Units();
     const int32_t k = fn_Special_Thrust_Level(p);
     Save_Previous_EI();
     Update_Nodal_EI(k, p);

@@ -95,6 +95,25 @@ double fn_EI_at_Node(int32_t i, int32_t j, int32_t k) {
   return m / phi * units;
 }
 
+// Reads: Pile_End_Conditions.AxialLoad, IUNITS. Raises: nothing.
+double fn_Axial_Load_Table_Units() {
+  const double p = Pile_End_Conditions.AxialLoad;
+  return Run_Options.IUNITS == i_Units_USCS ? p / 1000.0 : p;  // pounds to kips
+}
+
+// Reads: Axial_Thrust_List. Raises: nothing.
+// The count never exceeds the list's capacity; the bound only keeps a look-up inside the list.
+int32_t fn_Thrust_Interval(double q) {
+  const Axial_Thrust_List_Type& t = Axial_Thrust_List;
+  const int32_t n = std::min(t.i_NumThrustValues, Axial_Thrust_Capacity);
+  if (n <= 0) return 0;
+  if (q <= t.ThrustValues[1]) return 1;
+  if (q >= t.ThrustValues[n]) return n;
+  for (int32_t k = 1; k < n; ++k)
+    if (t.ThrustValues[k] <= q && q < t.ThrustValues[k + 1]) return k;
+  return n;  // only reached for a list that is not ascending
+}
+
 // EI of every node from its moment, between thrust levels k and k+1 at the axial load p (kips, kN).
 // Reads: Node_Arrays, Pile_Station_Table, Section_Records (type), Section_EI_Tables,
 //   Axial_Thrust_List, IUNITS. Writes: MomentNode (in table units in US customary runs), EINode,

@@ -29,6 +29,15 @@ void Compute_Node_Moment_Shear(int32_t i);
 // Secant EI of node i from its curvature on the moment-curvature curve of section j at thrust level k.
 [[nodiscard]] double fn_EI_at_Node(int32_t i, int32_t j, int32_t k);
 
+// Axial load of the pile-end conditions in the units of the thrust list and the section tables: kips
+// in US customary runs (the load is held in pounds), kN in SI.
+[[nodiscard]] double fn_Axial_Load_Table_Units();
+
+// Thrust level of the EI update for the axial load q (table units) in the ascending thrust list:
+// 0 for an empty list, 1 at or below the first value, n at or above the last, else the k with
+// ThrustValues(k) <= q < ThrustValues(k + 1). The EI update interpolates between levels k and k + 1.
+[[nodiscard]] int32_t fn_Thrust_Interval(double q);
+
 // EI of every node from its bending moment, interpolated between thrust levels k and k+1 at the
 // axial load p (kips or kN).
 void Update_Nodal_EI(int32_t k, double p);

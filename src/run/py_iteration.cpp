@@ -6,7 +6,6 @@
 
 #include "engine/output.h"
 #include "engine/solver.h"
-#include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
@@ -69,22 +68,6 @@ void Update_EI_For_Axial_Load() {
 }  // namespace
 
 void Set_FD_Pass_For_Test(FD_Pass_Function pass) { FD_Pass_Override = pass; }
-
-double fn_Axial_Load_Table_Units() {
-  const double p = Pile_End_Conditions.AxialLoad;
-  return Run_Options.IUNITS == i_Units_USCS ? p / 1000.0 : p;  // pounds to kips
-}
-
-int32_t fn_Thrust_Interval(double q) {
-  const Axial_Thrust_List_Type& t = Axial_Thrust_List;
-  const int32_t n = t.i_NumThrustValues;
-  if (n <= 0) return 0;
-  if (q <= t.ThrustValues[1]) return 1;
-  if (q >= t.ThrustValues[n]) return n;
-  for (int32_t k = 1; k < n; ++k)
-    if (t.ThrustValues[k] <= q && q < t.ThrustValues[k + 1]) return k;
-  return n;  // only reached for a list that is not ascending
-}
 
 // Reads: Run_Options (IterationsLimit, ConvergenceTolerance, MaxDeflectionLimit, i_Analysis_Type),
 // Iteration_State, YNode. Writes: the iteration lines of the runtime message file, the last-five block

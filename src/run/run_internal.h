@@ -46,13 +46,6 @@ enum class Case_Outcome { Converged, Failed, Run_Ended };
 // the number of the last iteration (IterationsLimit + 1 after the iteration limit).
 Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter);
 
-// Interval k of the axial load q (kips or kN) in the ascending thrust list: 0 for an empty list, 1 at
-// or below the first value, n at or above the last, else ThrustValues(k) <= q < ThrustValues(k + 1).
-[[nodiscard]] int32_t fn_Thrust_Interval(double q);
-
-// Axial load of the current case in the units of the thrust list: kips in US customary units, kN in SI.
-[[nodiscard]] double fn_Axial_Load_Table_Units();
-
 // Header of a load case in the output report file.
 void Write_Load_Case_Header(int32_t i_LoadCase);
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/output.h"
+#include "engine/solver.h"
 #include "engine/state/analysis_controls.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/codes.h"
