@@ -33,8 +33,6 @@ namespace tavri {
 
 namespace {
 
-// Soil modulus at and below the ground surface before the first p-y pass (either unit system).
-constexpr double Starting_Soil_Modulus = 50000.0;
 // Convergence is accepted only after this iteration: the first passes start from arbitrary moduli.
 constexpr int32_t Last_Iteration_Without_Convergence = 5;
 
@@ -52,7 +50,6 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
   }
   Compute_Side_Resistance_Moments();
   const int32_t n = mesh.NumNodes;
-  const double cos_batter = std::cos(g.BatterAngle);
   if (!s.set_distributed_load || Option_Flags.UseLRFD) {
     // Runs without a load profile of their own carry no distributed load: the last load case's (or
     // LRFD combination's) would be arbitrary here.
@@ -60,10 +57,9 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
     nd.LatLoadNode.Fill(1, Node_Reset_Last, 0.0);
   }
   // The tip stands exactly at the pile length before anything is taken at the node positions.
-  for (int32_t i = 1; i <= n; ++i) nd.XNode[i] = (i - 1) * mesh.IncrementLength;
-  if (n >= 1) nd.XNode[n] = g.PileLength;
+  Place_Nodes_Along_Pile();
+  Set_Vertical_Node_Depths();
   for (int32_t i = 1; i <= n; ++i) {
-    nd.XNodeVertical[i] = nd.XNode[i] * cos_batter;
     Compute_Pile_Props_at_Depth_X(nd.XNode[i]);
     nd.EINode[i] = Pile_Props_At_X.CurPileEI;
     nd.EIInitialNode[i] = Pile_Props_At_X.CurPileEI;
@@ -93,11 +89,8 @@ void Place_Special_Nodes(const Special_Run_Settings& s) {
 // Starting soil moduli; vuggy limestone layers start from their own curve at zero deflection.
 // Returns false when a criterion stopped the run.
 bool Set_Starting_Moduli() {
-  Node_Arrays_Type& nd = Node_Arrays;
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
-  const double ground = Pile_Geometry.XGroundSurface - fn_Position_Tolerance();
-  for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i)
-    nd.EsNode[i] = nd.XNodeVertical[i] < ground ? 0.0 : Starting_Soil_Modulus;
+  Set_Starting_Soil_Moduli();
   for (int32_t a = 1; a <= l.i_Number_of_Layers && a <= Soil_Layer_Slots; ++a) {
     if (l.i_TopNodeInLayer[a] == 0) continue;
     const int32_t code = l.i_SoilLayer_py_Type[a];

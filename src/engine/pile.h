@@ -1,4 +1,4 @@
-// Properties along the pile, node-to-section assignment, the distributed load at a node and the
+// Properties along the pile, the node set-up, node-to-section assignment, the distributed load at a node and the
 // small interpolation routines shared by the solver and the p-y criteria.
 #pragma once
 
@@ -12,6 +12,14 @@ void Compute_Pile_Props_at_Depth_X(double x);
 
 // Sets i_SectionAtNode and Section_Node_Range for the first num_nodes nodes.
 void Assign_Nodes_To_Sections(int32_t num_nodes);
+
+// Node set-up of the mesh in Pile_Mesh. Place_Nodes_Along_Pile sets XNode(i) = (i - 1)·IncrementLength
+// from the pile head, the tip node exactly at the pile length; Set_Vertical_Node_Depths sets
+// XNodeVertical = XNode·cos(batter angle); Set_Starting_Soil_Moduli gives every node at or below the
+// ground surface the starting soil modulus of the p-y iteration and every node above it none.
+void Place_Nodes_Along_Pile();
+void Set_Vertical_Node_Depths();
+void Set_Starting_Soil_Moduli();
 
 // Distributed lateral load of profile s averaged over the tributary length of node i_Node (at XNode);
 // the head (node 1) and the tip (node NumNodes) have half a tributary length.

@@ -2,7 +2,6 @@
 // gets its position, section, distributed load, bending stiffness and starting soil modulus, the
 // pile-head condition of the case is set, and the p-y iteration runs. A case that fails is reported
 // and the loop goes on with the next case; only an error that ends the run leaves the loop early.
-#include <cmath>
 #include <string>
 
 #include "analyses/analyses.h"
@@ -35,9 +34,6 @@ namespace {
 // Entries of the node arrays that are cleared at the start of a case (the nodes and the phantoms).
 constexpr long Cleared_Node_Entries = 505;
 
-// Soil modulus at and below the ground surface before the first p-y pass (either unit system).
-constexpr double Starting_Soil_Modulus = 50000.0;
-
 void Message_Line(std::string_view text) { Sink_Write_Line(Runtime_Message_File, text); }
 
 // Positions, distributed loads and starting EI of every node of the restored mesh, then the node
@@ -56,11 +52,9 @@ void Place_Nodes(int32_t i_Case) {
   Compute_Side_Resistance_Moments();
 
   // The tip stands exactly at the pile length before anything is taken at the node positions.
-  for (int32_t i = 1; i <= m.NumNodes; ++i) n.XNode[i] = static_cast<double>(i - 1) * m.IncrementLength;
-  if (m.NumNodes >= 1) n.XNode[m.NumNodes] = Pile_Geometry.PileLength;
-  const double cos_batter = std::cos(Pile_Geometry.BatterAngle);
+  Place_Nodes_Along_Pile();
+  Set_Vertical_Node_Depths();
   for (int32_t i = 1; i <= m.NumNodes; ++i) {
-    n.XNodeVertical[i] = n.XNode[i] * cos_batter;
     if (!Option_Flags.UseLRFD) {
       n.DistLoadNode[i] = fn_Dist_Load_at_Node(i, rs.i_DistLoadProfile);
       n.LatLoadNode[i] = n.DistLoadNode[i];
@@ -111,8 +105,7 @@ void Start_Case_State(int32_t i_Case) {
       n.LatLoadNode[i] = n.DistLoadNode[i];
     }
   }
-  const double ground = Pile_Geometry.XGroundSurface - fn_Position_Tolerance();
-  for (long i = 1; i <= num_nodes; ++i) n.EsNode[i] = n.XNodeVertical[i] < ground ? 0.0 : Starting_Soil_Modulus;
+  Set_Starting_Soil_Moduli();
 }
 
 // The rock layers that hold nodes compute their moduli once before the set-up pass, so that the

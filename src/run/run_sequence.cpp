@@ -136,9 +136,7 @@ void Build_Node_Mesh() {
   Pile_Mesh_Type& m = Pile_Mesh;
   m.NumNodes = Pile_Geometry.NumberPileIncrements + 1;
   m.IncrementLength = Pile_Geometry.PileLength / Pile_Geometry.NumberPileIncrements;
-  for (long i = 1; i <= m.NumNodes; ++i) Node_Arrays.XNode[i] = static_cast<double>(i - 1) * m.IncrementLength;
-  if (m.NumNodes >= 1 && Node_Arrays.XNode[m.NumNodes] != Pile_Geometry.PileLength)
-    Node_Arrays.XNode[m.NumNodes] = Pile_Geometry.PileLength;
+  Place_Nodes_Along_Pile();
 }
 
 // The pile-head stiffness runs borrow the slots of load case 1; the case is put back afterwards.

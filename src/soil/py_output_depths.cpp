@@ -45,11 +45,8 @@ void Restore_Analysis_Mesh() {
   if (g.NumberPileIncrements < 1 || g.NumberPileIncrements + 1 > Max_Pile_Nodes) return;
   Pile_Mesh.NumNodes = g.NumberPileIncrements + 1;
   Pile_Mesh.IncrementLength = g.PileLength / g.NumberPileIncrements;
-  const double c = std::cos(g.BatterAngle);
-  for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i) {
-    Node_Arrays.XNode[i] = i == Pile_Mesh.NumNodes ? g.PileLength : (i - 1) * Pile_Mesh.IncrementLength;
-    Node_Arrays.XNodeVertical[i] = Node_Arrays.XNode[i] * c;
-  }
+  Place_Nodes_Along_Pile();
+  Set_Vertical_Node_Depths();
   Assign_Nodes_To_Layers(Pile_Mesh.NumNodes);
   Assign_Nodes_To_Sections(Pile_Mesh.NumNodes);
 }
