@@ -64,8 +64,6 @@ void Line_Slope_Intercept(double x1, double x2, double y1, double y2, double& sl
   intercept = y2 - slope * x2;
 }
 
-double fn_Slope_Two_Points(double x2, double y1, double x1, double y2) { return (y2 - y1) / (x2 - x1); }
-
 // Chart value at r = a / b: the last value beyond the last abscissa, else linear on the first
 // segment whose upper abscissa exceeds r (the first segment extended below the first abscissa).
 double fn_Chart_Value(double a, double b, std::span<const double, 10> values, std::span<const double, 10> abscissae) {

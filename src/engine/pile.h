@@ -36,9 +36,6 @@ void Set_Starting_Soil_Moduli();
 // Line through (x1, y1) and (x2, y2), evaluated by callers as slope * x + intercept.
 void Line_Slope_Intercept(double x1, double x2, double y1, double y2, double& slope, double& intercept);
 
-// (y2 - y1) / (x2 - x1); the argument order is the engine's own.
-[[nodiscard]] double fn_Slope_Two_Points(double x2, double y1, double x1, double y2);
-
 // Linear interpolation in a 10-point chart at the argument a / b.
 [[nodiscard]] double fn_Chart_Value(double a, double b, std::span<const double, 10> values,
                                     std::span<const double, 10> abscissae);

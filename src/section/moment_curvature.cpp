@@ -146,13 +146,12 @@ void Publish_Section_EI_Tables() {
   }
 }
 
-// Moment-curvature analysis of the current section (mode 1: one loading direction, every thrust).
+// Moment-curvature analysis of the current section: one loading direction, every thrust.
 // Reads: Section_Control, Section_Work, Option_Flags, Run_Options.
 // Writes: Moment_Curvature_Work, Section_EI_Tables, the record's capacities of a prestressed section;
 //         the report blocks of the section and its plot records.
 // Raises: Runtime Errors 14, 15 (prestress), 24 to 27, 49, 50 (thrust checks); warnings 305 and 355.
-void Compute_Moment_Curvature(int32_t& i_MomentCurvatureMode) {
-  (void)i_MomentCurvatureMode;
+void Compute_Moment_Curvature() {
   auto& w = Section_Work;
   auto& mc = Moment_Curvature_Work;
   Rebuild_In_Place(Moment_Curvature_Work);  // nothing of an earlier section may reach this one

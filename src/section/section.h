@@ -94,7 +94,8 @@ void Calc_Bending_Strains_Due_To_Prestressing();
 void Print_Strand_Details();
 
 // ---- Moment-curvature analysis. ----
-void Compute_Moment_Curvature(int32_t& i_MomentCurvatureMode);
+// The curves of the current section in its one loading direction, at every thrust of the section.
+void Compute_Moment_Curvature();
 // One curve (thrust k) of the current section, without report output: points, nominal moment.
 void Compute_Curve_Of_Thrust(int32_t k);
 [[nodiscard]] double fn_First_Curvature_Step();

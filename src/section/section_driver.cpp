@@ -320,7 +320,6 @@ void Process_Section_EI() {
     w.i_NumSectionThrusts = std::clamp(Axial_Thrust_List.i_NumThrustValues, 0, i_MC_Max_Thrusts);
     for (int32_t k = 1; k <= i_MC_Max_Thrusts; ++k) w.SectionThrustValues[k] = Axial_Thrust_List.ThrustValues[k];
   }
-  w.i_MomentCurvatureMode = 1;
 
   int32_t section = s;
   if (type == 11) {
@@ -331,7 +330,7 @@ void Process_Section_EI() {
   } else if (type == 13) {
     Copy_User_Moment_EI_Curves(rec);
   } else if (known_type) {
-    Compute_Moment_Curvature(w.i_MomentCurvatureMode);
+    Compute_Moment_Curvature();
   }
 }
 

@@ -102,7 +102,6 @@ TEST(Interpolation, Line_Through_Two_Points) {
   Line_Slope_Intercept(4.0, 4.0, 5.0, 5.0, slope, intercept);  // level line, equal abscissae
   EXPECT_EQ(slope, 0.0);
   EXPECT_EQ(intercept, 5.0);
-  EXPECT_DOUBLE_EQ(fn_Slope_Two_Points(6.0, 1.0, 2.0, 9.0), 2.0);  // order x2, y1, x1, y2
 }
 
 TEST(Interpolation, Ten_Point_Chart) {

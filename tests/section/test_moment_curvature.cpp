@@ -238,8 +238,7 @@ TEST(MomentCurvature, EarlyEndOfACurveIsReported) {
     report = Capture_Sink(Plot_Output_File, '.', [&] {});
     report = Capture_Report([&] {
       Capture_Sink(Plot_Output_File, '.', [&] {
-        int32_t mode = 1;
-        Compute_Moment_Curvature(mode);
+        Compute_Moment_Curvature();
       });
     });
   });
@@ -268,8 +267,7 @@ TEST(MomentCurvature, TableLayoutOfASteelPipeAndTheSummaryOnlyOption) {
     std::string report;
     report = Capture_Report([&] {
       Capture_Sink(Plot_Output_File, '.', [&] {
-        int32_t mode = 1;
-        Compute_Moment_Curvature(mode);
+        Compute_Moment_Curvature();
       });
     });
     EXPECT_EQ(report.find("Concrete Properties:"), std::string::npos);  // a steel section has none
@@ -310,8 +308,7 @@ TEST(MomentCurvature, UnderReinforcedCurveRecordsWarnings305And355) {
   w.SectionThrustValues[1] = 1.0;
   std::string report = Capture_Report([&] {
     Capture_Sink(Plot_Output_File, '.', [&] {
-      int32_t mode = 1;
-      Compute_Moment_Curvature(mode);
+      Compute_Moment_Curvature();
     });
   });
   ASSERT_EQ(Run_Status.ErrorStatus, 0);

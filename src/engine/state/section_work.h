@@ -88,7 +88,6 @@ struct Section_Work_Type : No_Copy {
   Fixed_Table<double, 1, i_MC_Max_Thrusts> SectionThrustValues;
   int32_t i_NumSectionThrusts = 0;
   Fixed_Table<double, 1, 36> LoadingAngles;
-  int32_t i_MomentCurvatureMode = 1;
   double NomAxialCompForce = 0.0, NomAxialTensForce = 0.0, CrackingAxialForce = 0.0;
 
   int32_t i_InputSectionType = -1;  // SectionType of the input record
