@@ -106,20 +106,6 @@ bool Set_Starting_Moduli() {
   return true;
 }
 
-void Set_Head_Condition(int32_t type, double c1, double c2, double axial_load) {
-  Pile_End_Conditions_Type& e = Pile_End_Conditions;
-  e.i_HeadLoadType = type;
-  e.AxialLoad = axial_load;
-  switch (type) {
-    case i_Head_Shear_Moment: e.HeadShear = c1, e.HeadMoment = c2; break;
-    case i_Head_Shear_Slope: e.HeadShear = c1, e.HeadSlope = c2; break;
-    case i_Head_Shear_Rot_Stiffness: e.HeadShear = c1, e.HeadRotStiffness = c2; break;
-    case i_Head_Deflection_Moment: e.HeadY = c1, e.HeadMoment = c2; break;
-    case i_Head_Deflection_Slope: e.HeadY = c1, e.HeadSlope = c2; break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 // Reads: the node state of the last solution. Writes: Node_Result_Scalars. Raises: nothing.

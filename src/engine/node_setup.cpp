@@ -1,6 +1,6 @@
-// The nodes of the finite-difference mesh: their positions along the pile, their vertical depths and
-// the soil modulus they start the p-y iteration with. The load cases, the special analyses, the run
-// sequence and the p-y output pass all place the nodes this one way.
+// The set-up of a pile solution: the positions of the nodes along the pile, their vertical depths, the
+// soil modulus they start the p-y iteration with, and the pile-head condition. The load cases, the
+// special analyses, the run sequence and the p-y output pass all set up the nodes this one way.
 #include <cmath>
 
 #include "engine/pile.h"
@@ -41,6 +41,22 @@ void Set_Starting_Soil_Moduli() {
   const double ground = Pile_Geometry.XGroundSurface - fn_Position_Tolerance();
   for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i)
     Node_Arrays.EsNode[i] = Node_Arrays.XNodeVertical[i] < ground ? 0.0 : Starting_Soil_Modulus;
+}
+
+// Reads: nothing. Writes: Pile_End_Conditions (i_HeadLoadType, AxialLoad and the two fields of the
+//   condition type). Raises: nothing.
+void Set_Head_Condition(int32_t type, double c1, double c2, double axial_load) {
+  Pile_End_Conditions_Type& e = Pile_End_Conditions;
+  e.i_HeadLoadType = type;
+  e.AxialLoad = axial_load;
+  switch (type) {
+    case i_Head_Shear_Moment: e.HeadShear = c1, e.HeadMoment = c2; break;
+    case i_Head_Shear_Slope: e.HeadShear = c1, e.HeadSlope = c2; break;
+    case i_Head_Shear_Rot_Stiffness: e.HeadShear = c1, e.HeadRotStiffness = c2; break;
+    case i_Head_Deflection_Moment: e.HeadY = c1, e.HeadMoment = c2; break;
+    case i_Head_Deflection_Slope: e.HeadY = c1, e.HeadSlope = c2; break;
+    default: break;
+  }
 }
 
 }  // namespace tavri

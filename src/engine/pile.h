@@ -21,6 +21,11 @@ void Place_Nodes_Along_Pile();
 void Set_Vertical_Node_Depths();
 void Set_Starting_Soil_Moduli();
 
+// Pile-head condition of type 1..5 (shear and moment, shear and slope, shear and rotational stiffness,
+// deflection and moment, deflection and slope) with its two values c1, c2 and the axial load (lbs /
+// kN). The fields of the other types keep their values.
+void Set_Head_Condition(int32_t type, double c1, double c2, double axial_load);
+
 // Distributed lateral load of profile s averaged over the tributary length of node i_Node (at XNode);
 // the head (node 1) and the tip (node NumNodes) have half a tributary length.
 [[nodiscard]] double fn_Dist_Load_at_Node(int32_t i_Node, int32_t s);

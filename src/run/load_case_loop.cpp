@@ -143,19 +143,10 @@ void Set_Pile_Head_Condition(int32_t i_Case) {
     e.HeadMoment = LRFD_Factored_Loads.FactoredMoment[i_Case];
     return;
   }
-  Load_Case_Table_Type& lc = Load_Case_Table;
-  e.AxialLoad = lc.AxialThrust[i_Case];
-  e.i_HeadLoadType = lc.i_LoadType[i_Case];
+  const Load_Case_Table_Type& lc = Load_Case_Table;
   e.TipShear = 0.0;
-  const double c1 = lc.LoadCondition1[i_Case], c2 = lc.LoadCondition2[i_Case];
-  switch (e.i_HeadLoadType) {
-    case 1: e.HeadShear = c1, e.HeadMoment = c2; break;
-    case 2: e.HeadShear = c1, e.HeadSlope = c2; break;
-    case 3: e.HeadShear = c1, e.HeadRotStiffness = c2; break;
-    case 4: e.HeadY = c1, e.HeadMoment = c2; break;
-    case 5: e.HeadY = c1, e.HeadSlope = c2; break;
-    default: break;
-  }
+  Set_Head_Condition(lc.i_LoadType[i_Case], lc.LoadCondition1[i_Case], lc.LoadCondition2[i_Case],
+                     lc.AxialThrust[i_Case]);
 }
 
 // The status line of a case that ended with an error, then the status is cleared for the next case.
