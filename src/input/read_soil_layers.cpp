@@ -40,11 +40,6 @@ namespace tavri {
 
 namespace {
 
-// The first 8 characters of the short name of a criterion code.
-std::string_view Criterion_Name8(int32_t code) {
-  return PY_Criterion_Names.Name[code].View().substr(0, 8);
-}
-
 // Reads the n point lines of the user-input p-y curve of profile row `row`.
 // Raises: Input Data Error 88 for deflections that do not start at or above zero and increase.
 bool Read_User_Curve_Points(int32_t row, int32_t n) {
@@ -223,7 +218,7 @@ void Read_Soil_Layers() {
     l.i_SoilLayer_py_Type[a] = code;
     l.XLayerTop[a] = top;
     l.XLayerBottom[a] = bottom;
-    const std::string_view name = Criterion_Name8(code);
+    const std::string_view name = fn_PY_Criterion_Name8(code);
     if (!Read_Property_Line(name, a, r + 1, true) || !Property_Line_Accepted(name, a, r + 1, true)) return;
     if (!Read_Property_Line(name, a, r + 2, false) || !Property_Line_Accepted(name, a, r + 2, false)) return;
     if (name == "MassRock") {

@@ -38,6 +38,12 @@ struct PY_Criterion_Names_Type : No_Copy {
 };
 TAVRI_SHARED_TABLE(PY_Criterion_Names_Type, PY_Criterion_Names);
 
+// The first 8 characters of the name field of criterion code 1..20, trailing blanks kept ("Sand    "):
+// the short name the input reader, the p-y criteria and the soil echo compare and print.
+[[nodiscard]] inline std::string_view fn_PY_Criterion_Name8(int32_t code) {
+  return PY_Criterion_Names.Name[code].View().substr(0, 8);
+}
+
 struct Unit_Labels_Type : No_Copy {
   Fixed_Text<1> ChSlash, ChDash;
   Fixed_Text<2> UnitDepth, UnitDimension;

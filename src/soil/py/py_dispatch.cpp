@@ -45,7 +45,7 @@ constexpr std::array PY_Criteria = {
 
 std::string_view fn_PY_Criterion_Short_Name(int32_t i_Code) {
   if (i_Code < 1 || i_Code > Max_PY_Criterion_Code) return {};
-  std::string_view s = PY_Criterion_Names.Name[i_Code].View().substr(0, 8);
+  std::string_view s = fn_PY_Criterion_Name8(i_Code);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
