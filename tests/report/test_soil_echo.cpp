@@ -30,11 +30,7 @@ class Soil_Echo : public ::testing::Test {
                        +[] { Rebuild_In_Place(Soil_Property_Profile); }, +[] { Rebuild_In_Place(Pile_Geometry); },
                        +[] { Rebuild_In_Place(Warning_Register); }, +[] { Rebuild_In_Place(User_PY_Curve_Table); }})
       reset();
-    static constexpr const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-                                              "API Sand", "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont",
-                                              "MassRock", "KS Loess", "Cem Silt", "Elast SG", "User p-y", "Frz Soil",
-                                              "Undefined", "Undefined"};
-    for (long i = 1; i <= 20; ++i) PY_Criterion_Names.Name[i].Assign(names[i - 1]);
+    Rebuild_In_Place(PY_Criterion_Names);
     Run_Options.IUNITS = 1;
     Set_Unit_Labels(1);
     Pile_Geometry.PileLength = 30.0;
