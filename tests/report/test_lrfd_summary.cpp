@@ -348,7 +348,7 @@ TEST(LRFD_Summary_No_Solution, Combinations_Without_A_Solution_Do_Not_Pass) {
     ASSERT_NE(row, std::string::npos);
     const std::string line = r.report.substr(row + 1, r.report.find('\n', row + 1) - row - 1);
     EXPECT_NE(line.find(strength_III ? Centred12(" No Soln. ") : Centred12("   Pass   ")), std::string::npos) << line;
-    if (strength_III) EXPECT_EQ(line.find("Pass"), std::string::npos) << line;
+    if (strength_III) { EXPECT_EQ(line.find("Pass"), std::string::npos) << line; }
   }
   EXPECT_NE(r.report.find("\n\n2 LRFD load combinations had no solution.\n"), std::string::npos);
   EXPECT_EQ(r.report.find("All LRFD load combinations have passed"), std::string::npos);

@@ -104,7 +104,7 @@ TEST_F(Structural_Echo, Section_Kinds_With_Their_Particular_Lines) {
     r.AISCTypeCode = c.aisc;
     Run();
     EXPECT_NE(report.find(c.expected), std::string::npos) << report;
-    if (c.absent) EXPECT_EQ(report.find(c.absent), std::string::npos);
+    if (c.absent) { EXPECT_EQ(report.find(c.absent), std::string::npos); }
   }
 }
 

@@ -196,7 +196,7 @@ TEST(Run_Files, Named_Pipes_And_Other_Special_Files_Are_Refused_Without_Waiting)
     Write_File(d.Path() / "run.in", "header\nEND\n");
     fs::create_directory(d.Path() / "sub");
     if (*c.names_dat) Write_File(d.Path() / "NAMES.DAT", c.names_dat);
-    if (*c.fifo) ASSERT_EQ(mkfifo((d.Path() / c.fifo).c_str(), 0600), 0);
+    if (*c.fifo) { ASSERT_EQ(mkfifo((d.Path() / c.fifo).c_str(), 0600), 0); }
     // A reader on the pipe, as a program that waits for output would be: even then nothing is written.
     int reader = *c.fifo ? open((d.Path() / c.fifo).c_str(), O_RDONLY | O_NONBLOCK) : -1;
     testing::internal::CaptureStderr();

@@ -168,7 +168,7 @@ TEST(MomentCurvature, CurvatureStepsOfUnconfinedAndConfinedSections) {
   const double f = mc.WorkCurvature(1, 1);
   EXPECT_NEAR(mc.WorkCurvature(1, 39), 39 * f, 1e-15);
   EXPECT_NEAR(mc.WorkCurvature(1, 79), 119 * f, 1e-15);
-  if (mc.i_McNumPoints[1] >= 119) EXPECT_NEAR(mc.WorkCurvature(1, 119), 439 * f, 1e-14);
+  if (mc.i_McNumPoints[1] >= 119) { EXPECT_NEAR(mc.WorkCurvature(1, 119), 439 * f, 1e-14); }
 }
 
 TEST(InterpCurveTable, SegmentsAndEnds) {

@@ -431,7 +431,7 @@ TEST(SectionDriver, ConfinedShaftFollowsTheManderModel) {
   EXPECT_NEAR(mc.WorkCurvature(1, 14), 14 * f, 1e-15);
   EXPECT_NEAR(mc.WorkCurvature(1, 29), 44 * f, 1e-15);
   const int32_t n = mc.i_McNumPoints[1];
-  if (n < 150) EXPECT_GE(mc.McMaxCompStrain(1, n), w.ConfinedUltimateStrain);
+  if (n < 150) { EXPECT_GE(mc.McMaxCompStrain(1, n), w.ConfinedUltimateStrain); }
   EXPECT_GT(Section_EI_Tables.i_NumCurvePoints(1, 1), 20);
 }
 
