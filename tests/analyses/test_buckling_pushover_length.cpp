@@ -19,7 +19,7 @@
 #include "analyses/pushover_report.h"
 #include "engine/report_lines.h"
 #include "engine/status.h"
-#include "analysis_test_pile.h"
+#include "elastic_test_pile.h"
 #include "test_support.h"
 
 using namespace tavri;
@@ -68,7 +68,7 @@ void Set_Buckling(double v, double min_load, double max_load, int32_t n) {
 
 TEST(Pile_Buckling, Head_Deflections_And_Fitted_Capacity_Match_The_Beam_On_Elastic_Foundation) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   const double pcr = std::sqrt(p.k * p.ei);
   Set_Buckling(1000.0, 0.0, 0.8 * pcr, 5);
   Load_Case_Table.i_NumLoadCases = 3;
@@ -101,7 +101,7 @@ TEST(Pile_Buckling, Head_Deflections_And_Fitted_Capacity_Match_The_Beam_On_Elast
 
 TEST(Pile_Buckling, Loads_Above_The_Structural_Capacity_Are_Lowered_With_Warning_356) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Section_Records[1].SectionType = static_cast<int32_t>(Section_Type_Code::SteelPipePile);
   Section_Records[1].NomAxialCompCapacity = 1.0e6;
   Section_EI_Tables.NominalMomentCapacity(1, 1) = 4.0e6;
@@ -123,7 +123,7 @@ TEST(Pile_Buckling, Loads_Above_The_Structural_Capacity_Are_Lowered_With_Warning
 
 TEST(Pile_Buckling, No_Recorded_Trial_Is_Runtime_Error_47) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.MaxDeflectionLimit = 1.0e-6;  // every trial converges above it and is not recorded
   Set_Buckling(1000.0, 0.0, 1.0e6, 3);
   const Output out = Capture([] { Compute_Pile_Buckling(); });
@@ -143,7 +143,7 @@ TEST(Pile_Buckling, Trials_Stop_At_The_First_Thrust_Beyond_The_Buckling_Load) {
   // Trials at 0, 0.4, 0.8 and 1.2 sqrt(k EI): the fourth is beyond the buckling load of the free-headed
   // pile. Before the stability test it settled with a head deflection against the shear.
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   const double pcr = std::sqrt(p.k * p.ei);
   Set_Buckling(1000.0, 0.0, 2.0 * pcr, 6);
   const Output out = Capture([] { Compute_Pile_Buckling(); });
@@ -187,7 +187,7 @@ TEST(Pile_Buckling, Fewer_Than_Three_Stable_Trials_Give_No_Capacity_Estimate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Set_Up_Elastic_Pile(p);
+    Set_Up_Elastic_Pile_Model(p);
     Set_Buckling(1000.0, c.min_ratio * pcr, c.max_ratio * pcr, c.n);
     const Output out = Capture([] { Compute_Pile_Buckling(); });
     const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
@@ -239,7 +239,7 @@ TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
   const double beyond = 1.5 * std::sqrt(p.k * p.ei);
 
   // Pushover: Runtime Error 37 ends the analysis, as its other failures do.
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Option_Flags.ComputePushover = true;
   Pushover_Controls_Type& c = Pushover_Controls;
   c.i_PushoverFixity = 0;
@@ -257,7 +257,7 @@ TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
   EXPECT_FALSE(Contains(pushover.report, "Results of Push-over Analysis"));
 
   // Pile-length study: no trial is recorded, quietly, as for any failed trial.
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Load_Case_Table.i_LoadType[1] = 1;
   Load_Case_Table.LoadCondition1[1] = 1000.0;
   Load_Case_Table.AxialThrust[1] = beyond;
@@ -270,7 +270,7 @@ TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
 
 TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Option_Flags.ComputePushover = true;
   Pushover_Controls_Type& c = Pushover_Controls;
   c.i_PushoverFixity = 2;
@@ -327,7 +327,7 @@ TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
 
 TEST(Pushover, Soft_Clay_Head_Shear_Rises_Monotonically_With_Falling_Secant_Stiffness) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p, 1);  // soft clay
+  Set_Up_Elastic_Pile_Model(p, 1);  // soft clay
   Soil_Property_Profile_Type& s = Soil_Property_Profile;
   s.Cohesion[1] = s.Cohesion[2] = 5.0;            // psi
   s.EffUnitWeight[1] = s.EffUnitWeight[2] = 0.03;  // pci
@@ -359,7 +359,7 @@ TEST(Pushover, Soft_Clay_Head_Shear_Rises_Monotonically_With_Falling_Secant_Stif
 
 TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.ConvergenceTolerance = -1.0;
   Run_Options.IterationsLimit = 30;
   Option_Flags.ComputePushover = true;
@@ -378,7 +378,7 @@ TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
   EXPECT_TRUE(Contains(out.plot, "    0    2    1"));  // planned counts: no pinned, two fixed, fixity 1
 
   // A step that fails only after 1000 iterations asks for a larger tolerance instead.
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.ConvergenceTolerance = -1.0;
   Run_Options.IterationsLimit = 1000;
   Option_Flags.ComputePushover = true;
@@ -393,7 +393,7 @@ TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
 
 TEST(Length_Study, Trial_Lengths_Shorten_By_Five_Percent_And_The_Long_Pile_Matches_The_Closed_Form) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Load_Case_Table.i_NumLoadCases = 2;
   Load_Case_Table.i_LoadType[2] = 1;
   Load_Case_Table.LoadCondition1[2] = 1000.0;
@@ -421,7 +421,7 @@ TEST(Length_Study, Trial_Lengths_Shorten_By_Five_Percent_And_The_Long_Pile_Match
 
 TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Pile_Geometry.XGroundSurface = 0.3 * 1200.0;
   Soil_Layer_Table.XLayerTop[1] = 360.0;
   Soil_Property_Profile.XProfile[1] = Soil_Property_Profile.XUnitWeightProfile[1] = 360.0;
@@ -433,7 +433,7 @@ TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
   EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 14);
 
   // No trial recorded: the empty text and Line 11b.
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.MaxDeflectionLimit = 1.0e-9;
   Load_Case_Table.i_LoadType[1] = 1;
   Load_Case_Table.LoadCondition1[1] = 100.0;
@@ -464,7 +464,7 @@ void Track(int32_t step, int32_t series) { Track_Pushover_Hinges(step, series); 
 TEST(Pushover, Hinge_Marks_Of_A_Series) {
   Elastic_Test_Pile p;
   p.increments = 40;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   for (int32_t i = 1; i <= 41; ++i) Node_Arrays.XNode[i] = (i - 1) * 30.0;
   Pushover_Step_Results_Type& r = Pushover_Step_Results;
   Set_Hinges({}, false);
@@ -538,7 +538,7 @@ TEST(Length_Study, Trials_Keep_The_Soil_Movement_Of_The_Case) {
   for (const bool all : {false, true}) {
     SCOPED_TRACE(all ? "a profile per case" : "one common profile");
     const Elastic_Test_Pile p;
-    Set_Up_Elastic_Pile(p);
+    Set_Up_Elastic_Pile_Model(p);
     const int32_t profile = all ? 2 : 0;
     Option_Flags.UseSoilMovementONE = !all;
     Option_Flags.UseSoilMovementALL = all;

@@ -18,7 +18,7 @@
 #include "engine/state/analysis_controls.h"
 #include "engine/state/run_status.h"
 #include "engine/status.h"
-#include "analysis_test_pile.h"
+#include "elastic_test_pile.h"
 #include "test_support.h"
 
 using namespace tavri;
@@ -73,7 +73,7 @@ TEST(Pushover_Reverse, Reversed_Deflections_Push_The_Pile_The_Other_Way) {
   for (const Case& c : cases) {
     SCOPED_TRACE("distribution " + std::to_string(c.distribution));
     const Elastic_Test_Pile p;
-    Set_Up_Elastic_Pile(p);
+    Set_Up_Elastic_Pile_Model(p);
     Option_Flags.ComputePushover = true;
     Pushover_Controls_Type& pc = Pushover_Controls;
     pc.i_PushoverFixity = 2;
@@ -118,7 +118,7 @@ TEST(Pushover_Reverse, Reversed_Deflections_Push_The_Pile_The_Other_Way) {
 //   estimated capacity P(1) + 1 / a is Pcr (1.3 % above it with the variation of C over the series).
 TEST(Pile_Buckling_Series, A_Series_From_A_Minimum_Thrust_Fits_The_Buckling_Load) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   const double pcr = std::sqrt(p.k * p.ei), v = 1000.0;
   Option_Flags.ComputePileBuckling = true;
   Buckling_Controls_Type& bc = Buckling_Controls;

@@ -14,7 +14,7 @@
 #include "engine/state/case_results.h"
 #include "engine/state/run_status.h"
 #include "engine/state/analysis_controls.h"
-#include "analysis_test_pile.h"
+#include "elastic_test_pile.h"
 #include "test_support.h"
 
 using namespace tavri;
@@ -52,7 +52,7 @@ TEST(Special_Pile_Run, Free_Head_Flexibility_Matches_Beam_On_Elastic_Foundation)
     double v, m;
   };
   for (const Case c : {Case{1000.0, 0.0}, Case{0.0, 1.0e5}, Case{1000.0, 1.0e5}}) {
-    Set_Up_Elastic_Pile(p);
+    Set_Up_Elastic_Pile_Model(p);
     int32_t iteration = 0, damping = 0;
     const Special_Run_Outcome outcome =
         Run_Special_Pile_Solution(1, c.v, c.m, 0.0, iteration, damping, Stiffness_Run_Settings);
@@ -70,7 +70,7 @@ TEST(Special_Pile_Run, Free_Head_Flexibility_Matches_Beam_On_Elastic_Foundation)
 
 TEST(Special_Pile_Run, Starting_Moduli_And_Divergence_Threshold) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Pile_Geometry.XGroundSurface = 60.0;
   Soil_Layer_Table.XLayerTop[1] = 60.0;
   Soil_Property_Profile.XProfile[1] = Soil_Property_Profile.XUnitWeightProfile[1] = 60.0;
@@ -88,7 +88,7 @@ TEST(Special_Pile_Run, Starting_Moduli_And_Divergence_Threshold) {
   EXPECT_EQ(Node_Arrays.EsNode[1], 0.0);
 
   // A tolerance never met ends on the iteration limit, one past it.
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.ConvergenceTolerance = -1.0;
   Run_Options.IterationsLimit = 30;
   EXPECT_EQ(Run_Special_Pile_Solution(1, 1000.0, 0.0, 0.0, iteration, damping, Stiffness_Run_Settings),
@@ -115,7 +115,7 @@ TEST(Special_Pile_Run, Thrust_Level_Brackets_The_Axial_Load) {
 
 TEST(Stiffness_Matrix, Load_Based_Runs_Give_The_Closed_Form_Stiffness) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Stiffness_Matrix_Controls_Type& c = Stiffness_Matrix_Controls;
   c.i_KmatrixMethod = 0;
   c.i_NumKmatrixPoints = 3;
@@ -151,7 +151,7 @@ TEST(Stiffness_Matrix, Load_Based_Runs_Give_The_Closed_Form_Stiffness) {
 
 TEST(Stiffness_Matrix, Prescribed_Displacements_Give_The_Same_Stiffness) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Stiffness_Matrix_Controls_Type& c = Stiffness_Matrix_Controls;
   c.i_KmatrixMethod = 2;
   c.i_NumKmatrixPoints = 2;
@@ -175,7 +175,7 @@ TEST(Stiffness_Matrix, Prescribed_Displacements_Give_The_Same_Stiffness) {
 
 TEST(Stiffness_Matrix, Zero_Reference_Loads_And_Logarithmic_Steps) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Stiffness_Matrix_Controls_Type& c = Stiffness_Matrix_Controls;
   c.i_KmatrixMethod = 0;
   c.i_NumKmatrixPoints = 5;
@@ -193,7 +193,7 @@ TEST(Stiffness_Matrix, Zero_Reference_Loads_And_Logarithmic_Steps) {
 
 TEST(Stiffness_Matrix, A_Diverging_Run_Ends_The_Series_Without_Status) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.ConvergenceTolerance = -1.0;
   Run_Options.MaxDeflectionLimit = 1.0e-9;
   Stiffness_Matrix_Controls_Type& c = Stiffness_Matrix_Controls;
@@ -211,7 +211,7 @@ TEST(Stiffness_Matrix, A_Diverging_Run_Ends_The_Series_Without_Status) {
   EXPECT_EQ(Stiffness_Matrix_Results.K33[4], 0.0);
 
   // The iteration limit ends the analysis with Runtime Error 45.
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Run_Options.ConvergenceTolerance = -1.0;
   Run_Options.IterationsLimit = 30;
   c.i_KmatrixMethod = 0;
@@ -233,7 +233,7 @@ TEST(Special_Pile_Run, A_Solution_Beyond_The_Buckling_Load_Is_Unstable) {
   };
   for (const Case c : {Case{0.0, Special_Run_Outcome::Converged}, Case{0.9, Special_Run_Outcome::Converged},
                        Case{1.1, Special_Run_Outcome::Unstable}, Case{3.0, Special_Run_Outcome::Unstable}}) {
-    Set_Up_Elastic_Pile(p);
+    Set_Up_Elastic_Pile_Model(p);
     int32_t iteration = 0, damping = 0;
     EXPECT_EQ(Run_Special_Pile_Solution(1, 1000.0, 0.0, c.thrust_ratio * p_cr, iteration, damping,
                                         Stiffness_Run_Settings),
@@ -244,7 +244,7 @@ TEST(Special_Pile_Run, A_Solution_Beyond_The_Buckling_Load_Is_Unstable) {
 
 TEST(Stiffness_Matrix, A_Reference_Thrust_Beyond_The_Buckling_Load_Ends_The_Series_Without_Status) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Stiffness_Matrix_Controls_Type& c = Stiffness_Matrix_Controls;
   c.i_KmatrixMethod = 0;
   c.i_NumKmatrixPoints = 2;
@@ -268,7 +268,7 @@ TEST(Stiffness_Matrix, A_Reference_Thrust_Beyond_The_Buckling_Load_Ends_The_Seri
 
 TEST(Special_Pile_Run, Distributed_Load_Of_Each_Kind_Of_Run) {
   const Elastic_Test_Pile p;
-  Set_Up_Elastic_Pile(p);
+  Set_Up_Elastic_Pile_Model(p);
   Distributed_Load_Profiles.i_NumDistLoadPoints[0] = 2;
   Distributed_Load_Profiles.DistLoadDepth(1, 0) = 0.0;
   Distributed_Load_Profiles.DistLoadIntensity(1, 0) = 5.0;

@@ -26,7 +26,7 @@
 #include "engine/state/options.h"
 #include "engine/state/output_check.h"
 #include "engine/state/run_status.h"
-#include "fd_test_pile.h"
+#include "elastic_test_pile.h"
 #include "run_test_support.h"
 #include "test_support.h"
 
@@ -73,10 +73,10 @@ TEST(Equilibrium_Check_Thrust, Finite_Difference_Solution_Under_Thrust_Balances)
   for (double thrust_factor : {0.5, -0.5}) {
     for (const Case& c : cases) {
       SCOPED_TRACE("head type " + std::to_string(c.type) + ", thrust factor " + std::to_string(thrust_factor));
-      tavri_test::Uniform_Pile p;
+      tavri_test::Elastic_Test_Pile p;
       // A thrust of half the free-head buckling load sqrt(k EI) = 2 beta^2 EI (or that much tension).
       p.axial = thrust_factor * 2.0 * p.Beta() * p.Beta() * p.ei;
-      tavri_test::Set_Up_Pile(p);
+      tavri_test::Set_Up_Elastic_Pile_Nodes(p);
       Run_Options.IUNITS = i_Units_USCS;
       Set_Unit_Labels(i_Units_USCS);
       Pile_End_Conditions_Type& e = Pile_End_Conditions;
@@ -188,10 +188,10 @@ TEST(Equilibrium_Check_Thrust, Verdict_At_The_US_And_SI_Limits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("units " + std::to_string(c.units) + ", dm " + std::to_string(c.dm));
-    tavri_test::Uniform_Pile p;
+    tavri_test::Elastic_Test_Pile p;
     p.increments = 40;
     p.k = 0.0;
-    tavri_test::Set_Up_Pile(p);
+    tavri_test::Set_Up_Elastic_Pile_Nodes(p);
     Run_Options.IUNITS = c.units;
     Set_Unit_Labels(c.units);
     const int32_t n = p.N(), disturbed = 20;

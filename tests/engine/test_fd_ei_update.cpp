@@ -12,11 +12,11 @@
 #include "engine/state/section_ei_tables.h"
 #include "engine/state/sections.h"
 #include "engine/status.h"
-#include "fd_test_pile.h"
+#include "elastic_test_pile.h"
 
 using namespace tavri;
-using tavri_test::Set_Up_Pile;
-using tavri_test::Uniform_Pile;
+using tavri_test::Set_Up_Elastic_Pile_Nodes;
+using tavri_test::Elastic_Test_Pile;
 
 namespace {
 
@@ -51,8 +51,8 @@ double Secant_EI(const std::vector<Curve_Point>& c, double phi) {
 }
 
 // A pile whose node i has the curvature phi(i) exactly (y'' by central differences), in US units.
-void Set_Up_Curvatures(const Uniform_Pile& p, double (*phi)(double x)) {
-  Set_Up_Pile(p);
+void Set_Up_Curvatures(const Elastic_Test_Pile& p, double (*phi)(double x)) {
+  Set_Up_Elastic_Pile_Nodes(p);
   Run_Options.IUNITS = i_Units_USCS;
   Section_Records[1].SectionType = static_cast<int32_t>(Section_Type_Code::DrilledShaft);
   Node_Arrays.i_SectionAtNode.Fill(1);
@@ -71,7 +71,7 @@ void Set_Up_Curvatures(const Uniform_Pile& p, double (*phi)(double x)) {
 double Linear_Curvature(double x) { return 1e-7 * x; }  // 0 at the head, 1.2e-4 at the tip
 
 TEST(EI_Update, Node_EI_Follows_The_Moment_Curvature_Curve) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.ei = 1.2e10;  // lb-in^2: the moment of every node is EI phi
   Set_Up_Curvatures(p, Linear_Curvature);
   Update_Nodal_EI(1, 0.0);
@@ -95,7 +95,7 @@ TEST(EI_Update, Node_EI_Follows_The_Moment_Curvature_Curve) {
 }
 
 TEST(EI_Update, Secant_EI_At_And_Between_Curve_Points) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   Set_Up_Curvatures(p, Linear_Curvature);
   const double h = p.H();
   struct Case { double phi, moment_kip_in, expected_si; };
@@ -122,7 +122,7 @@ TEST(EI_Update, Secant_EI_At_And_Between_Curve_Points) {
 }
 
 TEST(EI_Update, Elastoplastic_Curve_Flags_Hinges_And_Their_Zones) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   Set_Up_Curvatures(p, Linear_Curvature);
   Run_Options.IUNITS = i_Units_SI;
   Set_Curve(1, 1, {{1e-5, 100}, {2e-5, 200}, {3e-5, 200}, {9e-5, 200}});
@@ -159,7 +159,7 @@ TEST(EI_Update, Elastoplastic_Curve_Flags_Hinges_And_Their_Zones) {
 }
 
 TEST(EI_Update, Thrust_Levels_Are_Interpolated_Linearly) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.ei = 1.2e10;
   Set_Up_Curvatures(p, Linear_Curvature);
   Axial_Thrust_List.i_NumThrustValues = 2;
@@ -184,7 +184,7 @@ TEST(EI_Update, Thrust_Levels_Are_Interpolated_Linearly) {
 }
 
 TEST(EI_Update, Elastic_And_Elastic_Plastic_Sections) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.ei = 1.2e10;
   Set_Up_Curvatures(p, Linear_Curvature);
   // Elastic section: nothing changes, not even the hinge flags.
@@ -217,8 +217,8 @@ TEST(EI_Update, Elastic_And_Elastic_Plastic_Sections) {
 }
 
 TEST(EI_Update, Damping_Averages_Under_Tension_After_Iteration_100) {
-  Uniform_Pile p;
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile_Nodes(p);
   Node_Arrays.EINode.Fill(4.0);
   Save_Previous_EI();
   EXPECT_EQ(Node_Arrays.EIPrevNode[p.N()], 4.0);
@@ -247,7 +247,7 @@ namespace {
 // equilibrium with the soil, every node's EI is the secant EI of the curve at its own curvature,
 // and the softened pile deflects more than the elastic one (2 H beta / k).
 TEST(EI_Update, Iterated_Solution_Reaches_A_Consistent_Softened_Pile) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.ei = 1.0e10;  // = the curve's first EI, 1e7 kip-in^2
   Set_Up_Curvatures(p, Linear_Curvature);
   const std::vector<Curve_Point> curve = {{2e-5, 200}, {6e-5, 400}, {2e-4, 600}, {1e-3, 700}};

@@ -10,18 +10,18 @@
 #include "engine/state/nodes.h"
 #include "engine/state/sections.h"
 #include "engine/status.h"
-#include "fd_test_pile.h"
+#include "elastic_test_pile.h"
 
 using namespace tavri;
-using tavri_test::Set_Up_Pile;
-using tavri_test::Uniform_Pile;
+using tavri_test::Set_Up_Elastic_Pile_Nodes;
+using tavri_test::Elastic_Test_Pile;
 
 namespace {
 
 constexpr double H = 10000.0;
 
-void Solve_Head(const Uniform_Pile& p, int32_t type, double c1, double c2) {
-  Set_Up_Pile(p);
+void Solve_Head(const Elastic_Test_Pile& p, int32_t type, double c1, double c2) {
+  Set_Up_Elastic_Pile_Nodes(p);
   Pile_End_Conditions_Type& pe = Pile_End_Conditions;
   pe.i_HeadLoadType = type;
   if (type <= 3) pe.HeadShear = c1; else pe.HeadY = c1;
@@ -33,7 +33,7 @@ void Solve_Head(const Uniform_Pile& p, int32_t type, double c1, double c2) {
 }
 
 TEST(Node_Moment_Shear, Free_Head_Moments_And_Shears_Follow_The_Closed_Form) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   Solve_Head(p, 1, H, 0.0);
   const double beta = p.Beta();
   double m_max = 0.0;
@@ -60,7 +60,7 @@ TEST(Node_Moment_Shear, Free_Head_Moments_And_Shears_Follow_The_Closed_Form) {
 }
 
 TEST(Node_Moment_Shear, Computed_Head_Values_Of_Each_Condition) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   const double beta = p.Beta();
   // Fixed head: the head moment is a result, -H/(2 beta); the slope is the prescribed zero.
   Solve_Head(p, 2, H, 0.0);
@@ -104,7 +104,7 @@ TEST(Node_Moment_Shear, Computed_Head_Values_Of_Each_Condition) {
 }
 
 TEST(Node_Moment_Shear, Axial_Thrust_Enters_The_Shear) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.axial = 0.5 * p.Beta() * p.Beta() * p.ei;
   Solve_Head(p, 1, H, 0.0);
   Compute_Node_Moment_Shear(1);
@@ -119,7 +119,7 @@ TEST(Node_Moment_Shear, Axial_Thrust_Enters_The_Shear) {
 }
 
 TEST(Node_Moment_Shear, Combined_Stress_At_The_Extreme_Fibre) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.axial = 50000.0;
   Solve_Head(p, 1, H, 0.0);
   Node_Result_Scalars.StressMax = 0.0;

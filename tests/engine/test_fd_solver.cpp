@@ -12,13 +12,13 @@
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/status.h"
-#include "fd_test_pile.h"
+#include "elastic_test_pile.h"
 #include "test_support.h"
 
 using namespace tavri;
 using tavri_test::FD_Moment;
-using tavri_test::Set_Up_Pile;
-using tavri_test::Uniform_Pile;
+using tavri_test::Set_Up_Elastic_Pile_Nodes;
+using tavri_test::Elastic_Test_Pile;
 
 namespace {
 
@@ -41,27 +41,27 @@ std::vector<double> Deflections(int32_t n) {
 }
 
 // Solves one pass for a head condition on a fresh pile and returns the deflections.
-std::vector<double> Solve(const Uniform_Pile& p, int32_t type, double c1, double c2) {
-  Set_Up_Pile(p);
+std::vector<double> Solve(const Elastic_Test_Pile& p, int32_t type, double c1, double c2) {
+  Set_Up_Elastic_Pile_Nodes(p);
   Set_Head(type, c1, c2);
   Solve_FD_Deflections(1);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   return Deflections(p.N());
 }
 
-double Head_Moment(const Uniform_Pile& p) {
+double Head_Moment(const Elastic_Test_Pile& p) {
   const double h = p.H();
   return p.ei * (Node_Arrays.YNode[2] - 2.0 * Node_Arrays.YNode[1] + Iteration_State.YAboveHead1) / (h * h);
 }
 
-double Max_Abs_Interior_Moment(const Uniform_Pile& p) {
+double Max_Abs_Interior_Moment(const Elastic_Test_Pile& p) {
   double m = 0.0;
   for (int32_t i = 2; i < p.N(); ++i) m = std::max(m, std::fabs(FD_Moment(i, p.ei, p.H())));
   return m;
 }
 
 // Soil reaction resultant and its moment about the head, trapezoid weights (half at both ends).
-void Soil_Resultants(const Uniform_Pile& p, double& force, double& moment) {
+void Soil_Resultants(const Elastic_Test_Pile& p, double& force, double& moment) {
   force = moment = 0.0;
   for (int32_t i = 1; i <= p.N(); ++i) {
     const double w = (i == 1 || i == p.N()) ? 0.5 * p.H() : p.H();
@@ -81,7 +81,7 @@ constexpr double H = 10000.0;  // head shear, lb
 
 TEST(FD_Solver, Free_Head_Matches_Long_Beam_On_Elastic_Foundation) {
   for (int32_t increments : {100, 400}) {
-    Uniform_Pile p;
+    Elastic_Test_Pile p;
     p.increments = increments;
     Solve(p, 1, H, 0.0);
     const double beta = p.Beta();
@@ -94,7 +94,7 @@ TEST(FD_Solver, Free_Head_Matches_Long_Beam_On_Elastic_Foundation) {
 }
 
 TEST(FD_Solver, Fixed_Head_Matches_Long_Beam_On_Elastic_Foundation) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   Solve(p, 2, H, 0.0);
   const double beta = p.Beta();
   EXPECT_NEAR(Node_Arrays.YNode[1], H * beta / p.k, 0.01 * H * beta / p.k);
@@ -103,7 +103,7 @@ TEST(FD_Solver, Fixed_Head_Matches_Long_Beam_On_Elastic_Foundation) {
 }
 
 TEST(FD_Solver, Rotational_Restraint_Spans_Free_And_Fixed_Heads) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   const auto free_head = Solve(p, 1, H, 0.0);
   const auto fixed_head = Solve(p, 2, H, 0.0);
   Expect_Same_Profile(Solve(p, 3, H, 0.0), free_head, 1e-9);
@@ -115,7 +115,7 @@ TEST(FD_Solver, Rotational_Restraint_Spans_Free_And_Fixed_Heads) {
 }
 
 TEST(FD_Solver, Deflection_Conditions_Reproduce_Shear_Conditions) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   // A head moment and shear; the deflection-and-moment condition with the resulting head deflection
   // must give the same pile.
   const double m0 = 2.0e6;
@@ -130,7 +130,7 @@ TEST(FD_Solver, Deflection_Conditions_Reproduce_Shear_Conditions) {
 }
 
 TEST(FD_Solver, Phantom_Nodes_Of_Deflection_Conditions) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   Solve(p, 5, 0.5, 0.0);
   EXPECT_DOUBLE_EQ(Node_Arrays.YNode[1], 0.5);
   EXPECT_DOUBLE_EQ(Iteration_State.YAboveHead1, Node_Arrays.YNode[2]);
@@ -140,7 +140,7 @@ TEST(FD_Solver, Phantom_Nodes_Of_Deflection_Conditions) {
 }
 
 TEST(FD_Solver, Soil_Reactions_Balance_Head_Shear_And_Moment) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   double force, moment;
   Solve(p, 1, H, 0.0);
   Soil_Resultants(p, force, moment);
@@ -163,7 +163,7 @@ TEST(FD_Solver, Axial_Thrust_Matches_Beam_Column_Closed_Form) {
   struct Case { int32_t head_type; double factor; };
   const Case cases[] = {{1, 0.5}, {1, 1.0}, {1, 1.5}, {2, 0.5}, {2, 1.0}, {2, 1.5}, {2, 2.0}, {1, -1.0}};
   for (const Case& c : cases) {
-    Uniform_Pile p;
+    Elastic_Test_Pile p;
     const double lambda = p.Beta();
     p.axial = c.factor * lambda * lambda * p.ei;
     Solve(p, c.head_type, H, 0.0);
@@ -199,8 +199,8 @@ TEST(FD_Solver, Axial_Thrust_Matches_Beam_Column_Closed_Form) {
 }
 
 TEST(FD_Solver, Uniform_Distributed_Load_Is_Carried_By_The_Soil) {
-  Uniform_Pile p;
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile_Nodes(p);
   const double q = 50.0;  // lb/in
   for (int32_t i = 1; i <= p.N(); ++i) Node_Arrays.LatLoadNode[i] = Node_Arrays.DistLoadNode[i] = q;
   Set_Head(1, 0.0, 0.0);
@@ -212,7 +212,7 @@ TEST(FD_Solver, Uniform_Distributed_Load_Is_Carried_By_The_Soil) {
 }
 
 TEST(FD_Solver, Zero_Load_Gives_Zero_Deflection) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   for (int32_t type = 1; type <= 5; ++type) {
     const auto y = Solve(p, type, 0.0, 0.0);
     for (double v : y) ASSERT_EQ(v, 0.0) << type;
@@ -222,8 +222,8 @@ TEST(FD_Solver, Zero_Load_Gives_Zero_Deflection) {
 }
 
 TEST(FD_Solver, Convergence_Measures_Track_The_Change_Of_Deflection) {
-  Uniform_Pile p;
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile_Nodes(p);
   Set_Head(1, H, 0.0);
   Solve_FD_Deflections(1);
   // From zero deflections the largest change is the head deflection, credited to node 2.
@@ -262,8 +262,8 @@ TEST(FD_Solver, Convergence_Measures_Track_The_Change_Of_Deflection) {
 }
 
 TEST(FD_Solver, Head_Stiffness_Is_Shared_With_Node_Two_And_Tip_Phantom_Is_Linear) {
-  Uniform_Pile p;
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile_Nodes(p);
   Node_Arrays.EINode[2] = 0.5 * p.ei;
   Set_Head(1, H, 0.0);
   Solve_FD_Deflections(1);
@@ -273,8 +273,8 @@ TEST(FD_Solver, Head_Stiffness_Is_Shared_With_Node_Two_And_Tip_Phantom_Is_Linear
 }
 
 TEST(FD_Solver, Tip_Shear_And_Tip_Moment_From_Their_Curves) {
-  Uniform_Pile p;
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile_Nodes(p);
   Option_Flags.UseTipShear = true;
   Option_Flags.UseTipMoment = true;
   Tip_Shear_Curve.NumTipShearPoints = 3;
@@ -310,10 +310,10 @@ TEST(FD_Solver, Tip_Shear_And_Tip_Moment_From_Their_Curves) {
 }
 
 TEST(FD_Solver, Short_Pile_With_Tip_Shear_Stays_In_Equilibrium) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.length = 240.0;  // short: the tip moves
   p.increments = 120;
-  Set_Up_Pile(p);
+  Set_Up_Elastic_Pile_Nodes(p);
   Option_Flags.UseTipShear = true;
   Tip_Shear_Curve.NumTipShearPoints = 2;
   Tip_Shear_Curve.TipShearCurveY[2] = 1.0;
@@ -329,8 +329,8 @@ TEST(FD_Solver, Short_Pile_With_Tip_Shear_Stays_In_Equilibrium) {
 }
 
 TEST(FD_Solver, Side_Resistance_Couples_Follow_The_Deflection_Gradient) {
-  Uniform_Pile p;
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;
+  Set_Up_Elastic_Pile_Nodes(p);
   Option_Flags.UseSideResistanceMoment = true;
   const int32_t n = p.N();
   for (int32_t i = 1; i <= n; ++i) {
@@ -363,12 +363,12 @@ namespace {
 // A rotational spring at the tip of a short pile restrains it: the tip rotates less and the head
 // deflects less than with a free tip, and the spring's moment matches the converged tip rotation.
 TEST(FD_Solver, Tip_Moment_Spring_Restrains_A_Short_Pile) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.length = 240.0;
   p.increments = 120;
   double free_rotation = 0.0, free_head = 0.0;
   for (bool spring : {false, true}) {
-    Set_Up_Pile(p);
+    Set_Up_Elastic_Pile_Nodes(p);
     Option_Flags.UseTipMoment = spring;
     Tip_Moment_Curve.NumTipMomentPoints = 2;
     Tip_Moment_Curve.TipMomentCurveRot[2] = 0.01;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../engine/fd_test_pile.h"
+#include "elastic_test_pile.h"
 #include "engine/solver.h"
 #include "engine/state/nodes.h"
 #include "engine/state/soil.h"
@@ -27,8 +27,8 @@ void Free_Head(double shear) {
 }
 
 TEST(PY_With_Solver, Elastic_Subgrade_Layers_Give_The_Beam_On_Elastic_Foundation) {
-  Uniform_Pile p;  // 1200 in, EI 2e10 lb-in^2, 24 in wide; Es = k b = 1000 lb/in^2
-  Set_Up_Pile(p);
+  Elastic_Test_Pile p;  // 1200 in, EI 2e10 lb-in^2, 24 in wide; Es = k b = 1000 lb/in^2
+  Set_Up_Elastic_Pile_Nodes(p);
   Lay_Out_Layers({{16, 0, 300}, {16, 300, 1300}}, p.length, 1, false);
   const double ks = p.k / p.width;  // subgrade modulus, pci
   Set_Column(Soil_Property_Profile.ElasticSubgradeModulus, {ks, ks, ks, ks});
@@ -44,9 +44,9 @@ TEST(PY_With_Solver, Elastic_Subgrade_Layers_Give_The_Beam_On_Elastic_Foundation
 }
 
 TEST(PY_With_Solver, Soft_Clay_Iteration_Balances_The_Head_Shear_On_The_Curve) {
-  Uniform_Pile p;
+  Elastic_Test_Pile p;
   p.increments = 200;
-  Set_Up_Pile(p);
+  Set_Up_Elastic_Pile_Nodes(p);
   // Soft clay c = 4 psi, gamma' = 0.02 pci, eps50 = 0.01 to below the tip.
   Lay_Out_Layers({{1, 0, 1300}}, p.length, 1, false);
   Set_Column(Soil_Property_Profile.Cohesion, {4.0, 4.0});
