@@ -1,10 +1,17 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/output.h"
+#include "engine/state/shared_table.h"
+#include "engine/status.h"
+#include "input/input.h"
+#include "input/input_cursor.h"
 #include "report/report_clock.h"
 #include "run/run.h"
 
@@ -73,6 +80,109 @@ Run_Result Run_Input(const fs::path& dir, const std::string& input, int32_t deci
 
 Run_Result Run_Input_File(const fs::path& dir, const fs::path& input, int32_t decimal_selector) {
   return Run_Input(dir, Read_File(input), decimal_selector);
+}
+
+Run_Result Run_Text(const std::string& input, int32_t decimal_selector) {
+  Scratch_Dir dir;
+  return Run_Input(dir.Path(), input, decimal_selector);
+}
+
+Run_Result Run_File(const fs::path& input, int32_t decimal_selector) {
+  Scratch_Dir dir;
+  return Run_Input_File(dir.Path(), input, decimal_selector);
+}
+
+Read_Result Read_Input_Text(const std::string& input) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "run.in", input);
+  tavri::Reset_All_Shared_Tables();
+  tavri::Sink_Open(tavri::Output_Report_File, (d.Path() / "run.out").string().c_str(), '.');
+  tavri::Sink_Open(tavri::Runtime_Message_File, (d.Path() / "run.msg").string().c_str(), '.');
+  std::FILE* f = std::fopen((d.Path() / "run.in").string().c_str(), "rb");
+  tavri::Input_Cursor_Start(f);
+  if (tavri::Read_Line_Whole("the header line")) tavri::Read_Input_Data();
+  tavri::Input_Cursor_Start(nullptr);
+  std::fclose(f);
+  tavri::Sink_Close(tavri::Output_Report_File);
+  tavri::Sink_Close(tavri::Runtime_Message_File);
+  Read_Result r;
+  r.status = tavri::Run_Status.ErrorStatus;
+  r.report = Read_File(d.Path() / "run.out");
+  r.messages = Read_File(d.Path() / "run.msg");
+  return r;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int Count_Of(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;
+  return n;
+}
+
+std::vector<std::string> Lines_Starting_With(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    pos = end + 1;
+  }
+  return found;
+}
+
+std::string First_Frame_Line(const std::string& text) {
+  std::size_t p = text.find("****");
+  if (p == std::string::npos) return {};
+  std::size_t e = text.find('\n', p);
+  return text.substr(p, e == std::string::npos ? std::string::npos : e - p);
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+std::string Report_Rule() { return std::string(80, '-'); }
+
+std::string Heading(const std::string& title) {
+  return "\n" + Report_Rule() + "\n" + Blanks(40 - static_cast<int>(title.size() / 2)) + title + "\n" + Report_Rule() +
+         "\n\n";
+}
+
+std::string Centred_12(const std::string& ten) { return " " + ten + " "; }
+
+std::string Value_Line(std::string label, const std::string& value) {
+  label.resize(55, ' ');
+  return label + "= " + value + "\n";
+}
+
+double Report_Value(const std::string& report, const std::string& label) {
+  for (const std::string& line : Lines_Of(report))
+    if (line.rfind(label, 0) == 0 && line.size() > 57 && line.compare(55, 2, "= ") == 0)
+      return std::stod(line.substr(57));
+  ADD_FAILURE() << "no line " << label;
+  return 0.0;
+}
+
+std::size_t Plot_Label_Column(const std::string& line) {
+  return line.size() < 120 ? std::string::npos : line.find("Line ", 115);
+}
+
+std::vector<double> Plot_Values_Of(const std::string& line) {
+  const std::size_t at = Plot_Label_Column(line);
+  std::istringstream values(line.substr(0, at == std::string::npos ? 119 : at));
+  std::vector<double> v;
+  for (double x; values >> x;) v.push_back(x);
+  return v;
+}
+
+std::vector<std::vector<double>> Plot_Records(const std::string& plot, const std::string& label) {
+  std::vector<std::vector<double>> out;
+  for (const std::string& line : Lines_Of(plot)) {
+    const std::size_t at = Plot_Label_Column(line);
+    if (at != std::string::npos && line.compare(at, label.size(), label) == 0) out.push_back(Plot_Values_Of(line));
+  }
+  return out;
 }
 
 }  // namespace tavri_test

@@ -1,4 +1,5 @@
-// Helpers of the tests: a scratch directory, a run of LGO on an input text, and file reading.
+// Helpers of the tests: a scratch directory, a run of LGO on an input text, file reading, text queries,
+// the layout of report lines and the values of plot records.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +39,55 @@ Run_Result Run_Input_File(const std::filesystem::path& dir, const std::filesyste
                           int32_t decimal_selector = 1);
 // Calls LGO in dir as it is (NAMES.DAT and files written by the test).
 int32_t Call_LGO_In(const std::filesystem::path& dir, int32_t version = 11008, int32_t decimal_selector = 1);
+// Run_Input and Run_Input_File in a scratch directory of their own, removed once the files are read.
+Run_Result Run_Text(const std::string& input, int32_t decimal_selector = 1);
+Run_Result Run_File(const std::filesystem::path& input, int32_t decimal_selector = 1);
 
-// Captures what the engine writes to the report sink while `body` runs.
+// The input reader alone on an input text: the shared tables rebuilt as at the start of a call, the
+// report and message sinks on files in a scratch directory, Read_Input_Data on the text after its
+// header line. The tables stay as the reader left them.
+struct Read_Result {
+  int32_t status = 0;
+  std::string report, messages;
+};
+Read_Result Read_Input_Text(const std::string& input);
+
+// ---- Text queries ----
+
+[[nodiscard]] bool Contains(const std::string& text, const std::string& part);
+// Number of times a text occurs (occurrences counted without overlap).
+[[nodiscard]] int Count_Of(const std::string& text, const std::string& part);
+// Lines of a text that begin with a prefix, in order.
+[[nodiscard]] std::vector<std::string> Lines_Starting_With(const std::string& text, const std::string& prefix);
+// The line that starts at the first "****" (the frame line of an error message); empty when none.
+[[nodiscard]] std::string First_Frame_Line(const std::string& text);
+
+// ---- Report lines, laid out as the report writers lay them ----
+
+[[nodiscard]] std::string Blanks(int n);
+// The 80-dash rule above and below a section heading.
+[[nodiscard]] std::string Report_Rule();
+// A section heading block: a blank line, the rule, the title from column 41 - L/2, the rule, a blank line.
+[[nodiscard]] std::string Heading(const std::string& title);
+// A 10-character text centred in a 12-character table cell.
+[[nodiscard]] std::string Centred_12(const std::string& ten);
+// A value line: the label padded (or cut) to 55 characters, "= " in columns 56-57, then the value.
+[[nodiscard]] std::string Value_Line(std::string label, const std::string& value);
+// The number after "= " (column 56) on the first value line whose label starts with `label`; a
+// failure of the test when there is none.
+[[nodiscard]] double Report_Value(const std::string& report, const std::string& label);
+
+// ---- Plot records: values, then the label from column 120 (later when the values reach it) ----
+
+// Where the label of a plot record starts ("Line " at or after column 116), npos when none.
+[[nodiscard]] std::size_t Plot_Label_Column(const std::string& line);
+// The numbers before the label of a plot record (before column 120 when the line has no label).
+[[nodiscard]] std::vector<double> Plot_Values_Of(const std::string& line);
+// The values of every record whose label starts with `label`, in order.
+[[nodiscard]] std::vector<std::vector<double>> Plot_Records(const std::string& plot, const std::string& label);
+
+// Captures what the engine writes to the report sink while `body` runs. The other captures (one sink,
+// the three run files at once) are in test_support_capture.h.
 template <typename F>
 std::string Capture_Report(F body);
 

@@ -1,3 +1,5 @@
+// Capture of the output sinks: what the engine writes to the report, plot and message files while a
+// body runs, each sink opened on a temporary file and closed again afterwards.
 #pragma once
 
 #include <cstdio>
@@ -7,14 +9,16 @@
 
 namespace tavri_test {
 
-// Opens the sink on a temporary file, runs body, and returns what was written.
-template <typename F>
-std::string Capture_Sink(tavri::Output_Sink& sink, char decimal, F body) {
+namespace capture_detail {
+// Opens the sink on a fresh temporary file.
+inline void Open_On_Temporary(tavri::Output_Sink& sink, char decimal) {
   tavri::Sink_Close(sink);
   sink = tavri::Output_Sink{};
   sink.decimal = decimal;
   sink.f = std::tmpfile();
-  body();
+}
+// Reads back what the sink's file holds and leaves the sink closed.
+inline std::string Read_Back(tavri::Output_Sink& sink) {
   std::fflush(sink.f);
   std::rewind(sink.f);
   std::string out;
@@ -25,10 +29,39 @@ std::string Capture_Sink(tavri::Output_Sink& sink, char decimal, F body) {
   sink = tavri::Output_Sink{};
   return out;
 }
+}  // namespace capture_detail
+
+// Opens the sink on a temporary file, runs body, and returns what was written (a pending line as it
+// stands, without an end of line).
+template <typename F>
+std::string Capture_Sink(tavri::Output_Sink& sink, char decimal, F body) {
+  capture_detail::Open_On_Temporary(sink, decimal);
+  body();
+  return capture_detail::Read_Back(sink);
+}
 
 template <typename F>
 std::string Capture_Report(F body) {
   return Capture_Sink(tavri::Output_Report_File, '.', body);
+}
+
+struct Run_Files_Text {
+  std::string report, plot, messages;
+};
+
+// Opens the report, plot and message sinks on temporary files, runs body, and returns what was
+// written to each, a pending line ended. The plot file always has the decimal point.
+template <typename F>
+Run_Files_Text Capture_Run_Files(F body, char decimal = '.') {
+  tavri::Output_Sink* sinks[3] = {&tavri::Output_Report_File, &tavri::Plot_Output_File, &tavri::Runtime_Message_File};
+  for (tavri::Output_Sink* s : sinks) capture_detail::Open_On_Temporary(*s, s == &tavri::Plot_Output_File ? '.' : decimal);
+  body();
+  std::string out[3];
+  for (int k = 0; k < 3; ++k) {
+    if (sinks[k]->column > 0) tavri::Sink_End_Line(*sinks[k]);
+    out[k] = capture_detail::Read_Back(*sinks[k]);
+  }
+  return {out[0], out[1], out[2]};
 }
 
 }  // namespace tavri_test

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,37 +37,20 @@ std::string Pipe_Input(const std::string& options, const std::string& blocks, co
          blocks + loading + "END\n";
 }
 
-// The values of every plot record whose label starts with `label`.
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> out;
-  for (const std::string& line : Lines_Of(plot)) {
-    if (line.size() < 120) continue;
-    const std::size_t at = line.find("Line ", 115);
-    if (at == std::string::npos || line.compare(at, label.size(), label) != 0) continue;
-    std::istringstream values(line.substr(0, at));
-    std::vector<double> v;
-    for (double x; values >> x;) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
-
 }  // namespace
 
 TEST(Special_Runs_Through_LGO, Stiffness_Pushover_And_Buckling_After_The_Load_Case) {
-  Scratch_Dir dir;
   const std::string blocks =
       "FOUNDATION STIFFNESS\n0\n2\n1\n"
       "PILE PUSHOVER ANALYSIS  DATA\n1\n1\n2\n0.5\n0.25\n0\n0.0\n"
       "DATA PILE BUCKLING ANALYSIS\n0\n3\n1000.0\n0.0\n0.0\n0.0\n0.0\n2000000.0\n";
-  const Run_Result r = Run_Input(
-      dir.Path(), Pipe_Input("ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n", blocks,
+  const Run_Result r = Run_Text(Pipe_Input("ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n", blocks,
                              "LOADING\n1\n1 1 20000.0 0.0 0.0 0 1\n"));
   ASSERT_EQ(r.code, 0) << r.messages;
   const double b = Beta();
 
   // Two stiffness points from the load of case 1: every one the closed-form stiffness.
-  const auto k_values = Records(r.plot, "Line 15");
+  const auto k_values = Plot_Records(r.plot, "Line 15");
   ASSERT_EQ(k_values.size(), 2u);
   for (const auto& v : k_values) {
     ASSERT_EQ(v.size(), 8u);
@@ -80,13 +62,13 @@ TEST(Special_Runs_Through_LGO, Stiffness_Pushover_And_Buckling_After_The_Load_Ca
   EXPECT_NEAR(k_values[1][0], 20000.0, 1e-3);  // the second shear step is the load of case 1
 
   // Fixed-head pushover to 0.25 and 0.5 in: head shear 4 EI beta^3 y.
-  const auto steps = Records(r.plot, "Line 17:");
+  const auto steps = Plot_Records(r.plot, "Line 17:");
   ASSERT_EQ(steps.size(), 2u);
   for (const auto& v : steps) EXPECT_NEAR(std::fabs(v[3]), 4.0 * EI * b * b * b * v[2], 0.02 * 4.0 * EI * b * b * b * v[2]);
   EXPECT_DOUBLE_EQ(steps[1][2], 0.5);
 
   // Buckling trials at 0, 1000 and 2000 kips; the free-head pile buckles at sqrt(Es EI).
-  const auto trials = Records(r.plot, "Line 18: axial thrust");
+  const auto trials = Plot_Records(r.plot, "Line 18: axial thrust");
   ASSERT_EQ(trials.size(), 3u);
   const double rho = std::pow(Es / EI, 0.25), pcr = std::sqrt(Es * EI);
   for (const auto& v : trials) {
@@ -108,12 +90,11 @@ TEST(Special_Runs_Through_LGO, Stiffness_Pushover_And_Buckling_After_The_Load_Ca
 }
 
 TEST(Special_Runs_Through_LGO, LRFD_Combination_Loads_The_Pile_Head_With_Its_Factored_Shear) {
-  Scratch_Dir dir;
   // Dead 10000 lbs and live 5000 lbs of horizontal force; 1.25 DL + 1.75 LL = 21250 lbs.
   const std::string blocks =
       "LRFD LOADS\n2\n1 1 10000.0 0.0 0.0 0\n2 2 5000.0 0.0 0.0 0\n"
       "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n";
-  const Run_Result r = Run_Input(dir.Path(), Pipe_Input("UseLRFD YES\n", blocks, ""));
+  const Run_Result r = Run_Text(Pipe_Input("UseLRFD YES\n", blocks, ""));
   ASSERT_EQ(r.code, 0) << r.messages << r.report.substr(0, 3000);
   EXPECT_NE(r.report.find("Factored Horizontal Force =                 21250.00 lbs"), std::string::npos);
   const double y = 2.0 * Beta() * 21250.0 / Es;
@@ -121,16 +102,15 @@ TEST(Special_Runs_Through_LGO, LRFD_Combination_Loads_The_Pile_Head_With_Its_Fac
 }
 
 TEST(Special_Runs_Through_LGO, LRFD_Run_Stiffness_From_The_Displacements_Of_The_First_Combination) {
-  Scratch_Dir dir;
   // A dead load of 10000 lbs at the head and 2 lb/in over the top 100 in (factored 1.25).
   const std::string blocks =
       "LRFD LOADS\n1\n1 1 10000.0 0.0 0.0 2\n1 0.0 2.0\n2 100.0 2.0\n"
       "LRFD FACTORS AND CASES\n1\n1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
       "FOUNDATION STIFFNESS\n1\n2\n1\n";
-  const Run_Result r = Run_Input(dir.Path(), Pipe_Input("UseLRFD YES\nComputeKmatrix YES\n", blocks, ""));
+  const Run_Result r = Run_Text(Pipe_Input("UseLRFD YES\nComputeKmatrix YES\n", blocks, ""));
   ASSERT_EQ(r.code, 0) << r.messages;
   const double b = Beta();
-  const auto k_values = Records(r.plot, "Line 15");
+  const auto k_values = Plot_Records(r.plot, "Line 15");
   ASSERT_EQ(k_values.size(), 2u);
   for (const auto& v : k_values) {
     EXPECT_NEAR(v[2], 4.0 * EI * b * b * b, 0.02 * 4.0 * EI * b * b * b);  // K22
@@ -153,7 +133,7 @@ namespace {
 std::string Stiffness_And_Pushover_Records(const std::string& plot) {
   std::string records;
   for (const std::string& line : Lines_Of(plot)) {
-    const std::size_t at = line.size() >= 120 ? line.find("Line ", 115) : std::string::npos;
+    const std::size_t at = Plot_Label_Column(line);
     if (at == std::string::npos) continue;
     for (const char* label : {"Line 14", "Line 15", "Line 16", "Line 17"})
       if (line.compare(at, std::char_traits<char>::length(label), label) == 0) records += line + "\n";
@@ -172,8 +152,7 @@ TEST(Special_Runs_Through_LGO, Stiffness_And_Pushover_Do_Not_Depend_On_A_Length_
   const std::string special = "FOUNDATION STIFFNESS\n0\n2\n1\nPILE PUSHOVER ANALYSIS  DATA\n1\n1\n2\n0.5\n0.25\n0\n0.0\n";
   const std::string side = "SIDE RESISTANCE\n2\n1 0.0 10.0\n2 90.0 10.0\n";
   const auto run = [&](const std::string& blocks, int study_flag) {
-    Scratch_Dir dir;
-    return Run_Input(dir.Path(), Pipe_Input(options, blocks, "LOADING\n1\n1 1 20000.0 0.0 0.0 " +
+    return Run_Text(Pipe_Input(options, blocks, "LOADING\n1\n1 1 20000.0 0.0 0.0 " +
                                                                  std::to_string(study_flag) + " 1\n"));
   };
   const Run_Result without_study = run(side + special, 1);
@@ -203,9 +182,7 @@ TEST(Special_Runs_Through_LGO, Stiffness_And_Pushover_Do_Not_Depend_On_A_Length_
 // load case 1 carries these loads gives the same matrix.
 TEST(Special_Runs_Through_LGO, LRFD_Stiffness_Matrix_Is_Based_On_Combination_1) {
   const std::string stiffness = "FOUNDATION STIFFNESS\n0\n2\n1\n";
-  Scratch_Dir d1, d2;
-  const Run_Result lrfd = Run_Input(
-      d1.Path(), Pipe_Input("UseLRFD YES\nComputeKmatrix YES\n",
+  const Run_Result lrfd = Run_Text(Pipe_Input("UseLRFD YES\nComputeKmatrix YES\n",
                             "LRFD LOADS\n2\n1 1 10000.0 100000.0 200000.0 0\n2 2 5000.0 50000.0 100000.0 0\n"
                             "LRFD FACTORS AND CASES\n1\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n" +
                                 stiffness,
@@ -214,12 +191,11 @@ TEST(Special_Runs_Through_LGO, LRFD_Stiffness_Matrix_Is_Based_On_Combination_1) 
   EXPECT_DOUBLE_EQ(tavri::LRFD_Factored_Loads.FactoredShear[1], 21250.0);
   EXPECT_DOUBLE_EQ(tavri::LRFD_Factored_Loads.FactoredMoment[1], 212500.0);
   EXPECT_DOUBLE_EQ(tavri::LRFD_Factored_Loads.FactoredAxialThrust[1], 425000.0);
-  const Run_Result conventional = Run_Input(
-      d2.Path(), Pipe_Input("ComputeKmatrix YES\n", stiffness, "LOADING\n1\n1 1 21250.0 212500.0 425000.0 1 1\n"));
+  const Run_Result conventional = Run_Text(Pipe_Input("ComputeKmatrix YES\n", stiffness, "LOADING\n1\n1 1 21250.0 212500.0 425000.0 1 1\n"));
   ASSERT_EQ(conventional.code, 0) << conventional.messages;
 
-  const auto k_lrfd = Records(lrfd.plot, "Line 15");
-  const auto k_conventional = Records(conventional.plot, "Line 15");
+  const auto k_lrfd = Plot_Records(lrfd.plot, "Line 15");
+  const auto k_conventional = Plot_Records(conventional.plot, "Line 15");
   ASSERT_EQ(k_lrfd.size(), 2u);
   EXPECT_EQ(k_lrfd, k_conventional);
   // The shear series rises to the factored shear (arithmetic steps V/2, V); the moment series to M.

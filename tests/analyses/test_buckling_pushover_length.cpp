@@ -29,25 +29,6 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-struct Output {
-  std::string report, plot;
-};
-
-template <typename F>
-Output Capture(F body) {
-  Output out;
-  out.plot = Capture_Sink(Plot_Output_File, '.', [&] { out.report = Capture_Report(body); });
-  return out;
-}
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 double Free_Head_Deflection(const Elastic_Test_Pile& p, double v, double axial) {
   const double rho = std::pow(p.k / p.ei, 0.25), pcr = std::sqrt(p.k * p.ei);
   const double alpha = rho * std::sqrt((1.0 - axial / (2.0 * pcr)) / 2.0);
@@ -72,7 +53,7 @@ TEST(Pile_Buckling, Head_Deflections_And_Fitted_Capacity_Match_The_Beam_On_Elast
   const double pcr = std::sqrt(p.k * p.ei);
   Set_Buckling(1000.0, 0.0, 0.8 * pcr, 5);
   Load_Case_Table.i_NumLoadCases = 3;
-  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pile_Buckling(); });
   const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
   ASSERT_EQ(r.i_NumBucklingTrials, 5);
   for (int32_t k = 1; k <= 5; ++k) {
@@ -93,7 +74,7 @@ TEST(Pile_Buckling, Head_Deflections_And_Fitted_Capacity_Match_The_Beam_On_Elast
   EXPECT_TRUE(Contains(out.report, "Fitting parameter a (slope)                            = "));
   // An elastic section has no plastic moment to compare with.
   EXPECT_FALSE(Contains(out.report, "Maximum moment is"));
-  EXPECT_EQ(Count(out.plot, "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)\n"), 5);
+  EXPECT_EQ(Count_Of(out.plot, "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)\n"), 5);
   EXPECT_TRUE(Contains(out.plot, "    5"));
   EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 3);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
@@ -106,7 +87,7 @@ TEST(Pile_Buckling, Loads_Above_The_Structural_Capacity_Are_Lowered_With_Warning
   Section_Records[1].NomAxialCompCapacity = 1.0e6;
   Section_EI_Tables.NominalMomentCapacity(1, 1) = 4.0e6;
   Set_Buckling(1000.0, 2.0e6, 3.0e6, 3);
-  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pile_Buckling(); });
   EXPECT_DOUBLE_EQ(Buckling_Controls.BucklingMinLoad, 1.0e6);
   EXPECT_DOUBLE_EQ(Buckling_Controls.BucklingMaxLoad, 1.0e6);
   EXPECT_EQ(Warning_Register.WarningOccurrences[356], 1);
@@ -126,7 +107,7 @@ TEST(Pile_Buckling, No_Recorded_Trial_Is_Runtime_Error_47) {
   Set_Up_Elastic_Pile_Model(p);
   Run_Options.MaxDeflectionLimit = 1.0e-6;  // every trial converges above it and is not recorded
   Set_Buckling(1000.0, 0.0, 1.0e6, 3);
-  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pile_Buckling(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 247);
   EXPECT_TRUE(Contains(out.report,
                        "\n\n**** Runtime Error No. 47 ****\n\n"
@@ -146,7 +127,7 @@ TEST(Pile_Buckling, Trials_Stop_At_The_First_Thrust_Beyond_The_Buckling_Load) {
   Set_Up_Elastic_Pile_Model(p);
   const double pcr = std::sqrt(p.k * p.ei);
   Set_Buckling(1000.0, 0.0, 2.0 * pcr, 6);
-  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pile_Buckling(); });
   const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
   ASSERT_EQ(r.i_NumBucklingTrials, 3);
   for (int32_t k = 1; k <= 3; ++k) {
@@ -167,7 +148,7 @@ TEST(Pile_Buckling, Trials_Stop_At_The_First_Thrust_Beyond_The_Buckling_Load) {
   EXPECT_NEAR(1.0 / r.BucklingFitSlope + r.BucklingThrust[1], pcr, 0.05 * pcr);
   EXPECT_DOUBLE_EQ(r.BucklingCapacity, 0.8 * pcr);
   EXPECT_TRUE(Contains(out.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"));
-  EXPECT_EQ(Count(out.plot, "Line 18: axial thrust (lbs)"), 3);
+  EXPECT_EQ(Count_Of(out.plot, "Line 18: axial thrust (lbs)"), 3);
   EXPECT_EQ(out.plot.substr(0, 5), "    3");
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
 }
@@ -189,7 +170,7 @@ TEST(Pile_Buckling, Fewer_Than_Three_Stable_Trials_Give_No_Capacity_Estimate) {
     SCOPED_TRACE(c.name);
     Set_Up_Elastic_Pile_Model(p);
     Set_Buckling(1000.0, c.min_ratio * pcr, c.max_ratio * pcr, c.n);
-    const Output out = Capture([] { Compute_Pile_Buckling(); });
+    const Run_Files_Text out = Capture_Run_Files([] { Compute_Pile_Buckling(); });
     const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
     EXPECT_EQ(r.i_NumBucklingTrials, c.stable);
     EXPECT_EQ(r.i_FirstUnstableTrial, c.stable + 1);
@@ -220,9 +201,8 @@ TEST(Pile_Buckling, Trials_Without_An_Approach_To_Buckling_Give_No_Negative_Capa
   // Ten trials of a stiff pile up to 90 kips: the head deflection grows almost linearly with the
   // thrust, and the convergence tolerance scatters the fitted slope below zero. The asymptote 1/a + P(1)
   // would be a negative capacity; the trials bound the capacity instead.
-  tavri_test::Scratch_Dir dir;
-  const tavri_test::Run_Result run =
-      tavri_test::Run_Input_File(dir.Path(), TAVRI_TEST_DATA "/analyses/buckling_fit_without_asymptote.in");
+  const Run_Result run =
+      Run_File(TAVRI_TEST_DATA "/analyses/buckling_fit_without_asymptote.in");
   const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
   ASSERT_EQ(r.i_NumBucklingTrials, 10);
   ASSERT_LE(r.BucklingFitSlope, 0.0);
@@ -248,7 +228,7 @@ TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
   c.PushoverMinDeflection = 0.1;
   c.PushoverMaxDeflection = 0.2;
   c.PushoverAxialThrust = beyond;
-  const Output pushover = Capture([] { Compute_Pushover(); });
+  const Run_Files_Text pushover = Capture_Run_Files([] { Compute_Pushover(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 237);
   EXPECT_TRUE(Contains(pushover.report, "**** Runtime Error No. 37 ****\n\n"));
   EXPECT_TRUE(Contains(pushover.report, "          Pile-head deflection =  0.1000E+00 in\n"
@@ -262,7 +242,7 @@ TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {
   Load_Case_Table.LoadCondition1[1] = 1000.0;
   Load_Case_Table.AxialThrust[1] = beyond;
   int32_t case_number = 1;
-  const Output length = Capture([&] { Compute_Ytop_vs_Pile_Length(case_number); });
+  const Run_Files_Text length = Capture_Run_Files([&] { Compute_Ytop_vs_Pile_Length(case_number); });
   EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 0);
   EXPECT_TRUE(Contains(length.plot, "Line 11b: Num. points on Ytop vs. pile length curve for load case 1\n"));
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
@@ -279,7 +259,7 @@ TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
   c.PushoverMinDeflection = 0.1;
   c.PushoverMaxDeflection = 0.5;
   Load_Case_Table.i_NumLoadCases = 1;
-  const Output out = Capture([] { Compute_Pushover(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pushover(); });
   const Pushover_Step_Results_Type& r = Pushover_Step_Results;
   const double b = p.Beta(), ei = p.ei;
   EXPECT_EQ(r.NumPushoverStepsPinned, 3);
@@ -307,9 +287,9 @@ TEST(Pushover, Elastic_Pile_Head_Shear_And_Moments_Match_The_Closed_Forms) {
   EXPECT_LT(po, profile);
   EXPECT_LT(profile, sixteen);
   EXPECT_TRUE(Contains(out.plot, "    3    3    2" + std::string(104, ' ') + "Line 16po:"));
-  EXPECT_EQ(Count(out.plot, "Line 9po:"), 6);
-  EXPECT_EQ(Count(out.plot, ") : nodal depth(in), y(in), slope(rad)"), 6 * Pile_Mesh.NumNodes);
-  EXPECT_EQ(Count(out.plot, "Line 17: point#, BC#"), 6);
+  EXPECT_EQ(Count_Of(out.plot, "Line 9po:"), 6);
+  EXPECT_EQ(Count_Of(out.plot, ") : nodal depth(in), y(in), slope(rad)"), 6 * Pile_Mesh.NumNodes);
+  EXPECT_EQ(Count_Of(out.plot, "Line 17: point#, BC#"), 6);
   // Head node of step 1: depth 0, y 0.1 in, soil reaction -Es y = -100 lb/in, no hinge.
   const std::size_t head = out.plot.find("Line 10po(  1)");
   ASSERT_NE(head, std::string::npos);
@@ -342,7 +322,7 @@ TEST(Pushover, Soft_Clay_Head_Shear_Rises_Monotonically_With_Falling_Secant_Stif
   c.i_NumPushoverSteps = 6;
   c.PushoverMinDeflection = 0.05;
   c.PushoverMaxDeflection = 4.0;
-  Capture([] { Compute_Pushover(); });
+  Capture_Run_Files([] { Compute_Pushover(); });
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
   const Pushover_Step_Results_Type& r = Pushover_Step_Results;
   ASSERT_EQ(r.NumPushoverStepsPinned, 6);
@@ -370,7 +350,7 @@ TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
   c.i_PushoverReverse = 1;  // never applied to a user list
   c.PushoverUserDisplacement[1] = 0.2;
   c.PushoverUserDisplacement[2] = 0.4;
-  const Output out = Capture([] { Compute_Pushover(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pushover(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 248);
   EXPECT_DOUBLE_EQ(Load_Case_Table.LoadCondition1[2], 0.4);
   EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 248 ****\n\nThe limit on iterations has been reached"));
@@ -386,7 +366,7 @@ TEST(Pushover, A_Failing_Step_Is_Runtime_Error_248) {
   c.i_PushoverDistribution = 1;
   c.i_NumPushoverSteps = 1;
   c.PushoverMinDeflection = 0.1;
-  const Output slow = Capture([] { Compute_Pushover(); });
+  const Run_Files_Text slow = Capture_Run_Files([] { Compute_Pushover(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 248);
   EXPECT_TRUE(Contains(slow.report, "The limit of 1000 iterations has been reached. Please increase the convergence\n"));
 }
@@ -398,7 +378,7 @@ TEST(Length_Study, Trial_Lengths_Shorten_By_Five_Percent_And_The_Long_Pile_Match
   Load_Case_Table.i_LoadType[2] = 1;
   Load_Case_Table.LoadCondition1[2] = 1000.0;
   int32_t c = 2;
-  const Output out = Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+  const Run_Files_Text out = Capture_Run_Files([&] { Compute_Ytop_vs_Pile_Length(c); });
   const Length_Study_Results_Type& r = Length_Study_Results;
   // Head at the ground surface: 1 - 19 x 0.05 falls just below 0.05 in double precision, so 19 trials.
   ASSERT_EQ(r.i_NumLengthTrials[2], 19);
@@ -416,7 +396,7 @@ TEST(Length_Study, Trial_Lengths_Shorten_By_Five_Percent_And_The_Long_Pile_Match
   EXPECT_TRUE(Contains(out.report, "------------\n  100.00000 "));  // 1200 in written as 100 ft
   EXPECT_TRUE(Contains(out.plot, "   19" + std::string(114, ' ') +
                                      "Line 11a: Num. points on Ytop vs. pile length curve for load case 2\n"));
-  EXPECT_EQ(Count(out.plot, "Line 12: pile length (in)"), 19);
+  EXPECT_EQ(Count_Of(out.plot, "Line 12: pile length (in)"), 19);
 }
 
 TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
@@ -428,7 +408,7 @@ TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
   Load_Case_Table.i_LoadType[1] = 1;
   Load_Case_Table.LoadCondition1[1] = 100.0;
   int32_t c = 1;
-  Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+  Capture_Run_Files([&] { Compute_Ytop_vs_Pile_Length(c); });
   // Trials while the length is at least 0.35 L0.
   EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 14);
 
@@ -437,7 +417,7 @@ TEST(Length_Study, Ground_Surface_Below_The_Head_Limits_The_Trials) {
   Run_Options.MaxDeflectionLimit = 1.0e-9;
   Load_Case_Table.i_LoadType[1] = 1;
   Load_Case_Table.LoadCondition1[1] = 100.0;
-  const Output none = Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+  const Run_Files_Text none = Capture_Run_Files([&] { Compute_Ytop_vs_Pile_Length(c); });
   EXPECT_EQ(Length_Study_Results.i_NumLengthTrials[1], 0);
   EXPECT_TRUE(Contains(none.report, "No computations for top deflection vs. pile length were successful for this "
                                     "load case.\n\nResults of last two iterations:\n"));
@@ -503,11 +483,11 @@ TEST(Pushover, Hinge_Marks_Of_A_Series) {
   Run_Status.b_ElasticPlasticSection = true;
   for (int32_t k = 1; k <= 4; ++k) Load_Case_Table.i_LoadType[k] = 4;
   Load_Case_Table.i_LoadType[5] = 5;
-  const Output out = Capture([] { Write_Pushover_Results(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Write_Pushover_Results(); });
   const std::string pad(114, ' ');
   EXPECT_TRUE(Contains(out.plot, "    2" + pad + "Line 17a: yieldpoint#\n    4" + pad + "Line 17a: yieldsecondpoint#\n"));
   EXPECT_TRUE(Contains(out.plot, "    5" + pad + "Line 17a: yieldsecondpoint#\n"));
-  EXPECT_EQ(Count(out.plot, "Line 17a: yieldpoint#"), 1);
+  EXPECT_EQ(Count_Of(out.plot, "Line 17a: yieldpoint#"), 1);
   // Wide layout with an elastic-plastic section: hinge text and, for a marked step, the hinge depth.
   EXPECT_TRUE(Contains(out.report, "  Run     Depth to \n"));
   EXPECT_TRUE(Contains(out.report, "-------- ---------- ---------- ---------- ---------- ---------- ---------- "
@@ -526,7 +506,7 @@ TEST(Pushover, Narrow_Layout_Has_Six_Columns_Four_Blanks_Apart) {
   Pushover_Controls.i_PushoverFixity = 0;
   Pushover_Step_Results.NumPushoverStepsPinned = 1;
   Load_Case_Table.i_LoadType[1] = 4;
-  const Output out = Capture([] { Write_Pushover_Results(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Write_Pushover_Results(); });
   EXPECT_TRUE(Contains(out.report, "Pushover     Pile-head     Pile-head     Pile-head    Max Moment     Max Shear\n"));
   EXPECT_TRUE(Contains(out.report, " Number      Condition      meters          kN        kN-m (abs)     kN (abs) \n"));
   EXPECT_TRUE(Contains(out.report, "    1        Pin-head "));
@@ -551,7 +531,7 @@ TEST(Length_Study, Trials_Keep_The_Soil_Movement_Of_The_Case) {
     Load_Case_Table.i_LoadType[2] = 1;
     Load_Case_Table.LoadCondition1[2] = 1000.0;
     int32_t c = 2;
-    Capture([&] { Compute_Ytop_vs_Pile_Length(c); });
+    Capture_Run_Files([&] { Compute_Ytop_vs_Pile_Length(c); });
     ASSERT_GT(Length_Study_Results.i_NumLengthTrials[2], 0);
     EXPECT_DOUBLE_EQ(Node_Arrays.SoilMovementNode[1], 0.01);
     // A long pile in soil moving uniformly by 0.01 in moves with it: 2 beta V / k + 0.01.

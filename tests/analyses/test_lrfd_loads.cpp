@@ -63,8 +63,6 @@ void Set_Up_Three_Combinations(int32_t iunits) {
 
 std::string Run_Factored_Loads() { return Capture_Report([] { Compute_LRFD_Factored_Loads(); }); }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 }  // namespace
 
 TEST(LRFD_Factored_Loads, Combinations_Are_Factor_Times_Type_Totals) {

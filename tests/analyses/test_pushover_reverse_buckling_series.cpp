@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "analyses/analyses.h"
@@ -25,34 +24,6 @@ using namespace tavri;
 using namespace tavri_test;
 
 namespace {
-
-struct Output {
-  std::string report, plot;
-};
-
-// Report and plot records of the analysis; its progress lines are set aside.
-template <typename F>
-Output Capture(F body) {
-  Output out;
-  out.plot = Capture_Sink(Plot_Output_File, '.', [&] {
-    out.report = Capture_Report([&] { Capture_Sink(Runtime_Message_File, '.', body); });
-  });
-  return out;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Value after "= " on the first report line that starts with the label.
-double Report_Value(const std::string& report, const std::string& label) {
-  std::istringstream in(report);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t eq = line.find("= ");
-    if (line.rfind(label, 0) == 0 && eq != std::string::npos) return std::stod(line.substr(eq + 2));
-  }
-  ADD_FAILURE() << "no line " << label;
-  return 0.0;
-}
 
 // A pushover of both series (pinned head, then fixed head) with the deflections reversed: each step
 // is the mirror image of the forward push, so the head deflection and the head shear change sign and
@@ -82,7 +53,7 @@ TEST(Pushover_Reverse, Reversed_Deflections_Push_The_Pile_The_Other_Way) {
     pc.PushoverMinDeflection = c.min;
     pc.PushoverMaxDeflection = c.max;
     pc.i_PushoverReverse = 1;
-    const Output out = Capture([] { Compute_Pushover(); });
+    const Run_Files_Text out = Capture_Run_Files([] { Compute_Pushover(); });
     ASSERT_EQ(Run_Status.ErrorStatus, 0) << out.report;
     const Pushover_Step_Results_Type& r = Pushover_Step_Results;
     ASSERT_EQ(r.NumPushoverStepsPinned, 3);
@@ -128,7 +99,7 @@ TEST(Pile_Buckling_Series, A_Series_From_A_Minimum_Thrust_Fits_The_Buckling_Load
   bc.BucklingMinLoad = 0.2 * pcr;
   bc.BucklingMaxLoad = 0.6 * pcr;
   Load_Case_Table.i_NumLoadCases = 2;
-  const Output out = Capture([] { Compute_Pile_Buckling(); });
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pile_Buckling(); });
   ASSERT_EQ(Run_Status.ErrorStatus, 0) << out.report;
   const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
   ASSERT_EQ(r.i_NumBucklingTrials, 5);

@@ -22,25 +22,15 @@ using namespace tavri_test;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-struct Stiffness_Output {
-  std::string report, plot;
-};
-
 // The caller's sequence around the two stiffness routines.
-Stiffness_Output Run_Stiffness() {
-  Stiffness_Output out;
-  out.plot = Capture_Sink(Plot_Output_File, '.', [&] {
-    out.report = Capture_Report([] {
-      Option_Flags.ComputeKmatrix = true;
-      Run_Status.b_StiffnessMatrixPhase = true;
-      Run_Pile_Head_Stiffness_Cases();
-      Compute_Pile_Head_Stiffness_Matrix();
-      Run_Status.b_StiffnessMatrixPhase = false;
-    });
+Run_Files_Text Run_Stiffness() {
+  return Capture_Run_Files([] {
+    Option_Flags.ComputeKmatrix = true;
+    Run_Status.b_StiffnessMatrixPhase = true;
+    Run_Pile_Head_Stiffness_Cases();
+    Compute_Pile_Head_Stiffness_Matrix();
+    Run_Status.b_StiffnessMatrixPhase = false;
   });
-  return out;
 }
 
 }  // namespace
@@ -123,7 +113,7 @@ TEST(Stiffness_Matrix, Load_Based_Runs_Give_The_Closed_Form_Stiffness) {
   c.KmatrixRefCondition1 = 1500.0;
   c.KmatrixRefCondition2 = 3.0e5;
   Load_Case_Table.i_NumLoadCases = 2;
-  const Stiffness_Output out = Run_Stiffness();
+  const Run_Files_Text out = Run_Stiffness();
   const double b = p.Beta(), ei = p.ei;
   const Stiffness_Matrix_Results_Type& r = Stiffness_Matrix_Results;
   for (int32_t k = 1; k <= 3; ++k) {
@@ -158,7 +148,7 @@ TEST(Stiffness_Matrix, Prescribed_Displacements_Give_The_Same_Stiffness) {
   c.i_KmatrixDistribution = 0;
   c.KmatrixMaxDisplacement = 0.05;
   c.KmatrixMaxRotation = 0.001;
-  const Stiffness_Output out = Run_Stiffness();
+  const Run_Files_Text out = Run_Stiffness();
   const double b = p.Beta(), ei = p.ei;
   const Stiffness_Matrix_Results_Type& r = Stiffness_Matrix_Results;
   for (int32_t k = 1; k <= 2; ++k) {
@@ -202,7 +192,7 @@ TEST(Stiffness_Matrix, A_Diverging_Run_Ends_The_Series_Without_Status) {
   c.i_KmatrixDistribution = 1;
   c.KmatrixRefCondition1 = 1000.0;
   c.KmatrixRefCondition2 = 1.0e5;
-  const Stiffness_Output out = Run_Stiffness();
+  const Run_Files_Text out = Run_Stiffness();
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_TRUE(Contains(out.report, "A computational error occurred when computing the pile-head stiffness matrix\n\n"
                                    "Loading step = 1\nIteration Count = 6\n\nShear Force =          500.00\n"));
@@ -217,7 +207,7 @@ TEST(Stiffness_Matrix, A_Diverging_Run_Ends_The_Series_Without_Status) {
   c.i_KmatrixMethod = 0;
   c.i_NumKmatrixPoints = 2;
   c.i_KmatrixDistribution = 1;
-  const Stiffness_Output limit = Run_Stiffness();
+  const Run_Files_Text limit = Run_Stiffness();
   EXPECT_EQ(Run_Status.ErrorStatus, 245);
   EXPECT_TRUE(Contains(limit.report, "Iteration Count = 31\n\nThe analysis has reached the iterations limit."));
 }
@@ -253,7 +243,7 @@ TEST(Stiffness_Matrix, A_Reference_Thrust_Beyond_The_Buckling_Load_Ends_The_Seri
   c.KmatrixRefCondition2 = 1.0e5;
   c.KmatrixRefAxialThrust = 1.5 * std::sqrt(p.k * p.ei);
   Load_Case_Table.i_NumLoadCases = 2;
-  const Stiffness_Output out = Run_Stiffness();
+  const Run_Files_Text out = Run_Stiffness();
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 37 ****\n\n"
                                    "Problem:  The axial thrust exceeds the buckling load of the pile under this "

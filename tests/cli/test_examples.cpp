@@ -17,32 +17,14 @@
 
 #include "test_support.h"
 
-namespace {
+using namespace tavri_test;
 
-using tavri_test::Lines_Of;
-using tavri_test::Run_Result;
+namespace {
 
 constexpr double Pi = 3.141592653589793;
 
 Run_Result Run_Example(const char* file) {
-  tavri_test::Scratch_Dir dir;
-  return tavri_test::Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / file);
-}
-
-// The values of every plot record whose label starts with `label`. The label stands from column 120,
-// or right after the values when they fill the 120 columns.
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> out;
-  for (const std::string& line : Lines_Of(plot)) {
-    if (line.size() < 120) continue;
-    const std::size_t at = line.find("Line ", 115);
-    if (at == std::string::npos || line.compare(at, label.size(), label) != 0) continue;
-    std::istringstream values(line.substr(0, at));
-    std::vector<double> v;
-    for (double x; values >> x;) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
+  return Run_File(std::filesystem::path(TAVRI_EXAMPLES) / file);
 }
 
 // Nodal results of one converged case from its "Line 10" records: depth, y, slope, M, V, p, EI.
@@ -56,16 +38,14 @@ std::map<int, Case_Profile> Case_Profiles(const std::string& plot) {
   std::map<int, Case_Profile> cases;
   int current = 0;
   for (const std::string& line : Lines_Of(plot)) {
-    if (line.size() < 120) continue;
-    std::istringstream values(line.substr(0, 119));
-    if (line.compare(119, 7, "Line 9a") == 0) {
-      int code = 0;
-      values >> current >> code;
-      if (code == 1) cases[current];
-    } else if (line.compare(119, 8, "Line 10(") == 0 && cases.count(current)) {
-      Node_Row r{};
-      values >> r.x >> r.y >> r.slope >> r.M >> r.V >> r.p >> r.EI;
-      cases[current].push_back(r);
+    const std::size_t at = Plot_Label_Column(line);
+    if (at == std::string::npos) continue;
+    const std::vector<double> v = Plot_Values_Of(line);
+    if (line.compare(at, 7, "Line 9a") == 0) {
+      current = static_cast<int>(v.at(0));
+      if (v.at(1) == 1) cases[current];
+    } else if (line.compare(at, 8, "Line 10(") == 0 && cases.count(current)) {
+      cases[current].push_back({v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5), v.at(6)});
     }
   }
   return cases;
@@ -144,7 +124,7 @@ TEST(Engineering_Examples, Drilled_Shaft_With_Nonlinear_Bending_In_Stiff_Clay_Ov
   EXPECT_LT(y[3], y[1]);  // 60 kips with the head held against rotation
 
   // Nominal moment at zero thrust: 36 in shaft, 12 #9 bars (1.00 sq in, 1.128 in) with 3 in cover.
-  const auto heads = Records(r.plot, "Line 4acde");
+  const auto heads = Plot_Records(r.plot, "Line 4acde");
   ASSERT_EQ(heads.size(), 3u);
   EXPECT_EQ(heads[0][1], 0.0);
   const double Mn = Stress_Block_Moment_Circle(36.0, 4.0, 60.0, 29000.0, 12, 1.0, 18.0 - 3.0 - 1.128 / 2, 0.85);
@@ -170,7 +150,7 @@ TEST(Engineering_Examples, Drilled_Shaft_With_Nonlinear_Bending_In_SI_Units) {
   EXPECT_LT(y[2], y[1]);  // 250 kN with a rotational restraint
   // Nominal moment at zero thrust by the stress block, in N and mm: 900 mm shaft, f'c = 28 MPa,
   // 14 bars of 510 sq mm (25 mm) with 75 mm cover, fy = 420 MPa; kN-m = 1e6 N-mm.
-  const auto heads = Records(r.plot, "Line 4acde");
+  const auto heads = Plot_Records(r.plot, "Line 4acde");
   ASSERT_EQ(heads.size(), 2u);
   const double Mn = Stress_Block_Moment_Circle(900.0, 28.0, 420.0, 200000.0, 14, 510.0, 450.0 - 75.0 - 12.5, 0.85) / 1e6;
   EXPECT_NEAR(heads[0][2], Mn, 0.05 * Mn);
@@ -186,7 +166,7 @@ TEST(Engineering_Examples, Steel_Pipe_With_Nonlinear_Bending_In_SI_Units) {
   EXPECT_LT(y[1], y[2]);
   // 610 mm x 12.7 mm pipe, fy = 345 MPa: Z = (D^3 - (D - 2t)^3) / 6.
   const double D = 0.610, t = 0.0127, Z = (D * D * D - std::pow(D - 2 * t, 3)) / 6.0;
-  const auto heads = Records(r.plot, "Line 4acde");
+  const auto heads = Plot_Records(r.plot, "Line 4acde");
   ASSERT_EQ(heads.size(), 1u);
   EXPECT_NEAR(heads[0][2], Z * 345000.0, 0.02 * Z * 345000.0);  // kN-m
 }
@@ -336,7 +316,7 @@ TEST(Engineering_Examples, Bending_Properties_Only_Of_A_Prestressed_Square_Pile)
   ASSERT_NE(at, std::string::npos);
   EXPECT_NEAR(std::stod(r.report.substr(at + fpc_line.size(), 12)), fpc, 0.01 * fpc);
 
-  const auto heads = Records(r.plot, "Line 4acde");
+  const auto heads = Plot_Records(r.plot, "Line 4acde");
   ASSERT_EQ(heads.size(), 4u);
   const double thrusts[4] = {0.0, 100.0, 200.0, 400.0};
   for (int k = 0; k < 4; ++k) {
@@ -348,7 +328,7 @@ TEST(Engineering_Examples, Bending_Properties_Only_Of_A_Prestressed_Square_Pile)
   // The PCI estimate of a square pile, Mn = 0.37 D As fpu (f'c = 6 ksi, about 700 psi of prestress).
   const double Mn_pci = 0.37 * 18.0 * As * 270.0;
   EXPECT_NEAR(heads[0][2], Mn_pci, 0.10 * Mn_pci);
-  for (const auto& point : Records(r.plot, "Line 5acd")) EXPECT_NEAR(point[1], point[0] / point[2], 1e-6 * std::fabs(point[1]));
+  for (const auto& point : Plot_Records(r.plot, "Line 5acd")) EXPECT_NEAR(point[1], point[0] / point[2], 1e-6 * std::fabs(point[1]));
 }
 
 TEST(Engineering_Examples, LRFD_Combinations_Of_A_Drilled_Shaft) {
@@ -385,7 +365,7 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
   // Stiffness matrix: five points up to the head deflection and rotation of load case 1. The last point
   // reaches them; the soil softens, so the lateral stiffness K22 falls from point to point; the matrix
   // stays positive definite, and at the first, nearly elastic, point the coupling terms agree.
-  const auto k = Records(r.plot, "Line 15");
+  const auto k = Plot_Records(r.plot, "Line 15");
   ASSERT_EQ(k.size(), 5u);
   for (std::size_t i = 0; i < k.size(); ++i) {
     EXPECT_GT(k[i][2] * k[i][5], k[i][3] * k[i][4]);
@@ -403,7 +383,7 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
   // bilinear idealisation of the curve take a few percent off). The fixed head yields first at the head
   // and then at a second hinge below it; after that mechanism forms the head shear no longer grows.
   const double Z = (24.0 * 24 * 24 - 23.0 * 23 * 23) / 6.0, Mp = Z * 50000.0;
-  const auto steps = Records(r.plot, "Line 17:");
+  const auto steps = Plot_Records(r.plot, "Line 17:");
   ASSERT_EQ(steps.size(), 20u);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     EXPECT_LE(std::fabs(steps[i][4]), Mp);
@@ -413,8 +393,8 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
   }
   EXPECT_GT(std::fabs(steps[19][4]), 0.95 * Mp);
   EXPECT_GT(std::fabs(steps[9][4]), 0.95 * Mp);
-  const auto first_yield = Records(r.plot, "Line 17a: yieldpoint#");
-  const auto second_yield = Records(r.plot, "Line 17a: yieldsecondpoint#");
+  const auto first_yield = Plot_Records(r.plot, "Line 17a: yieldpoint#");
+  const auto second_yield = Plot_Records(r.plot, "Line 17a: yieldsecondpoint#");
   ASSERT_EQ(first_yield.size(), 2u);  // one in each series
   ASSERT_EQ(second_yield.size(), 1u);
   const int fixed_first = static_cast<int>(first_yield[1][0]), fixed_second = static_cast<int>(second_yield[0][0]);
@@ -425,7 +405,7 @@ TEST(Engineering_Examples, Stiffness_Matrix_Pushover_And_Buckling_Of_A_Steel_Pip
   for (int i = fixed_second; i < 20; ++i) EXPECT_NEAR(steps[i][3], steps[fixed_second - 1][3], 0.01 * steps[i][3]);
 
   // Buckling trials from 0 to 1500 kips: the head deflection and the moment grow with the thrust.
-  const auto trials = Records(r.plot, "Line 18:");
+  const auto trials = Plot_Records(r.plot, "Line 18:");
   ASSERT_EQ(trials.size(), 10u);
   EXPECT_EQ(trials.front()[0], 0.0);
   EXPECT_NEAR(trials.back()[0], 1.5e6, 1.0);
@@ -453,9 +433,9 @@ TEST(Engineering_Examples, Each_Example_After_Another_Gives_The_Same_Files) {
   for (std::size_t i = 0; i < n; ++i) {
     const char* next = files[(i + 1) % n];
     SCOPED_TRACE(std::string(files[i]) + " then " + next);
-    tavri_test::Scratch_Dir dir;
-    (void)tavri_test::Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / files[i]);
-    const Run_Result after = tavri_test::Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / next);
+    Scratch_Dir dir;
+    (void)Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / files[i]);
+    const Run_Result after = Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / next);
     const Run_Result& first = alone[(i + 1) % n];
     EXPECT_EQ(after.code, first.code);
     EXPECT_TRUE(after.report == first.report);

@@ -17,8 +17,6 @@ using namespace tavri_test;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 struct Front_End_Result {
   int exit_code = -1;
   std::string out, err;

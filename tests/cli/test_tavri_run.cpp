@@ -10,10 +10,12 @@
 
 #include "test_support.h"
 
+using namespace tavri_test;
+
 namespace {
 
 TEST(Front_End, Cases_Beyond_The_Buckling_Load_End_The_Run_As_Cases_Without_Solution) {
-  tavri_test::Scratch_Dir dir;
+  Scratch_Dir dir;
   const std::filesystem::path input = dir.Path() / "column.in";
   std::filesystem::copy_file(TAVRI_TEST_DATA "/engine/free_standing_column_thrusts.in", input);
   const std::filesystem::path console = dir.Path() / "console.txt";
@@ -22,9 +24,9 @@ TEST(Front_End, Cases_Beyond_The_Buckling_Load_End_The_Run_As_Cases_Without_Solu
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
-  EXPECT_NE(tavri_test::Read_File(console).find("LGO returned -500: one or more load cases had no solution"),
+  EXPECT_NE(Read_File(console).find("LGO returned -500: one or more load cases had no solution"),
             std::string::npos);
-  const std::string report = tavri_test::Read_File(dir.Path() / "column.out");
+  const std::string report = Read_File(dir.Path() / "column.out");
   EXPECT_NE(report.find("**** Runtime Error No. 37 ****"), std::string::npos);
   EXPECT_NE(report.find("The analysis ended with one or more load cases with no solution."), std::string::npos);
 }

@@ -15,13 +15,12 @@
 #include "engine/state/output_check.h"
 #include "engine/state/run_status.h"
 #include "engine/state/shared_table.h"
-#include "run_test_support.h"
+#include "test_support.h"
 
 namespace {
 
 using namespace tavri;
-using tavri_test::Capture_Run_Files;
-using tavri_test::Contains;
+using namespace tavri_test;
 
 struct Cantilever {
   double V, L, EI;

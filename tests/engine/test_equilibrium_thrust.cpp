@@ -27,23 +27,15 @@
 #include "engine/state/output_check.h"
 #include "engine/state/run_status.h"
 #include "elastic_test_pile.h"
-#include "run_test_support.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace tavri;
-using tavri_test::Capture_Run_Files;
-using tavri_test::Contains;
+using namespace tavri_test;
 
 const std::string Confirmation =
     "Output Verification: Computed forces and moments are within specified convergence limits.";
-
-int Count_Of(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // The results walk as the load-case results writer and its closing step make it: every node's
 // moment and shear in order, the check after nodes 3..n, then once more past the tip.
@@ -73,10 +65,10 @@ TEST(Equilibrium_Check_Thrust, Finite_Difference_Solution_Under_Thrust_Balances)
   for (double thrust_factor : {0.5, -0.5}) {
     for (const Case& c : cases) {
       SCOPED_TRACE("head type " + std::to_string(c.type) + ", thrust factor " + std::to_string(thrust_factor));
-      tavri_test::Elastic_Test_Pile p;
+      Elastic_Test_Pile p;
       // A thrust of half the free-head buckling load sqrt(k EI) = 2 beta^2 EI (or that much tension).
       p.axial = thrust_factor * 2.0 * p.Beta() * p.Beta() * p.ei;
-      tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+      Set_Up_Elastic_Pile_Nodes(p);
       Run_Options.IUNITS = i_Units_USCS;
       Set_Unit_Labels(i_Units_USCS);
       Pile_End_Conditions_Type& e = Pile_End_Conditions;
@@ -135,7 +127,7 @@ TEST(Equilibrium_Check_Thrust, Whole_Runs_Under_Thrust_Confirm_Equilibrium) {
     std::string input;
     double limit;
   };
-  std::string si = tavri_test::Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
+  std::string si = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
   // The same SI shaft with 5000 kN of compression in every case (the axial load is the fifth value of
   // each LOADING line, zero in the example).
   const std::string loading = si.substr(si.find("LOADING"));
@@ -148,8 +140,7 @@ TEST(Equilibrium_Check_Thrust, Whole_Runs_Under_Thrust_Confirm_Equilibrium) {
                         {"SI drilled shaft", si, 0.00011298}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tavri_test::Scratch_Dir dir;
-    const tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), c.input);
+    const Run_Result r = Run_Text(c.input);
     EXPECT_EQ(r.code, 0) << r.messages;
     EXPECT_EQ(Count_Of(r.report, Confirmation), 5) << r.report;
     EXPECT_FALSE(Contains(r.report, "POSSIBLE Solution ERROR"));
@@ -188,10 +179,10 @@ TEST(Equilibrium_Check_Thrust, Verdict_At_The_US_And_SI_Limits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("units " + std::to_string(c.units) + ", dm " + std::to_string(c.dm));
-    tavri_test::Elastic_Test_Pile p;
+    Elastic_Test_Pile p;
     p.increments = 40;
     p.k = 0.0;
-    tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+    Set_Up_Elastic_Pile_Nodes(p);
     Run_Options.IUNITS = c.units;
     Set_Unit_Labels(c.units);
     const int32_t n = p.N(), disturbed = 20;

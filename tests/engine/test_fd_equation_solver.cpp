@@ -11,7 +11,7 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
 
@@ -131,10 +131,10 @@ TEST(Gauss_Solver, Small_Pivot_Writes_Runtime_Error_11_With_The_System) {
 
 // A pile with no soil support under a head shear is a mechanism: the head system is singular.
 TEST(FD_Solver, Pile_Without_Soil_Support_Raises_Runtime_Error_11) {
-  tavri_test::Elastic_Test_Pile p;
+  Elastic_Test_Pile p;
   p.k = 0.0;
   for (int32_t type : {1, 2, 3, 4}) {
-    tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+    Set_Up_Elastic_Pile_Nodes(p);
     Pile_End_Conditions.i_HeadLoadType = type;
     Pile_End_Conditions.HeadShear = 1000.0;
     Pile_End_Conditions.HeadY = 1.0;

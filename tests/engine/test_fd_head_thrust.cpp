@@ -23,6 +23,7 @@
 namespace {
 
 using namespace tavri;
+using namespace tavri_test;
 
 TEST(FD_Solver_Thrust, Deflection_And_Slope_Head_Matches_The_Beam_Column_Closed_Form) {
   struct Case {
@@ -39,10 +40,10 @@ TEST(FD_Solver_Thrust, Deflection_And_Slope_Head_Matches_The_Beam_Column_Closed_
   for (const Case& c : cases) {
     SCOPED_TRACE("P / lambda^2 EI = " + std::to_string(c.thrust_factor) + ", y_t = " + std::to_string(c.y_t) +
                  ", S = " + std::to_string(c.slope));
-    tavri_test::Elastic_Test_Pile p;
+    Elastic_Test_Pile p;
     const double lambda = p.Beta(), ei = p.ei;
     p.axial = c.thrust_factor * lambda * lambda * ei;
-    tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+    Set_Up_Elastic_Pile_Nodes(p);
     Pile_End_Conditions_Type& e = Pile_End_Conditions;
     e.i_HeadLoadType = 5;
     e.HeadY = c.y_t;

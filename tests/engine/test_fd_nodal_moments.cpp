@@ -13,8 +13,7 @@
 #include "elastic_test_pile.h"
 
 using namespace tavri;
-using tavri_test::Set_Up_Elastic_Pile_Nodes;
-using tavri_test::Elastic_Test_Pile;
+using namespace tavri_test;
 
 namespace {
 

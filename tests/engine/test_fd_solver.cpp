@@ -16,9 +16,7 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::FD_Moment;
-using tavri_test::Set_Up_Elastic_Pile_Nodes;
-using tavri_test::Elastic_Test_Pile;
+using namespace tavri_test;
 
 namespace {
 

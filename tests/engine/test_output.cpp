@@ -9,7 +9,7 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
+using namespace tavri_test;
 
 namespace {
 
@@ -139,12 +139,12 @@ TEST(Set_Unit_Labels, Both_Systems_And_Unknown_Code) {
 }
 
 TEST(Plot_Label, From_Column_120_Or_After_Two_Blanks) {
-  std::string out = tavri_test::Capture_Sink(Plot_Output_File, '.', [] {
+  std::string out = Capture_Sink(Plot_Output_File, '.', [] {
     Plot_Integer(3);
     Plot_Label("Line 2 : Total number of sections");
   });
   EXPECT_EQ(out, "    3" + std::string(114, ' ') + "Line 2 : Total number of sections\n");
-  out = tavri_test::Capture_Sink(Plot_Output_File, '.', [] {
+  out = Capture_Sink(Plot_Output_File, '.', [] {
     for (int i = 0; i < 8; ++i) Plot_Real(-1.5);
     Plot_Label("Line 15 : Stiffness");
   });

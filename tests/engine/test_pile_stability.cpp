@@ -27,6 +27,7 @@
 namespace {
 
 using namespace tavri;
+using namespace tavri_test;
 
 constexpr double Pi = 3.141592653589793;
 
@@ -44,12 +45,12 @@ double Critical_Thrust(int32_t pivots, double upper) {
 // A free-standing column: free length 300 in above a subgrade so stiff that it clamps the column at
 // the ground surface, 2 in node spacing.
 void Set_Up_Column(double ei, int32_t head_type) {
-  tavri_test::Elastic_Test_Pile p;
+  Elastic_Test_Pile p;
   p.increments = 200;
   p.length = 400.0;
   p.ei = ei;
   p.k = 1.0e14;
-  tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+  Set_Up_Elastic_Pile_Nodes(p);
   for (int32_t i = 1; i <= p.N(); ++i)
     if (Node_Arrays.XNode[i] < 300.0) Node_Arrays.EsNode[i] = 0.0;
   Pile_End_Conditions.i_HeadLoadType = head_type;
@@ -98,7 +99,7 @@ TEST(Pile_Stability, Long_Pile_In_Constant_Subgrade_Buckles_At_The_Semi_Infinite
       {"pinned head", i_Head_Deflection_Moment, 2.0},
       {"clamped head", i_Head_Deflection_Slope, 2.0},
   };
-  tavri_test::Elastic_Test_Pile p;
+  Elastic_Test_Pile p;
   p.ei = 1.0e10;
   p.k = 1000.0;
   p.increments = 500;
@@ -106,7 +107,7 @@ TEST(Pile_Stability, Long_Pile_In_Constant_Subgrade_Buckles_At_The_Semi_Infinite
   const double p_cr = std::sqrt(p.k * p.ei);
   for (const Head_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+    Set_Up_Elastic_Pile_Nodes(p);
     // The lowest third in soil 100 times stiffer: its free end buckles only at 10 sqrt(k EI).
     for (int32_t i = 1; i <= p.N(); ++i)
       if (Node_Arrays.XNode[i] > 2.0 * p.length / 3.0) Node_Arrays.EsNode[i] = 100.0 * p.k;
@@ -140,12 +141,12 @@ TEST(Pile_Stability, Tip_Springs_Stiffen_A_Short_Pile) {
   // stiff rotational spring and a very stiff shear spring the tip is clamped.
   const double ei = 1.0e10, L = 300.0;
   const double p1 = Pi * Pi * ei / (4.0 * L * L);
-  tavri_test::Elastic_Test_Pile p;
+  Elastic_Test_Pile p;
   p.increments = 150;
   p.length = L;
   p.ei = ei;
   p.k = 0.0;
-  tavri_test::Set_Up_Elastic_Pile_Nodes(p);
+  Set_Up_Elastic_Pile_Nodes(p);
   Pile_End_Conditions.i_HeadLoadType = i_Head_Shear_Moment;
   const int32_t n = p.N();
   EXPECT_GT(fn_Negative_Stiffness_Pivots(0.1 * p1), 0);  // a column without support

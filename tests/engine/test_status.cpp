@@ -5,7 +5,7 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
+using namespace tavri_test;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(Error_Identifier, Five_Digits_With_Leading_Zeros) {
 TEST(Raise_Input_Error, Framed_Block_In_Both_Files) {
   std::string messages;
   std::string report = Capture_Report([&] {
-    messages = tavri_test::Capture_Sink(Runtime_Message_File, '.', [] {
+    messages = Capture_Sink(Runtime_Message_File, '.', [] {
       Raise_Input_Error(12, {"Problem:  x", "Solution:  y"});
     });
   });

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/state/analysis_controls.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri_test;
 
@@ -48,8 +48,7 @@ const Error_Case Block_Errors[] = {
 TEST(Input_Block_Errors, Numbered_Errors_From_Fixtures) {
   for (const Error_Case& c : Block_Errors) {
     SCOPED_TRACE(c.fixture);
-    Scratch_Dir d;
-    Run_Result r = Run_Input_File(d.Path(), Data / c.fixture);
+    Run_Result r = Run_File(Data / c.fixture);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(First_Frame_Line(r.report), c.frame);
     EXPECT_EQ(Contains(r.messages, "Error No. " + std::to_string(c.code - 100)), c.in_messages);

@@ -9,7 +9,7 @@
 
 #include "engine/state/run_status.h"
 #include "input/input_cursor.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri_test;
 

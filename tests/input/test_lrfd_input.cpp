@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/state/lrfd_input.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;

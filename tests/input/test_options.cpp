@@ -7,7 +7,7 @@
 #include "engine/state/input_curves.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
@@ -42,8 +42,7 @@ const Error_Case Option_Errors[] = {
 TEST(Options_Block, Numbered_Errors_From_Fixtures) {
   for (const Error_Case& c : Option_Errors) {
     SCOPED_TRACE(c.fixture);
-    Scratch_Dir d;
-    Run_Result r = Run_Input_File(d.Path(), Data / c.fixture);
+    Run_Result r = Run_File(Data / c.fixture);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(First_Frame_Line(r.report), c.frame);
     EXPECT_EQ(Contains(r.messages, c.frame), c.in_messages);
@@ -215,8 +214,7 @@ TEST(Options_Block, Missing_Option_Lines_Are_Refused_After_The_Input_Is_Read) {
   };
   for (const Missing_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Scratch_Dir d;
-    Run_Result r = Run_Input(d.Path(), "h\nOPTIONS\n" + c.options + "END OPTIONS\nEND\n");
+    Run_Result r = Run_Text("h\nOPTIONS\n" + c.options + "END OPTIONS\nEND\n");
     EXPECT_EQ(r.code, c.code);
     if (!c.named) continue;
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.code - 100) + " ****";
@@ -231,8 +229,7 @@ TEST(Options_Block, Missing_Option_Lines_Are_Refused_After_The_Input_Is_Read) {
     EXPECT_TRUE(Contains(r.messages, "The analysis ended due to input error No. " + std::to_string(c.code - 100) + "."));
   }
   // The whole message of a missing unit system.
-  Scratch_Dir d;
-  Run_Result r = Run_Input(d.Path(), "h\nEND\n");
+  Run_Result r = Run_Text("h\nEND\n");
   EXPECT_TRUE(Contains(r.report, "\n\n**** Input Data Error No. 76 ****\n\n"
                                  "Problem:  The OPTIONS block names no unit system.\n"
                                  "Solution: Add the line \"Units USCS\" or the line \"Units SI\" to the OPTIONS block.\n\n"));

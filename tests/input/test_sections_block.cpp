@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
 #include "engine/state/sections.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
@@ -315,8 +316,7 @@ TEST(Sections_Block, NumberedErrorsFromFixtures) {
   };
   for (const Fixture_Error& c : cases) {
     SCOPED_TRACE(c.fixture);
-    Scratch_Dir d;
-    Run_Result r = Run_Input_File(d.Path(), Data / c.fixture);
+    Run_Result r = Run_File(Data / c.fixture);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(First_Frame_Line(r.report), c.first_frame_line);
     if (*c.first_frame_line) {

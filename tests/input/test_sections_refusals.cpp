@@ -7,7 +7,7 @@
 
 #include "engine/state/pile_geometry.h"
 #include "engine/state/sections.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/state/pile_geometry.h"
+#include "engine/state/run_status.h"
 #include "engine/state/sections.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;

@@ -10,7 +10,7 @@
 #include "engine/state/loads.h"
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
@@ -41,8 +41,7 @@ const Error_Case Small_Block_Errors[] = {
 TEST(Small_Blocks, Numbered_Errors_From_Fixtures) {
   for (const Error_Case& c : Small_Block_Errors) {
     SCOPED_TRACE(c.fixture);
-    Scratch_Dir d;
-    Run_Result r = Run_Input_File(d.Path(), Data / c.fixture);
+    Run_Result r = Run_File(Data / c.fixture);
     EXPECT_EQ(r.code, c.code);
     EXPECT_EQ(First_Frame_Line(r.report), c.frame);
     EXPECT_TRUE(Contains(r.messages, c.frame));

@@ -11,7 +11,7 @@
 #include "engine/state/options.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/analysis_controls.h"
-#include "input_test_support.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;

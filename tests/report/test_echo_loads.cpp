@@ -15,16 +15,9 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-const std::string Rule(80, '-');
-std::string Heading(const std::string& title) {
-  return "\n" + Rule + "\n" + B(40 - static_cast<int>(title.size() / 2)) + title + "\n" + Rule + "\n\n";
-}
 
 class Echo_Loads : public ::testing::Test {
  protected:
@@ -42,7 +35,9 @@ class Echo_Loads : public ::testing::Test {
   void TearDown() override { Rebuild_In_Place(Run_Status); }
   template <typename F>
   void Run(F body) {
-    report = Capture_Report([&] { messages = Capture_Sink(Runtime_Message_File, '.', body); });
+    const Run_Files_Text files = Capture_Run_Files(body);
+    report = files.report;
+    messages = files.messages;
   }
 };
 
@@ -61,10 +56,10 @@ TEST_F(Echo_Loads, Pile_Head_Loading_Wide_US) {
   Run([] { Write_Pile_Head_Loading(); });
   // Columns: case 1-4, type text 5-19, value 20-31, unit from 33, label 39-42, value 43-54, unit from
   // 56, thrust 65-79 (Write_Real_Value 12 and 15 wide).
-  const std::string row1 = "   1" + std::string("     1     V = ") + " 1000.000000" + " lbs" + B(3) + "M = " +
-                           "     -25000." + " in-lbs" + B(3) + "      0.0000000" + B(9) + " No" + B(14) + " Yes\n";
-  const std::string row3 = "   3" + std::string("     5     y = ") + "    0.500000" + " in" + B(4) + "S = " +
-                           "   0.0010000" + " in/in" + B(4) + "         50000." + B(9) + " N.A." + B(14) + " No\n";
+  const std::string row1 = "   1" + std::string("     1     V = ") + " 1000.000000" + " lbs" + Blanks(3) + "M = " +
+                           "     -25000." + " in-lbs" + Blanks(3) + "      0.0000000" + Blanks(9) + " No" + Blanks(14) + " Yes\n";
+  const std::string row3 = "   3" + std::string("     5     y = ") + "    0.500000" + " in" + Blanks(4) + "S = " +
+                           "   0.0010000" + " in/in" + Blanks(4) + "         50000." + Blanks(9) + " N.A." + Blanks(14) + " No\n";
   EXPECT_EQ(report,
             Heading("Pile-head Loading and Pile-head Fixity Conditions") + "Number of loads specified = 3\n\n" +
                 "Load    Load         Condition               Condition            Axial Thrust      Compute Top y     Run Analysis \n"
@@ -93,7 +88,7 @@ TEST_F(Echo_Loads, Pile_Head_Loading_Narrow_SI_Puts_Length_Before_Force) {
   EXPECT_NE(report.find(" No.    Type             1                       2                 Force, kN    \n"),
             std::string::npos);
   // 10 and 5000 in 12 columns: 6 decimals, none above 1000.
-  EXPECT_NE(report.find("   1     3     V =    10.000000 kN" + B(4) + "R = " + "       5000. m-kN" + B(5) +
+  EXPECT_NE(report.find("   1     3     V =    10.000000 kN" + Blanks(4) + "R = " + "       5000. m-kN" + Blanks(5) +
                         "      0.0000000\n"),
             std::string::npos) << report;
   EXPECT_NE(report.find("specified shear loading (Load Types 1, 2, and 3).\n"), std::string::npos);
@@ -113,14 +108,14 @@ TEST_F(Echo_Loads, Distributed_Loads_Skip_Empty_Case_Profiles) {
   d.DistLoadDepth(2, 2) = 60.0;
   d.DistLoadIntensity(2, 2) = -5.5;
   Run([] { Write_Distributed_Lateral_Loads(); });
-  const std::string head = "Point           Depth X            Dist. Load\n No." + B(15) + "in" + B(16) + "lb/in\n"
+  const std::string head = "Point           Depth X            Dist. Load\n No." + Blanks(15) + "in" + Blanks(16) + "lb/in\n"
                            "-----          ----------          ----------\n";
   EXPECT_EQ(report, Heading("Distributed Lateral Loading Used For All Load Cases") +
-                        "Distributed lateral load intensity defined using 2 points\n\n" + head + "  1" + B(15) +
-                        "0.000" + B(14) + "10.000\n" + "  2" + B(13) + "120.000" + B(14) + "10.000\n\n\n\n" +
+                        "Distributed lateral load intensity defined using 2 points\n\n" + head + "  1" + Blanks(15) +
+                        "0.000" + Blanks(14) + "10.000\n" + "  2" + Blanks(13) + "120.000" + Blanks(14) + "10.000\n\n\n\n" +
                         Heading("Distributed Lateral Loading for Individual Load Cases") +
                         "Distributed lateral load intensity for Load Case 2 defined using 2 points\n\n" + head + "  1" +
-                        B(15) + "0.000" + B(15) + "0.000\n" + "  2" + B(14) + "60.000" + B(14) + "-5.500\n\n\n\n\n");
+                        Blanks(15) + "0.000" + Blanks(15) + "0.000\n" + "  2" + Blanks(14) + "60.000" + Blanks(14) + "-5.500\n\n\n\n\n");
   // With only empty case profiles the per-case heading is not written either.
   Option_Flags.UseDistributedLoadingONE = false;
   d.i_NumDistLoadPoints[2] = 1;
@@ -142,9 +137,9 @@ TEST_F(Echo_Loads, Tip_Shear_Curve_Must_Rise) {
                             "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
                             "           increase in deflection and magnitude.\n";
   EXPECT_EQ(report, Heading("Shear Resistance Curve at Pile Tip") + "Point     Displacement     Tip Shear Force\n" +
-                        " No." + B(11) + "in" + B(18) + "lbs\n" + "-----     ------------     ---------------\n" +
-                        "   1" + B(5) + "     0.000" + B(10) + "     0.000\n" + "   2" + B(5) + "     0.500" + B(10) +
-                        "   100.000\n" + "   3" + B(5) + "     0.400" + B(10) + "   150.000\n" + block +
+                        " No." + Blanks(11) + "in" + Blanks(18) + "lbs\n" + "-----     ------------     ---------------\n" +
+                        "   1" + Blanks(5) + "     0.000" + Blanks(10) + "     0.000\n" + "   2" + Blanks(5) + "     0.500" + Blanks(10) +
+                        "   100.000\n" + "   3" + Blanks(5) + "     0.400" + Blanks(10) + "   150.000\n" + block +
                         "\n\nTavri ended prematurely due to input error number INP00050\n");
   EXPECT_EQ(messages, block);
   EXPECT_EQ(Run_Status.ErrorStatus, 150);
@@ -164,8 +159,8 @@ TEST_F(Echo_Loads, Tip_Moment_Curve_Checks_Its_Rotations_Only) {
   t.TipMomentCurveM[2] = 900.0;
   Run([] { Write_Tip_Moment_Resistance_Curve(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
-  EXPECT_NE(report.find(" No." + B(10) + "RAD" + B(17) + "in-lb\n"), std::string::npos);
-  EXPECT_NE(report.find("   2  " + std::string("     0.002000") + B(8) + "     900.000\n"), std::string::npos);
+  EXPECT_NE(report.find(" No." + Blanks(10) + "RAD" + Blanks(17) + "in-lb\n"), std::string::npos);
+  EXPECT_NE(report.find("   2  " + std::string("     0.002000") + Blanks(8) + "     900.000\n"), std::string::npos);
   // A repeated rotation fails at the second point; a rotation at point 1 fails there.
   t.TipMomentCurveRot[2] = 0.0;
   Run([] { Write_Tip_Moment_Resistance_Curve(); });
@@ -234,11 +229,11 @@ TEST_F(PY_Output_Depths, Depths_From_Ground_To_Tip_Are_Echoed) {
                         "(Note that load-transfer values are computeded at the specified depths and \n"
                         "may differ from values computed at nodal points )\n\n\n"
                         "Depth      Depth Below Pile Head      Depth Below Ground Surface\n"
-                        " No." + B(17) + "ft" + B(25) + "ft\n"
+                        " No." + Blanks(17) + "ft" + Blanks(25) + "ft\n"
                         "-----      ---------------------      --------------------------\n"
-                        "  1" + B(17) + "2.000" + B(22) + "0.000\n"
-                        "  2" + B(16) + "10.000" + B(22) + "8.000\n"
-                        "  3" + B(16) + "50.000" + B(21) + "48.000\n"
+                        "  1" + Blanks(17) + "2.000" + Blanks(22) + "0.000\n"
+                        "  2" + Blanks(16) + "10.000" + Blanks(22) + "8.000\n"
+                        "  3" + Blanks(16) + "50.000" + Blanks(21) + "48.000\n"
                         "\nDepth of ground surface below top of pile = 2.0000 ft\n\n\n\n");
 }
 

@@ -17,20 +17,10 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
 
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-const std::string Rule(80, '-');
-std::string Heading(const std::string& title) {
-  return "\n" + Rule + "\n" + B(40 - static_cast<int>(title.size() / 2)) + title + "\n" + Rule + "\n\n";
-}
-// "= " in columns 56-57.
-std::string Value(const std::string& label, const std::string& value) {
-  return label + B(55 - static_cast<int>(label.size())) + "= " + value + "\n";
-}
 Calendar_Time Fixed_Date() { return {2024, 6, 30, 14, 7, 9}; }
 
 class Input_Echo : public ::testing::Test {
@@ -72,7 +62,9 @@ class Input_Echo : public ::testing::Test {
     Rebuild_In_Place(Run_Status);
   }
   void Echo() {
-    report = Capture_Report([&] { messages = Capture_Sink(Runtime_Message_File, '.', [] { Write_Input_Data_Echo(); }); });
+    const Run_Files_Text files = Capture_Run_Files([] { Write_Input_Data_Echo(); });
+    report = files.report;
+    messages = files.messages;
   }
   bool Completed() const { return messages.find("Output of input data completed\n") != std::string::npos; }
   std::size_t At(const std::string& text) const { return report.find(text); }
@@ -104,9 +96,9 @@ TEST_F(Input_Echo, Slope_And_Batter_In_Degrees_And_Radians) {
   Pile_Geometry.GroundSlopeAngle = 0.1;  // 5.729578 degrees
   Pile_Geometry.BatterAngle = -0.25;     // -14.323945 degrees
   Echo();
-  EXPECT_NE(At(Heading("Ground Slope and Pile Batter Angles") + Value("Ground Slope Angle", "       5.730 degrees") +
-               Value("", "       0.100 radians") + "\n" + Value("Pile Batter Angle", "     -14.324 degrees") +
-               Value("", "      -0.250 radians") + "\n\n"),
+  EXPECT_NE(At(Heading("Ground Slope and Pile Batter Angles") + Value_Line("Ground Slope Angle", "       5.730 degrees") +
+               Value_Line("", "       0.100 radians") + "\n" + Value_Line("Pile Batter Angle", "     -14.324 degrees") +
+               Value_Line("", "      -0.250 radians") + "\n\n"),
             std::string::npos);
 }
 
@@ -264,7 +256,7 @@ TEST_F(Input_Echo, Soil_Movements_Common_Profile_First) {
   s.SoilMovementDepth(1, 1) = 4.0;
   s.SoilMovement(1, 1) = -0.25;
   Echo();
-  const std::string head = "Point       Depth X     Soil Movement\n No." + B(11) + "ft" + B(13) + "in\n"
+  const std::string head = "Point       Depth X     Soil Movement\n No." + Blanks(11) + "ft" + Blanks(13) + "in\n"
                            "-----     ----------    -------------\n";
   EXPECT_NE(At(Heading("Lateral Soil Movements Applied to All Load Cases") +
                "Profile of soil movement with depth defined using 2 points\n\n" + head +
@@ -295,29 +287,29 @@ TEST_F(Input_Echo, Stiffness_Pushover_And_Side_Resistance_Sections) {
   // Write_Real_Value in 12 columns: 0.5 with 6 decimals, 0.001 with 7 decimals.
   EXPECT_NE(At(Heading("Control Data for Pile-head Stiffness Computations") +
                "  Computation Method 2 - Use user-specified maximum pile-head displacements\n" +
-               Value("  - Maximum pile-head displacement", "    0.500000 in") +
-               Value("  - Maximum pile-head rotation    ", "   0.0010000 radians") + "\n" +
-               Value("  Number of K-matrix points to generate", B(10) + "10") +
-               Value("  Point distribution method", "arithmetic distribution") + "\n\n\n"),
+               Value_Line("  - Maximum pile-head displacement", "    0.500000 in") +
+               Value_Line("  - Maximum pile-head rotation    ", "   0.0010000 radians") + "\n" +
+               Value_Line("  Number of K-matrix points to generate", Blanks(10) + "10") +
+               Value_Line("  Point distribution method", "arithmetic distribution") + "\n\n\n"),
             std::string::npos);
-  EXPECT_NE(At(Heading("Control Data for Pushover Analysis") + Value("Pile-head fixity condition", "free and fixed head") +
+  EXPECT_NE(At(Heading("Control Data for Pushover Analysis") + Value_Line("Pile-head fixity condition", "free and fixed head") +
                "\n  Number of user-defined pushover displacement values = 2\n\n"
-               "     Point          Displacement\n      No." + B(16) + "in\n"
+               "     Point          Displacement\n      No." + Blanks(16) + "in\n"
                "  ------------      ------------\n" +
-               B(8) + "1" + B(11) + "    0.250000\n" + B(8) + "2" + B(11) + "    1.500000\n\n\n\n"),
+               Blanks(8) + "1" + Blanks(11) + "    0.250000\n" + Blanks(8) + "2" + Blanks(11) + "    1.500000\n\n\n\n"),
             std::string::npos);
-  EXPECT_NE(At(Heading("Side Resistance Data along Pile") + "Point       Depth        Side Resistance\n No." + B(10) +
-               "in" + B(18) + "psi\n-----     ------------     ---------------\n"
-               "   1" + B(2) + "   120.000000" + B(8) + "      12.500\n"),
+  EXPECT_NE(At(Heading("Side Resistance Data along Pile") + "Point       Depth        Side Resistance\n No." + Blanks(10) +
+               "in" + Blanks(18) + "psi\n-----     ------------     ---------------\n"
+               "   1" + Blanks(2) + "   120.000000" + Blanks(8) + "      12.500\n"),
             std::string::npos);
 }
 
 TEST_F(Input_Echo, Decimal_Comma_In_The_Echo) {
   Pile_Geometry.GroundSlopeAngle = 0.1;
-  report = Capture_Sink(Output_Report_File, ',', [&] {
-    messages = Capture_Sink(Runtime_Message_File, ',', [] { Write_Input_Data_Echo(); });
-  });
-  EXPECT_NE(At(Value("Ground Slope Angle", "       5,730 degrees")), std::string::npos);
+  const Run_Files_Text files = Capture_Run_Files([] { Write_Input_Data_Echo(); }, ',');
+  report = files.report;
+  messages = files.messages;
+  EXPECT_NE(At(Value_Line("Ground Slope Angle", "       5,730 degrees")), std::string::npos);
 }
 
 }  // namespace

@@ -17,12 +17,11 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
 
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Pad_To_120(std::string values) { return values + B(119 - static_cast<int>(values.size())); }
+std::string Pad_To_120(std::string values) { return values + Blanks(119 - static_cast<int>(values.size())); }
 const std::string Line9a = "Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed\n";
 
 // A pile of 5 nodes at 12-inch spacing, every node (and the points beyond both ends) deflected by
@@ -67,11 +66,10 @@ class Load_Case_Results : public ::testing::Test {
   }
 
   void Run(int32_t c, bool converged, bool analysed, int32_t iterations = 7) {
-    plot = Capture_Sink(Plot_Output_File, '.', [&] {
-      report = Capture_Sink(Output_Report_File, '.', [&] {
-        Write_Load_Case_Results(c, iterations, converged, analysed);
-      });
-    });
+    const Run_Files_Text files =
+        Capture_Run_Files([&] { Write_Load_Case_Results(c, iterations, converged, analysed); });
+    report = files.report;
+    plot = files.plot;
   }
 };
 
@@ -91,9 +89,9 @@ TEST_F(Load_Case_Results, Cases_Without_A_Solution_Write_Only_Line_9a) {
 TEST_F(Load_Case_Results, Converged_Case_Report_Block) {
   Run(1, true, true, 7);
   const std::string rule(80, '-');
-  const std::string heading = "\n\n" + rule + "\n" + B(17) + "Computed Values of Pile Loading and Deflection\n" +
-                              B(19) + "for Lateral Loading for Load Case Number 1\n" + rule + "\n\n";
-  auto value = [](std::string label, std::string v) { return label + B(55 - static_cast<int>(label.size())) + "= " + v + "\n"; };
+  const std::string heading = "\n\n" + rule + "\n" + Blanks(17) + "Computed Values of Pile Loading and Deflection\n" +
+                              Blanks(19) + "for Lateral Loading for Load Case Number 1\n" + rule + "\n\n";
+  auto value = [](std::string label, std::string v) { return label + Blanks(55 - static_cast<int>(label.size())) + "= " + v + "\n"; };
   const std::string head = "Pile-head conditions are Shear and Moment (Loading Type 1)\n\n" +
                            value("Shear force at pile head", "      1000.0 lbs") +
                            value("Applied moment at pile head", "    -25000.0 in-lbs") +
@@ -134,7 +132,7 @@ TEST_F(Load_Case_Results, Converged_Case_Report_Block) {
 
 TEST_F(Load_Case_Results, Converged_Case_Plot_Records_And_Tables) {
   Run(1, true, true);
-  std::vector<std::string> lines = tavri_test::Lines_Of(plot);
+  std::vector<std::string> lines = Lines_Of(plot);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[1], Pad_To_120("    1    1") + Line9a.substr(0, Line9a.size() - 1));
   // Node 2: depth 12, y 0.5, slope 0, M 0, V 0, p -50, EI 1e10, no hinge.
@@ -157,14 +155,14 @@ TEST_F(Load_Case_Results, Converged_Case_Plot_Records_And_Tables) {
   Run(2, true, true);
   EXPECT_DOUBLE_EQ(Case_Nodal_Results.YAbsMaxNode[3], 0.5);
   EXPECT_DOUBLE_EQ(Case_Nodal_Results.YByCase(3, 2), -0.25);
-  EXPECT_EQ(tavri_test::Lines_Of(plot).size(), 6u);  // no Line 9 after case 1
+  EXPECT_EQ(Lines_Of(plot).size(), 6u);  // no Line 9 after case 1
 }
 
 TEST_F(Load_Case_Results, Summary_Only_Writes_Just_The_Soil_Spring_Note) {
   Option_Flags.PrintSummaryOnly = true;
   Run(1, true, true);
   EXPECT_EQ(report, "* Soil Spring is estimated using space increment for printing, H. \n\n");
-  EXPECT_EQ(tavri_test::Lines_Of(plot).size(), 7u);
+  EXPECT_EQ(Lines_Of(plot).size(), 7u);
   Run_Options.PrintIncrement = 1;
   Run(1, true, true);
   EXPECT_EQ(report, "");
@@ -208,7 +206,7 @@ TEST_F(Load_Case_Results, Rotation_Note_Of_Loading_Type_2) {
   EXPECT_NE(report.find("\n\n(Zero slope for this load indicates fixed-head conditions)\n\n"), std::string::npos);
   Load_Case_Table.LoadCondition2[1] = 1e-9;
   Run(1, true, true);
-  EXPECT_NE(report.find("Rotation of pile head" + B(34) + "=    0.100E-08 radians\n"), std::string::npos);
+  EXPECT_NE(report.find("Rotation of pile head" + Blanks(34) + "=    0.100E-08 radians\n"), std::string::npos);
   EXPECT_NE(report.find("(Non-zero slope for this load does indicates rotated pile-head condition)\n\n"),
             std::string::npos);
 }

@@ -8,8 +8,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/output.h"
@@ -23,20 +21,11 @@
 #include "test_support.h"
 
 using namespace tavri;
+using namespace tavri_test;
 
 namespace {
 
 const std::filesystem::path Fixture = std::filesystem::path(TAVRI_TEST_DATA) / "report/lrfd_two_sections_uscs.in";
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Centred12(const std::string& ten) { return " " + ten + " "; }  // a 10-character text in a 12 cell
-
-std::string Read_Fixture() {
-  std::ifstream in(Fixture);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The loads of the fixture: per group (dead, live, wind) H, M, V; per combination the factors of the
 // three groups and the resistance factors.
@@ -83,15 +72,14 @@ struct Hand_Check {
 
 class LRFD_Summary_Run : public ::testing::Test {
  protected:
-  tavri_test::Scratch_Dir dir;
-  tavri_test::Run_Result r;
+  Run_Result r;
   Hand_Check hand[5][3] = {};
   // Thrusts of the curves: the distinct factored axial loads / flexure factor, ascending, in kips.
   const double thrust_kips[4] = {0.0, 90.0, 125.0 / 0.75, 212.5 / 0.9};
   const int32_t own_thrust[5] = {0, 3, 1, 2, 3};
 
   void Run(const std::string& input) {
-    r = tavri_test::Run_Input(dir.Path(), input);
+    r = Run_Text(input);
     ASSERT_EQ(r.code, -400) << r.messages;  // one failed check, no other warning
     for (int c = 1; c <= 4; ++c) {
       ASSERT_TRUE(Case_Summary.b_CaseConverged[c]);
@@ -113,7 +101,7 @@ class LRFD_Summary_Run : public ::testing::Test {
 };
 
 TEST_F(LRFD_Summary_Run, Factored_Loads_Thrusts_And_Capacities_Follow_The_Hand_Values) {
-  Run(Read_Fixture());
+  Run(Read_File(Fixture));
   const LRFD_Factored_Loads_Type& fl = LRFD_Factored_Loads;
   ASSERT_EQ(fl.i_NumUniqueThrusts, 3);
   for (int k = 1; k <= 3; ++k) EXPECT_NEAR(fl.UniqueFactoredThrusts[k], thrust_kips[k], 1e-9);
@@ -150,7 +138,7 @@ TEST_F(LRFD_Summary_Run, Factored_Loads_Thrusts_And_Capacities_Follow_The_Hand_V
 }
 
 TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
-  Run(Read_Fixture());
+  Run(Read_File(Fixture));
   // Summary of pile responses: factored head loads by hand, then the responses of the run.
   const std::string summary =
       Between(r.report, "Summary of Pile Responses for LRFD Analyses", "Maximum pile-head deflection");
@@ -165,11 +153,11 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
   }
 
   const std::string rule(80, '-');
-  const std::string table = Between(r.report, rule + "\n" + B(20) + "LRFD Performance by Load Case Combination\n" + rule,
+  const std::string table = Between(r.report, rule + "\n" + Blanks(20) + "LRFD Performance by Load Case Combination\n" + rule,
                                     "Summary of Warning Messages");
   ASSERT_FALSE(table.empty());
   // Heading: slots 1-7, 12, 13, 8, 14, 15, 9, 10, 11; cells of 12 centred, one blank between cells.
-  const std::string B10 = B(10), B44 = B(44);
+  const std::string B10 = Blanks(10), B44 = Blanks(44);
   const std::vector<std::vector<std::string>> cells = {
       {B10, " Factored ", "  Maximum ", "Fact. Mom.", " Pass/Fail", B10, " Factored ", "  Maximum ", "Fac. Shear",
        " Pass/Fail", B10, B10},
@@ -181,13 +169,13 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
        "in Section", "in Section", " Developed", " Developed"},
       {B10, "  in-lbs  ", "  in-lbs  ", B10, B10, B10, "    lbs   ", "    lbs   ", B10, B10, "  inches  ", "  Radians "},
   };
-  const std::string first[5] = {B(4) + " " + B(7), "Load" + B(1) + B(7), "Case" + B(1) + "Section",
-                                " No." + B(1) + "  No.  ", B(4) + B(1) + B(7)};
+  const std::string first[5] = {Blanks(4) + " " + Blanks(7), "Load" + Blanks(1) + Blanks(7), "Case" + Blanks(1) + "Section",
+                                " No." + Blanks(1) + "  No.  ", Blanks(4) + Blanks(1) + Blanks(7)};
   const std::string last[5] = {B44, B44, B44, "        Name of Load Case Combination        ", B44};
   std::string heading = "\n\n";
   for (int row = 0; row < 5; ++row) {
     heading += first[row];
-    for (const std::string& c : cells[row]) heading += " " + Centred12(c);
+    for (const std::string& c : cells[row]) heading += " " + Centred_12(c);
     heading += " " + last[row] + "\n";
   }
   heading += "---- -------";
@@ -202,16 +190,16 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
     for (int s = 1; s <= 2; ++s) {
       const Hand_Check& h = hand[c][s];
       auto verdict = [&](double f) {
-        if (f < 1.0) return Centred12("   Pass   ");
+        if (f < 1.0) return Centred_12("   Pass   ");
         ++failures;
-        return Centred12("   FAIL   ");
+        return Centred_12("   FAIL   ");
       };
       std::string name = Combinations[c].name;
       name.resize(45, ' ');
-      std::string row = (s == 1 ? fn_Format_Integer(c, 3) + " " : B(4)) + " " + fn_Format_Integer(s, 4) + B(3);
-      row += " " + Centred12(fn_Format_Fixed(h.phi_m, 7, 2) + "   ") + " " + Cell(h.cap_m) + " " + Cell(h.dev_m) + " " +
+      std::string row = (s == 1 ? fn_Format_Integer(c, 3) + " " : Blanks(4)) + " " + fn_Format_Integer(s, 4) + Blanks(3);
+      row += " " + Centred_12(fn_Format_Fixed(h.phi_m, 7, 2) + "   ") + " " + Cell(h.cap_m) + " " + Cell(h.dev_m) + " " +
              Cell(h.frac_m) + " " + verdict(h.frac_m);
-      row += " " + Centred12(fn_Format_Fixed(h.phi_v, 7, 2) + "   ") + " " + Cell(h.cap_v) + " " + Cell(h.dev_v) + " " +
+      row += " " + Centred_12(fn_Format_Fixed(h.phi_v, 7, 2) + "   ") + " " + Cell(h.cap_v) + " " + Cell(h.dev_v) + " " +
              Cell(h.frac_v) + " " + verdict(h.frac_v);
       row += " " + Cell(Case_Summary.SumHeadY[c]) + " " + Cell(Case_Summary.SumHeadSlope[c]) + " " + name;
       EXPECT_NE(table.find("\n" + row + "\n"), std::string::npos) << row;
@@ -247,47 +235,47 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
 // The narrow layout: a moment table (case, section, factor, capacity, developed, verdict; four blanks
 // between cells), then a shear table whose failures are counted from zero again.
 TEST_F(LRFD_Summary_Run, Narrow_Layout_Writes_A_Moment_Table_And_A_Shear_Table) {
-  std::string input = Read_Fixture();
+  std::string input = Read_File(Fixture);
   const std::string at = "PrintSummaryOnly NO\n";
   input.replace(input.find(at), at.size(), "PrintNarrowReport YES\n" + at);
   Run(input);
   const std::string table = Between(r.report, "LRFD Performance by Load Case Combination", "Summary of Warning Messages");
   ASSERT_FALSE(table.empty());
-  const std::string g = B(4);
+  const std::string g = Blanks(4);
   const std::string moment_heading =
-      "\n" + B(4) + g + B(7) + g + Centred12(B(10)) + g + Centred12(" Factored ") + g + Centred12("  Maximum ") + g +
-      Centred12(" Pass/Fail") + "\n" +
-      "Load" + g + B(7) + g + Centred12("Resistance") + g + Centred12("  Moment  ") + g + Centred12("  Moment  ") + g +
-      Centred12(" for LRFD ") + "\n" +
-      "Case" + g + "Section" + g + Centred12("  Factor  ") + g + Centred12(" Capacity ") + g + Centred12(" Developed") +
-      g + Centred12("  Moment  ") + "\n" +
-      " No." + g + "  No.  " + g + Centred12("for Moment") + g + Centred12("of Section") + g + Centred12("in Section") +
-      g + Centred12("of Section") + "\n" +
-      B(4) + g + B(7) + g + Centred12(B(10)) + g + Centred12("  in-lbs  ") + g + Centred12("  in-lbs  ") + g +
-      Centred12(B(10)) + "\n" +
+      "\n" + Blanks(4) + g + Blanks(7) + g + Centred_12(Blanks(10)) + g + Centred_12(" Factored ") + g + Centred_12("  Maximum ") + g +
+      Centred_12(" Pass/Fail") + "\n" +
+      "Load" + g + Blanks(7) + g + Centred_12("Resistance") + g + Centred_12("  Moment  ") + g + Centred_12("  Moment  ") + g +
+      Centred_12(" for LRFD ") + "\n" +
+      "Case" + g + "Section" + g + Centred_12("  Factor  ") + g + Centred_12(" Capacity ") + g + Centred_12(" Developed") +
+      g + Centred_12("  Moment  ") + "\n" +
+      " No." + g + "  No.  " + g + Centred_12("for Moment") + g + Centred_12("of Section") + g + Centred_12("in Section") +
+      g + Centred_12("of Section") + "\n" +
+      Blanks(4) + g + Blanks(7) + g + Centred_12(Blanks(10)) + g + Centred_12("  in-lbs  ") + g + Centred_12("  in-lbs  ") + g +
+      Centred_12(Blanks(10)) + "\n" +
       "----" + g + "-------" + g + std::string(12, '-') + g + std::string(12, '-') + g + std::string(12, '-') + g +
       std::string(12, '-') + "\n";
   const std::size_t m = table.find(moment_heading);
   ASSERT_NE(m, std::string::npos) << table;
-  const std::size_t v = table.find("\n" + B(4) + g + B(7) + g + Centred12(B(10)) + g + Centred12(" Factored ") + g +
-                                   Centred12("  Maximum ") + g + Centred12(" Pass/Fail") + "\n" + "Load" + g + B(7) +
-                                   g + Centred12("Resistance") + g + Centred12("   Shear  "),
+  const std::size_t v = table.find("\n" + Blanks(4) + g + Blanks(7) + g + Centred_12(Blanks(10)) + g + Centred_12(" Factored ") + g +
+                                   Centred_12("  Maximum ") + g + Centred_12(" Pass/Fail") + "\n" + "Load" + g + Blanks(7) +
+                                   g + Centred_12("Resistance") + g + Centred_12("   Shear  "),
                                    m + 1);
   ASSERT_NE(v, std::string::npos) << table;
   const std::string moment_table = table.substr(m, v - m), shear_table = table.substr(v);
   for (int c = 1; c <= 4; ++c)
     for (int s = 1; s <= 2; ++s) {
       const Hand_Check& h = hand[c][s];
-      const std::string lead = (s == 1 ? fn_Format_Integer(c, 3) + " " : B(4)) + g + fn_Format_Integer(s, 4) + B(3);
-      const std::string mrow = lead + g + Centred12(fn_Format_Fixed(h.phi_m, 7, 2) + "   ") + g + Cell(h.cap_m) + g +
-                               Cell(h.dev_m) + g + Centred12(h.frac_m < 1.0 ? "   Pass   " : "   FAIL   ");
-      const std::string vrow = lead + g + Centred12(fn_Format_Fixed(h.phi_v, 7, 2) + "   ") + g + Cell(h.cap_v) + g +
-                               Cell(h.dev_v) + g + Centred12(h.frac_v < 1.0 ? "   Pass   " : "   FAIL   ");
+      const std::string lead = (s == 1 ? fn_Format_Integer(c, 3) + " " : Blanks(4)) + g + fn_Format_Integer(s, 4) + Blanks(3);
+      const std::string mrow = lead + g + Centred_12(fn_Format_Fixed(h.phi_m, 7, 2) + "   ") + g + Cell(h.cap_m) + g +
+                               Cell(h.dev_m) + g + Centred_12(h.frac_m < 1.0 ? "   Pass   " : "   FAIL   ");
+      const std::string vrow = lead + g + Centred_12(fn_Format_Fixed(h.phi_v, 7, 2) + "   ") + g + Cell(h.cap_v) + g +
+                               Cell(h.dev_v) + g + Centred_12(h.frac_v < 1.0 ? "   Pass   " : "   FAIL   ");
       EXPECT_NE(moment_table.find("\n" + mrow + "\n"), std::string::npos) << mrow;
       EXPECT_NE(shear_table.find("\n" + vrow + "\n"), std::string::npos) << vrow;
     }
   // The moment table's sentence, then a blank line before the shear table.
-  EXPECT_NE(table.find("\n\nAll LRFD load combinations have passed for all pile sections.\n\n" + B(4) + g + B(7) + g),
+  EXPECT_NE(table.find("\n\nAll LRFD load combinations have passed for all pile sections.\n\n" + Blanks(4) + g + Blanks(7) + g),
             std::string::npos);
   EXPECT_NE(shear_table.find("\n\n1 LRFD load combinations have failed.\n"), std::string::npos);
   EXPECT_EQ(Warning_Register.WarningOccurrences[400], 1);
@@ -300,10 +288,9 @@ TEST_F(LRFD_Summary_Run, Narrow_Layout_Writes_A_Moment_Table_And_A_Shear_Table) 
 // The same run twice in one process gives the same files; with the decimal comma the report's LRFD
 // values change their decimal symbol and the plot file keeps its points.
 TEST(LRFD_Summary_Repeat, Second_Run_And_Decimal_Comma) {
-  tavri_test::Scratch_Dir d1, d2, d3;
-  const tavri_test::Run_Result first = tavri_test::Run_Input_File(d1.Path(), Fixture, 1);
-  const tavri_test::Run_Result comma = tavri_test::Run_Input_File(d2.Path(), Fixture, 2);
-  const tavri_test::Run_Result again = tavri_test::Run_Input_File(d3.Path(), Fixture, 1);
+  const Run_Result first = Run_File(Fixture, 1);
+  const Run_Result comma = Run_File(Fixture, 2);
+  const Run_Result again = Run_File(Fixture, 1);
   ASSERT_EQ(first.code, -400) << first.messages;
   EXPECT_EQ(again.code, first.code);
   EXPECT_EQ(again.report, first.report);
@@ -311,8 +298,8 @@ TEST(LRFD_Summary_Repeat, Second_Run_And_Decimal_Comma) {
   EXPECT_EQ(comma.code, first.code);
   EXPECT_EQ(comma.plot, first.plot);
   EXPECT_NE(comma.report.find("Fraction of Allowable Shear Capacity  = 1,0185\n"), std::string::npos);
-  EXPECT_NE(comma.report.find("\n  4     1    " + Centred12("   0,90   ") + " "), std::string::npos);
-  EXPECT_NE(first.report.find("\n  4     1    " + Centred12("   0.90   ") + " "), std::string::npos);
+  EXPECT_NE(comma.report.find("\n  4     1    " + Centred_12("   0,90   ") + " "), std::string::npos);
+  EXPECT_NE(first.report.find("\n  4     1    " + Centred_12("   0.90   ") + " "), std::string::npos);
 }
 
 // The LRFD example with a wind moment of 10 000 in-kips: the two Strength III combinations carry
@@ -321,16 +308,12 @@ TEST(LRFD_Summary_Repeat, Second_Run_And_Decimal_Comma) {
 // per-case tables keep for them: each is marked as having no solution, recorded as warning 400, and
 // the closing line counts them; the other two combinations pass.
 TEST(LRFD_Summary_No_Solution, Combinations_Without_A_Solution_Do_Not_Pass) {
-  std::ifstream in(std::filesystem::path(TAVRI_SOURCE_DIR) / "examples/lrfd_pile.lp");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string input = text.str();
+  std::string input = Read_File(std::filesystem::path(TAVRI_SOURCE_DIR) / "examples/lrfd_pile.lp");
   const std::string wind = "3 5 20000.0 500000.0 0.0 0\n";
   const std::size_t at = input.find(wind);
   ASSERT_NE(at, std::string::npos);
   input.replace(at, wind.size(), "3 5 20000.0 10000000.0 0.0 0\n");
-  tavri_test::Scratch_Dir d;
-  const tavri_test::Run_Result r = tavri_test::Run_Input(d.Path(), input);
+  const Run_Result r = Run_Text(input);
   ASSERT_EQ(r.code, -500) << r.messages;  // a load case without a solution
 
   const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
@@ -347,7 +330,7 @@ TEST(LRFD_Summary_No_Solution, Combinations_Without_A_Solution_Do_Not_Pass) {
     const std::size_t row = r.report.find(lead);
     ASSERT_NE(row, std::string::npos);
     const std::string line = r.report.substr(row + 1, r.report.find('\n', row + 1) - row - 1);
-    EXPECT_NE(line.find(strength_III ? Centred12(" No Soln. ") : Centred12("   Pass   ")), std::string::npos) << line;
+    EXPECT_NE(line.find(strength_III ? Centred_12(" No Soln. ") : Centred_12("   Pass   ")), std::string::npos) << line;
     if (strength_III) { EXPECT_EQ(line.find("Pass"), std::string::npos) << line; }
   }
   EXPECT_NE(r.report.find("\n\n2 LRFD load combinations had no solution.\n"), std::string::npos);

@@ -23,11 +23,9 @@
 #include "test_support.h"
 
 using namespace tavri;
+using namespace tavri_test;
 
 namespace {
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string C12(const std::string& ten) { return " " + ten + " "; }
 
 // Section 1: a drilled shaft with curves at 100, 200 and 400 kips and nominal moment capacities of
 // 1000000, 2000000 and 3000000 in-lbs, shear capacity 100000 lbs. Section 2: elastic. Section 3: a
@@ -107,7 +105,7 @@ class LRFD_Check_Cases : public ::testing::Test {
 };
 
 TEST_F(LRFD_Check_Cases, Capacities_Fractions_And_Verdicts) {
-  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
   const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
   // Factored moment capacity of section 1, phi = 0.75, factored curve thrusts 75, 150 and 300 kips:
   //   P = 50 kips   below the first:     0.75 x 1000000                              =  750000
@@ -139,18 +137,18 @@ TEST_F(LRFD_Check_Cases, Capacities_Fractions_And_Verdicts) {
 
   // Rows (wide layout with shear columns, cells of 12, gap 1).
   auto lead = [](int32_t c, int32_t s) {
-    return (s == 1 ? fn_Format_Integer(c, 3) + " " : B(4)) + " " + fn_Format_Integer(s, 4) + B(3) + " " +
-           C12("   0.75   ");
+    return (s == 1 ? fn_Format_Integer(c, 3) + " " : Blanks(4)) + " " + fn_Format_Integer(s, 4) + Blanks(3) + " " +
+           Centred_12("   0.75   ");
   };
   const std::string row_1_1 = lead(1, 1) + " " + fn_Format_Real_Value(750000.0, 12) + " " +
                               fn_Format_Real_Value(-750000.0, 12) + " " + fn_Format_Real_Value(1.0, 12) + " " +
-                              C12("   FAIL   ");
+                              Centred_12("   FAIL   ");
   const std::string row_2_1 = lead(2, 1) + " " + fn_Format_Real_Value(1350000.0, 12) + " " +
                               fn_Format_Real_Value(k.MomentDevelopedLRFD(1, 2), 12) + " " +
-                              fn_Format_Real_Value(k.MomentFraction(1, 2), 12) + " " + C12("   Pass   ");
-  const std::string row_1_2 = lead(1, 2) + " " + C12(" Infinite ") + " " + fn_Format_Real_Value(1.0e12, 12) + " " +
-                              C12("    N/A   ") + " " + C12("    N/A   ") + " " + C12("   0.75   ") + " " +
-                              C12(" Infinite ");
+                              fn_Format_Real_Value(k.MomentFraction(1, 2), 12) + " " + Centred_12("   Pass   ");
+  const std::string row_1_2 = lead(1, 2) + " " + Centred_12(" Infinite ") + " " + fn_Format_Real_Value(1.0e12, 12) + " " +
+                              Centred_12("    N/A   ") + " " + Centred_12("    N/A   ") + " " + Centred_12("   0.75   ") + " " +
+                              Centred_12(" Infinite ");
   EXPECT_NE(report.find("\n" + row_1_1), std::string::npos) << report;
   EXPECT_NE(report.find("\n" + row_2_1), std::string::npos) << row_2_1 << "\n" << report;
   EXPECT_NE(report.find("\n" + row_1_2), std::string::npos) << row_1_2 << "\n" << report;
@@ -158,9 +156,9 @@ TEST_F(LRFD_Check_Cases, Capacities_Fractions_And_Verdicts) {
   // shear, elastic section included) says it has no solution instead of passing on cleared maxima.
   const std::string row_5_1 = lead(5, 1) + " " + fn_Format_Real_Value(750000.0, 12) + " " +
                               fn_Format_Real_Value(0.0, 12) + " " + fn_Format_Real_Value(0.0, 12) + " " +
-                              C12(" No Soln. ");
+                              Centred_12(" No Soln. ");
   EXPECT_NE(report.find("\n" + row_5_1), std::string::npos) << row_5_1 << "\n" << report;
-  EXPECT_NE(report.find("Combination 5" + B(32) + "\n"), std::string::npos);
+  EXPECT_NE(report.find("Combination 5" + Blanks(32) + "\n"), std::string::npos);
   int32_t no_solution_cells = 0;
   for (std::size_t at = report.find("No Soln."); at != std::string::npos; at = report.find("No Soln.", at + 1))
     ++no_solution_cells;
@@ -197,7 +195,7 @@ TEST_F(LRFD_Check_Cases, Uniform_AISC_Elastic_Plastic_Section_Takes_The_Plastic_
   Node_Arrays.MnNode[8] = 4.0e6;
   Section_Case_Maxima.MaxMomentBySection(3, 1) = 1.5e6;
   Section_Case_Maxima.i_NodeMaxMomentBySection(3, 1) = 8;
-  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
   EXPECT_DOUBLE_EQ(LRFD_Section_Checks.FactoredMomentCapacity(3, 1), 0.75 * 4.0e6);
   EXPECT_DOUBLE_EQ(LRFD_Section_Checks.MomentFraction(3, 1), 0.5);
 }
@@ -210,7 +208,7 @@ TEST_F(LRFD_Check_Cases, Elastic_Plastic_H_Pile_Takes_The_Capacity_Of_Its_Own_Th
   Section_EI_Tables.NominalMomentCapacity(3, 2) = 6.0e6;
   LRFD_Factored_Loads.i_CombinationThrustIndex[1] = 2;
   Section_Case_Maxima.MaxMomentBySection(3, 1) = -3.0e6;
-  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
   EXPECT_DOUBLE_EQ(LRFD_Section_Checks.FactoredMomentCapacity(3, 1), 0.75 * 6.0e6);
   EXPECT_NEAR(LRFD_Section_Checks.MomentFraction(3, 1), 3.0 / 4.5, 1e-12);
 }
@@ -220,7 +218,7 @@ TEST_F(LRFD_Check_Cases, Tapered_Section_With_The_Greatest_Fraction_Reports_Its_
   Section_Case_Maxima.MaxMomentBySection(1, 1) = 0.0;
   Node_Arrays.MnNode[8] = 0.5e6;  // node 8: 0.6e6 / (0.75 x 0.5e6) = 1.6, the greatest of all
   Section_Records[1].b_ShearCapacityGiven = false;
-  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
   EXPECT_NE(report.find("\n\nThe load case and pile section with the greatest level of developed moment \ncapacity:\n\n"
                         "LRFD Load Case No.                    = 1\n"
                         "Pile Section No.                      = 3  (Note this section is tapered)\n"
@@ -240,10 +238,10 @@ TEST_F(LRFD_Check_Cases, Tapered_Section_With_The_Greatest_Fraction_Reports_Its_
 TEST_F(LRFD_Check_Cases, SI_Unit_Row) {
   Run_Options.IUNITS = 2;
   Section_Records[1].b_ShearCapacityGiven = false;
-  std::string report = tavri_test::Capture_Report([] { Write_Pile_Head_Response_Summary(); });
-  const std::string units = B(4) + " " + B(7) + " " + C12(B(10)) + " " + C12("   kN-m   ") + " " + C12("   kN-m   ") +
-                            " " + C12(B(10)) + " " + C12(B(10)) + " " + C12("    kN    ") + " " + C12("  meters  ") +
-                            " " + C12("  Radians ") + " " + B(44) + "\n";
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  const std::string units = Blanks(4) + " " + Blanks(7) + " " + Centred_12(Blanks(10)) + " " + Centred_12("   kN-m   ") + " " + Centred_12("   kN-m   ") +
+                            " " + Centred_12(Blanks(10)) + " " + Centred_12(Blanks(10)) + " " + Centred_12("    kN    ") + " " + Centred_12("  meters  ") +
+                            " " + Centred_12("  Radians ") + " " + Blanks(44) + "\n";
   std::string rule = "---- -------";
   for (int j = 0; j < 8; ++j) rule += " " + std::string(12, '-');
   rule += " " + std::string(45, '-') + "\n";

@@ -12,15 +12,9 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-const std::string Rule(80, '-');
-std::string Heading(const std::string& title) {
-  return "\n" + Rule + "\n" + B(40 - static_cast<int>(title.size() / 2)) + title + "\n" + Rule + "\n\n";
-}
 
 class Pile_Head_Summary : public ::testing::Test {
  protected:
@@ -62,9 +56,9 @@ class Pile_Head_Summary : public ::testing::Test {
     cs.SumHeadSlope[3] = 0.002;
   }
   void Run(char decimal = '.') {
-    plot = Capture_Sink(Plot_Output_File, '.', [&] {
-      report = Capture_Sink(Output_Report_File, decimal, [] { Write_Pile_Head_Response_Summary(); });
-    });
+    const Run_Files_Text files = Capture_Run_Files([] { Write_Pile_Head_Response_Summary(); }, decimal);
+    report = files.report;
+    plot = files.plot;
   }
 };
 
@@ -73,7 +67,7 @@ class Pile_Head_Summary : public ::testing::Test {
 TEST_F(Pile_Head_Summary, Wide_Conventional_Table) {
   Run();
   const std::string s = " ";
-  const std::string row1 = std::string("Load") + s + "Load " + s + B(10) + s + "   Load   " + s + B(10) + s + "   Axial  " + s +
+  const std::string row1 = std::string("Load") + s + "Load " + s + Blanks(10) + s + "   Load   " + s + Blanks(10) + s + "   Axial  " + s +
                            " Pile-head" + s + " Pile-head" + s + " Max Shear" + s + "Max Moment" + "\n";
   const std::string row2 = std::string("Case") + s + "Type " + s + " Pile-head" + s + "   Type   " + s + " Pile-head" + s +
                            "  Loading " + s + "Deflection" + s + " Rotation " + s + "  in Pile " + s + "  in Pile " + "\n";
@@ -98,8 +92,8 @@ TEST_F(Pile_Head_Summary, Wide_Conventional_Table) {
                 "\n\nMaximum pile-head deflection = 0.5000000000 inches\n"
                 "Maximum pile-head rotation   = -0.0100000000 radians = -0.572958 deg. \n");
   const std::string label = "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)\n";
-  EXPECT_EQ(plot, "  0.1000000E+04  0.5000000E+00 -0.1234560E+06  0.2000000E+04 -0.1000000E-01" + B(44) + label +
-                      " -0.8000000E+03 -0.5000000E+00  0.1000000E+09 -0.3000000E+04  0.2000000E-02" + B(44) + label);
+  EXPECT_EQ(plot, "  0.1000000E+04  0.5000000E+00 -0.1234560E+06  0.2000000E+04 -0.1000000E-01" + Blanks(44) + label +
+                      " -0.8000000E+03 -0.5000000E+00  0.1000000E+09 -0.3000000E+04  0.2000000E-02" + Blanks(44) + label);
   EXPECT_EQ(Pile_End_Conditions.i_HeadLoadType, 5);
 }
 
@@ -108,9 +102,9 @@ TEST_F(Pile_Head_Summary, Narrow_Conventional_Table_With_Decimal_Commas) {
   Run_Options.IUNITS = 2;
   Run(',');
   // Cells of 12 with 3 blanks between; 10-character heads centred with the odd blank on the left.
-  const std::string g = B(3);
+  const std::string g = Blanks(3);
   auto head = [](std::string t) { return " " + t + " "; };
-  EXPECT_NE(report.find(std::string("Load") + g + B(4) + g + head(" Pile-head") + g + head(" Pile-head") + g +
+  EXPECT_NE(report.find(std::string("Load") + g + Blanks(4) + g + head(" Pile-head") + g + head(" Pile-head") + g +
                         head(" Max Shear") + g + head("Max Moment") + "\n" + "Case" + g + "Load" + g +
                         head("Deflection") + g + head(" Rotation ") + g + head("  in Pile ") + g + head("  in Pile ") +
                         "\n" + " No." + g + "Type" + g + head("  meters  ") + g + head("  radians ") + g +
@@ -134,8 +128,8 @@ TEST_F(Pile_Head_Summary, LRFD_Wide_Table_Uses_The_Factored_Loads) {
   Load_Case_Table.i_NumLoadCases = 1;
   Run();
   // Write_Real_Value in 14 columns: 1500 without decimals, 0.5 and 0.01 with 8, zero with 6.
-  const std::string row = "  1 " + B(2) + "         1500." + B(2) + "      0.000000" + B(2) + "       125000." + B(2) +
-                          "    0.50000000" + B(2) + "      -123456." + B(2) + "         2000." + B(2) +
+  const std::string row = "  1 " + Blanks(2) + "         1500." + Blanks(2) + "      0.000000" + Blanks(2) + "       125000." + Blanks(2) +
+                          "    0.50000000" + Blanks(2) + "      -123456." + Blanks(2) + "         2000." + Blanks(2) +
                           "   -0.01000000\n";
   EXPECT_NE(report.find(Heading("Summary of Pile Responses for LRFD Analyses") +
                         std::string(74, ' ') + "Maximum        Maximum                    \n"),

@@ -5,24 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "test_support.h"
 
+using namespace tavri_test;
+
 namespace {
 
 const std::filesystem::path Data = std::filesystem::path(TAVRI_TEST_DATA) / "report";
-
-std::string Read_File(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Kind of a record from its label: the identifier after "Line ", with the two meanings of "17a" and
 // "18" told apart by their captions ("17a-buckling", "18-count").
@@ -83,7 +76,7 @@ bool Values_Match(const std::string& values, const std::string& pattern) {
 
 // Checks every record's layout and returns the record kinds in file order, runs of one kind merged.
 std::string Checked_Kind_Sequence(const std::string& plot) {
-  const std::vector<std::string> lines = tavri_test::Lines_Of(plot);
+  const std::vector<std::string> lines = Lines_Of(plot);
   std::string sequence;
   std::string previous;
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -117,8 +110,7 @@ std::string Checked_Kind_Sequence(const std::string& plot) {
 // Elastic pipe, p-y curves at one depth, five cases, the stiffness matrix, pushovers of the pinned and
 // the fixed head and a buckling analysis.
 TEST(Plot_Catalogue, Run_With_The_Special_Analyses) {
-  tavri_test::Scratch_Dir d;
-  const tavri_test::Run_Result r = tavri_test::Run_Input_File(d.Path(), Data / "analyses_uscs.in");
+  const Run_Result r = Run_File(Data / "analyses_uscs.in");
   ASSERT_EQ(r.code, 0) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   const std::regex order(
@@ -130,8 +122,7 @@ TEST(Plot_Catalogue, Run_With_The_Special_Analyses) {
 // LRFD run: the combinations are the cases of Lines 9 to 11 (with the LRFD caption of Line 11), then
 // one Line 13 per combination and the placeholders of the pushover and the buckling analysis.
 TEST(Plot_Catalogue, LRFD_Run) {
-  tavri_test::Scratch_Dir d;
-  const tavri_test::Run_Result r = tavri_test::Run_Input_File(d.Path(), Data / "lrfd_two_sections_uscs.in");
+  const Run_Result r = Run_File(Data / "lrfd_two_sections_uscs.in");
   ASSERT_EQ(r.code, -400) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   const std::regex order("1 2 3f( 4f 5f 4fb 5fb)+ 3c( 4acde 5acd)+ 6 9 9a 10 11( 9a 10 11){3} 13 16 18-count");
@@ -156,8 +147,7 @@ TEST(Plot_Catalogue, Bending_Properties_Only_Run_Ends_After_The_Sections) {
   std::string input = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp");
   const std::string at = "ComputeEIOnly NO";
   input.replace(input.find(at), at.size(), "ComputeEIOnly YES");
-  tavri_test::Scratch_Dir d;
-  const tavri_test::Run_Result r = tavri_test::Run_Input(d.Path(), input);
+  const Run_Result r = Run_Text(input);
   ASSERT_GE(r.code, 0) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   EXPECT_TRUE(std::regex_match(sequence, std::regex("1 2 3[a-f]( 4[a-z]+ 5[a-z]+)+"))) << sequence;
@@ -166,9 +156,8 @@ TEST(Plot_Catalogue, Bending_Properties_Only_Run_Ends_After_The_Sections) {
 
 // The SI example: the same layout, with the SI captions of the case records.
 TEST(Plot_Catalogue, SI_Run) {
-  tavri_test::Scratch_Dir d;
-  const tavri_test::Run_Result r =
-      tavri_test::Run_Input_File(d.Path(), std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
+  const Run_Result r =
+      Run_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
   ASSERT_GE(r.code, 0) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   EXPECT_TRUE(std::regex_match(sequence, std::regex("1 2 3[a-f]( 4[a-z]+ 5[a-z]+)+ 6 9 9a 10 11( 9a 10 11)* 13 16 18-count")))

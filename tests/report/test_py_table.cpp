@@ -8,7 +8,7 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
+using namespace tavri_test;
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(PY_Table, Row_Cells_By_Magnitude) {
 }
 
 TEST(PY_Table, Row_With_Decimal_Comma_And_Not_A_Number) {
-  EXPECT_EQ(tavri_test::Capture_Sink(Output_Report_File, ',', [] { Write_PY_Table_Row(0.5, std::nan("")); }),
+  EXPECT_EQ(Capture_Sink(Output_Report_File, ',', [] { Write_PY_Table_Row(0.5, std::nan("")); }),
             "       0,50000      Not-a-Number\n");
 }
 

@@ -11,6 +11,7 @@
 #include "test_support.h"
 
 using namespace tavri;
+using namespace tavri_test;
 
 namespace {
 
@@ -19,10 +20,9 @@ const std::filesystem::path Example = std::filesystem::path(TAVRI_EXAMPLES) / "s
 std::string Label_Of(const std::string& line) { return line.size() > 119 ? line.substr(119) : std::string(); }
 
 TEST(Report_Whole_Run, Plot_Records_Follow_The_Catalogue) {
-  tavri_test::Scratch_Dir d;
-  tavri_test::Run_Result r = tavri_test::Run_Input_File(d.Path(), Example);
+  Run_Result r = Run_File(Example);
   ASSERT_EQ(r.code, 0) << r.messages;
-  const std::vector<std::string> lines = tavri_test::Lines_Of(r.plot);
+  const std::vector<std::string> lines = Lines_Of(r.plot);
   ASSERT_GT(lines.size(), 3u);
   // Line 1: three I5 values and no label.
   EXPECT_EQ(lines[0], "    3    1    0");
@@ -62,8 +62,7 @@ TEST(Report_Whole_Run, Plot_Records_Follow_The_Catalogue) {
 // The results kept for every case balance the loads: with no distributed load the soil reactions
 // (trapezoidal rule over the nodes) carry the pile-head shear; the prescribed head values hold.
 TEST(Report_Whole_Run, Case_Results_Are_In_Equilibrium) {
-  tavri_test::Scratch_Dir d;
-  tavri_test::Run_Result r = tavri_test::Run_Input_File(d.Path(), Example);
+  Run_Result r = Run_File(Example);
   ASSERT_EQ(r.code, 0) << r.messages;
   const int32_t n = Pile_Mesh.NumNodes;
   const double h = Pile_Mesh.IncrementLength;
@@ -94,13 +93,12 @@ TEST(Report_Whole_Run, Case_Results_Are_In_Equilibrium) {
 }
 
 TEST(Report_Whole_Run, Decimal_Commas_In_The_Report_Points_In_The_Plot_And_Repeatable_Files) {
-  tavri_test::Scratch_Dir d1, d2;
-  tavri_test::Run_Result a = tavri_test::Run_Input_File(d1.Path(), Example, 2);
-  tavri_test::Run_Result b = tavri_test::Run_Input_File(d2.Path(), Example, 2);
+  Run_Result a = Run_File(Example, 2);
+  Run_Result b = Run_File(Example, 2);
   ASSERT_EQ(a.code, 0);
   EXPECT_NE(a.report.find(" - Output files use decimal commas to denote decimal symbols.\n"), std::string::npos);
   EXPECT_NE(a.report.find("Pile-head deflection             =     0,"), std::string::npos);
-  for (const std::string& line : tavri_test::Lines_Of(a.plot))  // the values, not the captions
+  for (const std::string& line : Lines_Of(a.plot))  // the values, not the captions
     EXPECT_EQ(line.substr(0, std::min<std::size_t>(line.size(), 119)).find(','), std::string::npos) << line;
   EXPECT_EQ(a.report, b.report);
   EXPECT_EQ(a.plot, b.plot);

@@ -12,15 +12,9 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Value(const std::string& label, const std::string& value) {
-  return label + B(55 - static_cast<int>(label.size())) + "= " + value + "\n";
-}
 
 class Soil_Echo : public ::testing::Test {
  protected:
@@ -44,7 +38,9 @@ class Soil_Echo : public ::testing::Test {
     Soil_Property_Profile.EffUnitWeight[2 * a] = w_bottom;
   }
   void Run() {
-    report = Capture_Report([&] { messages = Capture_Sink(Runtime_Message_File, '.', [] { Write_Soil_Layer_Properties(); }); });
+    const Run_Files_Text files = Capture_Run_Files([] { Write_Soil_Layer_Properties(); });
+    report = files.report;
+    messages = files.messages;
   }
 };
 
@@ -59,28 +55,28 @@ TEST_F(Soil_Echo, Soft_Clay_Block_With_Default_E50_And_The_Completed_Layer_Top) 
   // Write_Real_Value in 12 columns: zero with 4 decimals, 10 to 1000 with 6.
   const std::string block1 =
       "Layer 1 is soft clay, p-y criteria by Matlock, 1970\n\n" +
-      Value("   Distance from top of pile to top of layer", "      0.0000 ft") +
-      Value("   Distance from top of pile to bottom of layer", "   10.000000 ft") +
-      Value("   Effective unit weight at top of layer", "  110.000000 pcf") +
-      Value("   Effective unit weight at bottom of layer", "  115.000000 pcf") +
-      Value("   Undrained cohesion at top of layer", "  500.000000 psf") +
-      Value("   Undrained cohesion at bottom of layer", "  700.000000 psf") +
-      Value("   Epsilon-50 at top of layer", "      0.0000") + Value("   Epsilon-50 at bottom of layer", "      0.0000") +
+      Value_Line("   Distance from top of pile to top of layer", "      0.0000 ft") +
+      Value_Line("   Distance from top of pile to bottom of layer", "   10.000000 ft") +
+      Value_Line("   Effective unit weight at top of layer", "  110.000000 pcf") +
+      Value_Line("   Effective unit weight at bottom of layer", "  115.000000 pcf") +
+      Value_Line("   Undrained cohesion at top of layer", "  500.000000 psf") +
+      Value_Line("   Undrained cohesion at bottom of layer", "  700.000000 psf") +
+      Value_Line("   Epsilon-50 at top of layer", "      0.0000") + Value_Line("   Epsilon-50 at bottom of layer", "      0.0000") +
       "\n   NOTE: Default values for Epsilon-50 will be computed for this layer.\n\n";
-  const std::string head = std::string(80, '-') + "\n" + B(23) + "Soil and Rock Layering Information\n" +
+  const std::string head = std::string(80, '-') + "\n" + Blanks(23) + "Soil and Rock Layering Information\n" +
                            std::string(80, '-') + "\n\nThe soil profile is modelled using 2 layers\n\n";
   EXPECT_EQ(report.substr(0, head.size() + block1.size()), head + block1);
   EXPECT_DOUBLE_EQ(Soil_Layer_Table.XLayerTop[2], 10.0);
   EXPECT_NE(report.find("Layer 2 is sand, p-y criteria by Reese et al., 1974\n\n" +
-                        Value("   Distance from top of pile to top of layer", "   10.000000 ft")),
+                        Value_Line("   Distance from top of pile to top of layer", "   10.000000 ft")),
             std::string::npos);
-  EXPECT_NE(report.find(Value("   Friction angle at top of layer", "   35.000000 deg.")), std::string::npos);
+  EXPECT_NE(report.find(Value_Line("   Friction angle at top of layer", "   35.000000 deg.")), std::string::npos);
   EXPECT_EQ(report.find("Default values for subgrade k"), std::string::npos);
   EXPECT_NE(report.find(" (Depth of the lowest soil layer extends 10.000 ft below the pile tip)\n\n"), std::string::npos);
   // Summary: fixed part, then cohesion, friction, E50 and kpy columns in that order.
-  EXPECT_NE(report.find(B(24) + "Summary of Input Soil Properties\n"), std::string::npos);
-  EXPECT_NE(report.find(std::string("Layer         Soil Type          Layer      Effective   ") + " Undrained" + B(3) +
-                        " Angle of " + B(3) + "    E50   " + B(3) + B(10) + B(3) + "\n"),
+  EXPECT_NE(report.find(Blanks(24) + "Summary of Input Soil Properties\n"), std::string::npos);
+  EXPECT_NE(report.find(std::string("Layer         Soil Type          Layer      Effective   ") + " Undrained" + Blanks(3) +
+                        " Angle of " + Blanks(3) + "    E50   " + Blanks(3) + Blanks(10) + Blanks(3) + "\n"),
             std::string::npos);
   EXPECT_NE(report.find("-----   -------------------   ----------   ----------   ----------   ----------   ----------   ----------   \n"),
             std::string::npos);

@@ -14,16 +14,11 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
 
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-const std::string Rule(80, '-');
-std::string Value(const std::string& label, const std::string& value) {
-  return label + B(55 - static_cast<int>(label.size())) + "= " + value + "\n";
-}
+const std::string Rule = Report_Rule();
 
 class Structural_Echo : public ::testing::Test {
  protected:
@@ -45,9 +40,9 @@ class Structural_Echo : public ::testing::Test {
   }
   void TearDown() override { Rebuild_In_Place(Run_Status); }
   void Run() {
-    report = Capture_Report([&] {
-      messages = Capture_Sink(Runtime_Message_File, '.', [] { Write_Pile_Structural_Properties(); });
-    });
+    const Run_Files_Text files = Capture_Run_Files([] { Write_Pile_Structural_Properties(); });
+    report = files.report;
+    messages = files.messages;
   }
 };
 
@@ -56,10 +51,10 @@ TEST_F(Structural_Echo, Drilled_Shaft_In_US_Units) {
   Section_Records[1].ShearCapacity = -5.0;  // not positive: printed as 0
   Run();
   // "Pile Structural Properties and Geometry" has 39 characters: column 41 - 19 = 22.
-  EXPECT_EQ(report, "\n" + Rule + "\n" + B(21) + "Pile Structural Properties and Geometry\n" + Rule + "\n\n" +
-                        Value("Number of pile sections defined ", B(11) + "1") +
-                        Value("Total length of pile ", "      40.000 ft") +
-                        Value("Depth of ground surface below top of pile", "      0.0000 ft") + "\n" +
+  EXPECT_EQ(report, "\n" + Rule + "\n" + Blanks(21) + "Pile Structural Properties and Geometry\n" + Rule + "\n\n" +
+                        Value_Line("Number of pile sections defined ", Blanks(11) + "1") +
+                        Value_Line("Total length of pile ", "      40.000 ft") +
+                        Value_Line("Depth of ground surface below top of pile", "      0.0000 ft") + "\n" +
                         "Pile diameters used for p-y curve computations are defined using 2 points.\n\n"
                         "p-y curves are computed using pile diameter values interpolated with depth over \n"
                         "the length of the pile. A summary of values of pile diameter vs. depth follows.\n\n"
@@ -67,14 +62,14 @@ TEST_F(Structural_Echo, Drilled_Shaft_In_US_Units) {
                         "Point        Pile Head          Diameter  \n"
                         " No.            feet             inches   \n"
                         "-----      -------------     -------------\n"
-                        "  1" + B(8) + "     0.000" + B(5) + "      36.0000\n"
-                        "  2" + B(8) + "    40.000" + B(5) + "      36.0000\n"
+                        "  1" + Blanks(8) + "     0.000" + Blanks(5) + "      36.0000\n"
+                        "  2" + Blanks(8) + "    40.000" + Blanks(5) + "      36.0000\n"
                         "\n\nInput Structural Properties for Pile Sections:\n" + std::string(46, '-') + "\n"
                         "\nPile Section No. 1:\n\n"
                         "   Section 1 is a round drilled shaft, bored pile, or CIDH pile\n" +
                         // Write_Real_Value 12 wide: 40 and 36 with 6 decimals, zero with 4.
-                        Value("   Length of section", "   40.000000 ft") + Value("   Shaft Diameter", "   36.000000 in") +
-                        Value("   Shear capacity of section", "      0.0000 lbs") + "\n\n\n");
+                        Value_Line("   Length of section", "   40.000000 ft") + Value_Line("   Shaft Diameter", "   36.000000 in") +
+                        Value_Line("   Shear capacity of section", "      0.0000 lbs") + "\n\n\n");
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(Run_Status.i_CurrentSection, 2);
 }
@@ -126,10 +121,10 @@ TEST_F(Structural_Echo, Moment_Curvature_Curves_Are_Completed_And_Elastic_Perfec
   EXPECT_DOUBLE_EQ(r.UserEI(3, 2), 2.0e5);
   EXPECT_DOUBLE_EQ(r.UserEI(1, 2), 2.0e6);
   EXPECT_TRUE(r.b_ElasticPerfectlyPlastic);
-  EXPECT_NE(report.find(Value("   Number of Moment-vs.-Curvature Points on Curve 2", B(14) + "3")), std::string::npos);
+  EXPECT_NE(report.find(Value_Line("   Number of Moment-vs.-Curvature Points on Curve 2", Blanks(14) + "3")), std::string::npos);
   // Row: 3 blanks, point in 4, 7 blanks, moment, EI and curvature in 20 columns with 5 blanks between.
   // Write_Real_Value 20 wide: 1000 and 0.001 with 14 decimals, 1e6 without decimals.
-  EXPECT_NE(report.find(B(3) + "   2" + B(7) + " 1000.00000000000000" + B(5) + "            1000000." + B(5) +
+  EXPECT_NE(report.find(Blanks(3) + "   2" + Blanks(7) + " 1000.00000000000000" + Blanks(5) + "            1000000." + Blanks(5) +
                         "    0.00100000000000\n"),
             std::string::npos);
   // A curve whose two moments differ is not elastic-perfectly-plastic.
@@ -156,11 +151,11 @@ TEST_F(Structural_Echo, Elastic_Plastic_Section_Sets_The_Flag_And_Prints_Both_Sh
   r.ShearCapacityBottom = 500.0;
   Run();
   EXPECT_TRUE(r.b_ElasticPerfectlyPlastic);
-  EXPECT_NE(report.find("   Cross-sectional Shape" + B(31) + "=        Circular\n"), std::string::npos);
+  EXPECT_NE(report.find("   Cross-sectional Shape" + Blanks(31) + "=        Circular\n"), std::string::npos);
   // E I = 2.9e10 lbs-in^2 in exponent form.
-  EXPECT_NE(report.find(Value("   Top Elastic Bending Stiffness", "  0.2900E+11 lbs-in^2")), std::string::npos);
-  EXPECT_NE(report.find(Value("   Shear Capacity at top of section", "      0.0000 lbs") +
-                        Value("   Shear Capacity at bottom of section", "      0.0000 lbs")),
+  EXPECT_NE(report.find(Value_Line("   Top Elastic Bending Stiffness", "  0.2900E+11 lbs-in^2")), std::string::npos);
+  EXPECT_NE(report.find(Value_Line("   Shear Capacity at top of section", "      0.0000 lbs") +
+                        Value_Line("   Shear Capacity at bottom of section", "      0.0000 lbs")),
             std::string::npos);
   EXPECT_EQ(report.find("Top Section Depth"), std::string::npos);
 }
@@ -173,8 +168,8 @@ TEST_F(Structural_Echo, SI_Diameters_In_Millimetres) {
   Section_Records[1].PileDiameter = 0.9144;
   Run();
   EXPECT_NE(report.find("               meters         millimeters \n"), std::string::npos);
-  EXPECT_NE(report.find("  1" + B(8) + "     0.000" + B(5) + "       914.40\n"), std::string::npos);
-  EXPECT_NE(report.find(Value("   Pile diameter", "    0.914400 m")), std::string::npos);
+  EXPECT_NE(report.find("  1" + Blanks(8) + "     0.000" + Blanks(5) + "       914.40\n"), std::string::npos);
+  EXPECT_NE(report.find(Value_Line("   Pile diameter", "    0.914400 m")), std::string::npos);
 }
 
 TEST_F(Structural_Echo, Zero_Diameter_Is_Error_27_After_All_Blocks) {

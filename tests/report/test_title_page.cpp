@@ -11,19 +11,9 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
-using tavri_test::Capture_Sink;
+using namespace tavri_test;
 
 namespace {
-
-const std::string Rule(80, '-');
-
-// Heading as the section heading writer lays it out: the title from column 41 - L/2.
-std::string Heading(const std::string& title) {
-  return "\n" + Rule + "\n" + std::string(40 - title.size() / 2, ' ') + title + "\n" + Rule + "\n\n";
-}
-
-std::string B(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 class Title_Page : public ::testing::Test {
  protected:
@@ -45,17 +35,16 @@ class Title_Page : public ::testing::Test {
   // Runs body with the report and the runtime message file captured.
   template <typename F>
   std::pair<std::string, std::string> Both(F body) {
-    std::string messages;
-    std::string report = Capture_Report([&] { messages = Capture_Sink(Runtime_Message_File, '.', body); });
-    return {report, messages};
+    const Run_Files_Text files = Capture_Run_Files(body);
+    return {files.report, files.messages};
   }
 };
 
 const std::string Banner =
     std::string(80, '=') + "\n\n" +
     // "Tavri for Windows, Version 2019-11.008" has 38 characters: column 41 - 19 = 22.
-    B(21) + "Tavri for Windows, Version 2019-11.008\n\n" + B(17) +
-    "Analysis of Individual Piles and Drilled Shafts\n" + B(16) +
+    Blanks(21) + "Tavri for Windows, Version 2019-11.008\n\n" + Blanks(17) +
+    "Analysis of Individual Piles and Drilled Shafts\n" + Blanks(16) +
     "Subjected to Lateral Loading Using the p-y Method\n" + std::string(80, '=') + "\n\n";
 
 TEST_F(Title_Page, Wide_Lists_The_Files_In_Both_Files) {
@@ -128,17 +117,12 @@ Calendar_Time Bad_Month() { return {2021, 13, 3, 9, 5, 7}; }
 TEST_F(Title_Page, Date_And_Time_Line) {
   Set_Calendar_Clock(&March_3_2021);
   // "Time:" starts at column 51; the hour right-aligned in two places.
-  std::string line = B(15) + "Date:  March 3, 2021";
-  line += B(50 - static_cast<int>(line.size())) + "Time:   9:05:07";
+  std::string line = Blanks(15) + "Date:  March 3, 2021";
+  line += Blanks(50 - static_cast<int>(line.size())) + "Time:   9:05:07";
   EXPECT_EQ(Capture_Report([] { Write_Date_And_Time(); }),
             Heading("Date and Time of Analysis") + line + "\n\n\n");
   Set_Calendar_Clock(&Bad_Month);
   EXPECT_EQ(Capture_Report([] { Write_Date_And_Time(); }), Heading("Date and Time of Analysis"));
-}
-
-// "= " stands in columns 56 and 57: the label is padded to 55 characters.
-std::string Value(const std::string& label, const std::string& value) {
-  return label + B(55 - static_cast<int>(label.size())) + "= " + value + "\n";
 }
 
 TEST_F(Title_Page, Options_Of_A_Static_US_Run_With_Tolerance_Reset) {
@@ -156,10 +140,10 @@ TEST_F(Title_Page, Options_Of_A_Static_US_Run_With_Tolerance_Reset) {
                      "Engineering Units Used for Data Input and Computations:\n"
                      " - US Customary System Units (pounds, feet, inches)\n\n"
                      "Analysis Control Options:\n" +
-                     Value(" - Maximum number of iterations allowed", B(9) + "500") +
-                     Value(" - Deflection tolerance for convergence", "  0.0000E+00 in") +
-                     Value(" - Maximum allowable deflection", "    100.0000 in") +
-                     Value(" - Number of pile increments", B(9) + "100") + "\n" +
+                     Value_Line(" - Maximum number of iterations allowed", Blanks(9) + "500") +
+                     Value_Line(" - Deflection tolerance for convergence", "  0.0000E+00 in") +
+                     Value_Line(" - Maximum allowable deflection", "    100.0000 in") +
+                     Value_Line(" - Number of pile increments", Blanks(9) + "100") + "\n" +
                      "Loading Type and Number of Cycles of Loading:\n - Static loading specified\n\n"
                      " - Use of p-y modification factors for p-y curves not selected\n"
                      " - Use of layering correction not selected\n"
@@ -174,7 +158,7 @@ TEST_F(Title_Page, Options_Of_A_Static_US_Run_With_Tolerance_Reset) {
                      "Output Options:\n - Output files use decimal points to denote decimal symbols.\n"
                      " - Values of pile-head deflection, bending moment, shear force, and \n"
                      "   soil reaction are printed for full length of pile.\n" +
-                     Value(" - Printing Increment (nodal spacing of output points)", "5") +
+                     Value_Line(" - Printing Increment (nodal spacing of output points)", "5") +
                      " - No p-y curves to be computed and reported for user-specified depths\n"
                      " - Print using wide report formats\n"
                      "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)\n\n\n\n\n");
@@ -203,12 +187,12 @@ TEST_F(Title_Page, Options_Of_A_Cyclic_SI_Run_With_Every_Switch_And_Decimal_Comm
                      "Engineering Units Used for Data Input and Computations:\n"
                      " - International System Units (kilonewtons, meters, millimeters)\n\n"
                      "Analysis Control Options:\n" +
-                     Value(" - Maximum number of iterations allowed", B(9) + "100") +
-                     Value(" - Deflection tolerance for convergence", "  0,2500E-04 m") +
-                     Value(" - Maximum allowable deflection", "      2,5000 m") +
-                     Value(" - Number of pile increments", B(10) + "80") + "\n" +
+                     Value_Line(" - Maximum number of iterations allowed", Blanks(9) + "100") +
+                     Value_Line(" - Deflection tolerance for convergence", "  0,2500E-04 m") +
+                     Value_Line(" - Maximum allowable deflection", "      2,5000 m") +
+                     Value_Line(" - Number of pile increments", Blanks(10) + "80") + "\n" +
                      "Loading Type and Number of Cycles of Loading:\n - Cyclic loading specified\n" +
-                     Value(" - Number of cycles of loading", B(9) + "100 cycles ") +
+                     Value_Line(" - Number of cycles of loading", Blanks(9) + "100 cycles ") +
                      " - Analysis uses p-y modification factors for p-y curves\n"
                      " - Analysis uses layering correction (Method of Georgiadis)\n"
                      " - Layering correction is not computed if soil above is of same type\n"

@@ -7,13 +7,12 @@
 #include "test_support.h"
 
 using namespace tavri;
-using tavri_test::Capture_Report;
+using namespace tavri_test;
 
 namespace {
 
-const std::string Rule(80, '-');
 // "Summary of Warning Messages" has 27 characters: it starts at column 41 - 13 = 28.
-const std::string Heading = "\n" + Rule + "\n" + std::string(27, ' ') + "Summary of Warning Messages\n" + Rule + "\n\n";
+const std::string Summary_Heading = Heading("Summary of Warning Messages");
 
 const std::string Text_354 =
     "**** Warning - Possible Modelling Error ****\n"
@@ -51,7 +50,7 @@ TEST_F(Warning_Summary, No_Counts_Gives_The_No_Warning_Block_Only) {
 TEST_F(Warning_Summary, One_Warning_Once) {
   Add_Warning(-354);
   EXPECT_EQ(Capture_Report([] { Write_Warning_Summary(); }),
-            Heading + "The following warning was reported 1 times\n\n" + Text_354);
+            Summary_Heading + "The following warning was reported 1 times\n\n" + Text_354);
   EXPECT_EQ(Warning_Register.i_NumWarningsRaised, 1);
 }
 
@@ -60,7 +59,7 @@ TEST_F(Warning_Summary, Several_Warnings_In_Ascending_Order_Whatever_The_Order_R
   Add_Warning(-354);
   Add_Warning(-3052);
   EXPECT_EQ(Capture_Report([] { Write_Warning_Summary(); }),
-            Heading + "The following warning was reported 1 times\n\n" + Text_354 +
+            Summary_Heading + "The following warning was reported 1 times\n\n" + Text_354 +
                 "The following warning was reported 2 times\n\n" + Text_3052);
   EXPECT_EQ(Warning_Register.i_NumWarningsRaised, 2);
 }
@@ -69,7 +68,7 @@ TEST_F(Warning_Summary, Number_Without_Text_Prints_Its_Count_Line_Only) {
   Add_Warning(-301);
   Add_Warning(-330);
   EXPECT_EQ(Capture_Report([] { Write_Warning_Summary(); }),
-            Heading + "The following warning was reported 1 times\n\n" +
+            Summary_Heading + "The following warning was reported 1 times\n\n" +
                 "The following warning was reported 1 times\n\n"
                 "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength\n"
                 "          for massive rock appears to be outside the usual range of values.\n\n");
@@ -81,7 +80,7 @@ TEST_F(Warning_Summary, Text_Already_Printed_Is_Not_Repeated) {
   EXPECT_NE(first.find("rock mass modulus"), std::string::npos);
   // The once-flag stays set: a second summary over the same register prints the count line only.
   EXPECT_EQ(Capture_Report([] { Write_Warning_Summary(); }),
-            Heading + "The following warning was reported 1 times\n\n");
+            Summary_Heading + "The following warning was reported 1 times\n\n");
 }
 
 TEST_F(Warning_Summary, Count_At_The_Cap) {
@@ -93,7 +92,7 @@ TEST_F(Warning_Summary, Count_At_The_Cap) {
 
 TEST_F(Warning_Summary, Decimal_Comma_Leaves_The_Texts_Alone) {
   Add_Warning(-352);
-  std::string out = tavri_test::Capture_Sink(Output_Report_File, ',', [] { Write_Warning_Summary(); });
+  std::string out = Capture_Sink(Output_Report_File, ',', [] { Write_Warning_Summary(); });
   EXPECT_NE(out.find("the limits of 3.15 kN/m3 to 22 kN/m3.\n"), std::string::npos);
 }
 

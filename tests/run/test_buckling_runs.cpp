@@ -15,14 +15,12 @@
 #include "engine/state/loads.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
-#include "engine/run_test_support.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace tavri;
-using tavri_test::Contains;
-using tavri_test::Count_Of;
+using namespace tavri_test;
 
 constexpr double Pi = 3.141592653589793;
 // Steel pipe 24 in OD x 0.5 in wall, elastic: E = 29000 ksi, I = 2549.35 in^4.
@@ -49,16 +47,10 @@ double Semi_Infinite_Head_Deflection(double v, double m, double p, double ei, do
   return (-(m / ei) * w3.imag() + w2.imag() * (v / ei)) / det;
 }
 
-// Runs an input and returns its files; the shared tables keep the state of the last case.
-tavri_test::Run_Result Run_Text(const std::string& input) {
-  tavri_test::Scratch_Dir dir;
-  return tavri_test::Run_Input(dir.Path(), input);
-}
-
 // Completion code of every case from its "Line 9a" record (1 converged, 0 no solution).
 std::vector<int> Completion_Codes(const std::string& plot) {
   std::vector<int> codes;
-  for (const std::string& line : tavri_test::Lines_Starting_With(plot, ""))
+  for (const std::string& line : Lines_Starting_With(plot, ""))
     if (Contains(line, "Line 9a:")) codes.push_back(std::stoi(line.substr(5, 5)));
   return codes;
 }
@@ -66,9 +58,8 @@ std::vector<int> Completion_Codes(const std::string& plot) {
 TEST(Buckling_Runs, Free_Standing_Column_Is_Refused_Above_Its_Euler_Load) {
   // 25 ft of free length (300 in) over a subgrade so stiff it clamps the column; 0.75 in node
   // spacing. Thrusts 0.5, 0.9, 1.1, 2.0 and 8.6 times pi^2 EI / (4 L^2).
-  tavri_test::Scratch_Dir dir;
-  const tavri_test::Run_Result r =
-      tavri_test::Run_Input_File(dir.Path(), TAVRI_TEST_DATA "/engine/free_standing_column_thrusts.in");
+  const Run_Result r =
+      Run_File(TAVRI_TEST_DATA "/engine/free_standing_column_thrusts.in");
   const double L = 300.0, h = 0.75;
   const double p_euler = Pi * Pi * Pipe_EI / (4.0 * L * L);
   ASSERT_EQ(r.code, -500) << r.messages;
@@ -151,7 +142,7 @@ TEST(Buckling_Runs, Long_Pile_Follows_The_Semi_Infinite_Beam_Column_Up_To_Sqrt_k
     std::snprintf(line, sizeof line, "1 %.17g %.17g %.17g", c.v, c.m, c.thrust_ratio * p_cr);
     lines.push_back(line);
   }
-  const tavri_test::Run_Result r = Run_Text(Long_Pile_Input(lines));
+  const Run_Result r = Run_Text(Long_Pile_Input(lines));
   ASSERT_EQ(r.code, -500) << r.messages;
   for (int32_t i = 1; i <= static_cast<int32_t>(std::size(cases)); ++i) {
     const Case& c = cases[i - 1];
@@ -172,9 +163,8 @@ TEST(Buckling_Runs, Nonlinear_Pipe_With_Stick_Up_Refuses_The_Cases_Beyond_Collap
   // length clamped at the ground would buckle at pi^2 EI / (4 L^2) = 507 kips; the soil gives way below
   // the ground and the pipe yields, so the pile collapses well below that. Cases at 50 and 150 kips
   // stand; 300 kips and more have no result.
-  tavri_test::Scratch_Dir dir;
-  const tavri_test::Run_Result r =
-      tavri_test::Run_Input_File(dir.Path(), TAVRI_TEST_DATA "/engine/pipe_stick_up_soft_clay_buckling.in");
+  const Run_Result r =
+      Run_File(TAVRI_TEST_DATA "/engine/pipe_stick_up_soft_clay_buckling.in");
   ASSERT_EQ(r.code, -500) << r.messages;
   EXPECT_EQ(Completion_Codes(r.plot), (std::vector<int>{1, 1, 0, 0, 0, 0}));
   // The stable cases lean with the shear and lean further under the larger thrust.

@@ -41,10 +41,9 @@ TEST(Clean_State, B_After_A_Equals_B_Alone) {
     SCOPED_TRACE(std::string(c.a) + " then " + c.b);
     ASSERT_TRUE(fs::exists(Source(c.a)));
     ASSERT_TRUE(fs::exists(Source(c.b)));
-    Scratch_Dir alone_dir, a_dir, after_dir;
-    Run_Result alone = Run_Input_File(alone_dir.Path(), Source(c.b));
-    Run_Input_File(a_dir.Path(), Source(c.a));
-    Run_Result after = Run_Input_File(after_dir.Path(), Source(c.b));
+    Run_Result alone = Run_File(Source(c.b));
+    Run_File(Source(c.a));
+    Run_Result after = Run_File(Source(c.b));
     EXPECT_EQ(after.code, alone.code);
     EXPECT_EQ(after.report, alone.report);
     EXPECT_EQ(after.plot, alone.plot);
@@ -54,10 +53,9 @@ TEST(Clean_State, B_After_A_Equals_B_Alone) {
 
 TEST(Clean_State, Decimal_Comma_Does_Not_Stick) {
   const fs::path b = Source("examples/steel_pipe_elastic_subgrade_uscs.lp");
-  Scratch_Dir d1, d2, d3;
-  Run_Result alone = Run_Input_File(d1.Path(), b, 1);
-  Run_Result comma = Run_Input_File(d2.Path(), b, 2);
-  Run_Result after = Run_Input_File(d3.Path(), b, 1);
+  Run_Result alone = Run_File(b, 1);
+  Run_Result comma = Run_File(b, 2);
+  Run_Result after = Run_File(b, 1);
   EXPECT_NE(comma.report, alone.report);
   EXPECT_EQ(after.report, alone.report);
   EXPECT_EQ(after.messages, alone.messages);

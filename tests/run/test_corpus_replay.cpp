@@ -35,8 +35,7 @@ TEST(Input_Corpus, Every_Saved_Input_Ends_With_A_Status_Code) {
   ASSERT_FALSE(files.empty());
   for (const fs::path& f : files) {
     SCOPED_TRACE(f.filename().string());
-    Scratch_Dir d;
-    Run_Result r = Run_Input_File(d.Path(), f);
+    Run_Result r = Run_File(f);
     EXPECT_TRUE(Is_Status_Code(r.code)) << "code " << r.code;
     // 999 only as the strength lookup's dump for layers whose interface cannot be located, never as a
     // table index outside its bounds or an escaped exception.

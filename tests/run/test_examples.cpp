@@ -11,13 +11,15 @@
 
 #include "test_support.h"
 
+using namespace tavri_test;
+
 namespace {
 
 // Pile-head deflection of every converged case: the "Y(top)" of each case's last iteration line.
 std::vector<double> Head_Deflections(const std::string& messages) {
   std::vector<double> y;
   double last = 0.0;
-  for (const std::string& line : tavri_test::Lines_Of(messages)) {
+  for (const std::string& line : Lines_Of(messages)) {
     std::size_t p = line.find("Y(top) =");
     if (line.rfind("Iteration ", 0) == 0 && p != std::string::npos) last = std::stod(line.substr(p + 8, 12));
     if (line.rfind("The convergence criteria have been met for load case ", 0) == 0) y.push_back(last);
@@ -41,9 +43,8 @@ TEST(Examples, Elastic_Piles_In_An_Elastic_Subgrade) {
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(e.file);
-    tavri_test::Scratch_Dir dir;
-    tavri_test::Run_Result r =
-        tavri_test::Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / e.file);
+    Run_Result r =
+        Run_File(std::filesystem::path(TAVRI_EXAMPLES) / e.file);
     EXPECT_EQ(r.code, 0) << r.messages;
     std::vector<double> y = Head_Deflections(r.messages);
     ASSERT_EQ(y.size(), 5u) << r.messages;
@@ -55,12 +56,12 @@ TEST(Examples, Elastic_Piles_In_An_Elastic_Subgrade) {
     EXPECT_NEAR(y[3], e.prescribed_y, 1e-4 * e.prescribed_y);  // deflection and moment
     EXPECT_NEAR(y[4], e.prescribed_y, 1e-4 * e.prescribed_y);  // deflection and slope
     // Every converged case is in equilibrium element by element, down to the tip.
-    EXPECT_EQ(tavri_test::Lines_Of(r.report).size() > 0 &&
+    EXPECT_EQ(Lines_Of(r.report).size() > 0 &&
                   r.report.find("POSSIBLE Solution ERROR") == std::string::npos &&
                   r.report.find("Possible Solution Error") == std::string::npos,
               true);
     std::size_t verified = 0;
-    for (const std::string& line : tavri_test::Lines_Of(r.report))
+    for (const std::string& line : Lines_Of(r.report))
       if (line == "Output Verification: Computed forces and moments are within specified convergence limits.") ++verified;
     EXPECT_EQ(verified, 5u);
   }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../input/input_test_support.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 using namespace tavri_test;
@@ -34,8 +34,7 @@ const Extreme_Case Negative_Counts[] = {
 TEST(Input_Extremes, Most_Negative_Counts_Read_No_Line_And_End_Cleanly) {
   for (const Extreme_Case& c : Negative_Counts) {
     SCOPED_TRACE(c.name);
-    Scratch_Dir d;
-    Run_Result r = Run_Input(d.Path(), c.input);
+    Run_Result r = Run_Text(c.input);
     // No pile section follows: the run ends with the missing-pile input error, not a table fault.
     EXPECT_EQ(r.code, 117);
     EXPECT_EQ(First_Frame_Line(r.report), "**** Input Data Error No. 17 ****");
@@ -47,8 +46,7 @@ TEST(Input_Extremes, Most_Negative_Counts_Read_No_Line_And_End_Cleanly) {
 // A printing increment of 2147483647 prints the head node only; the row counter must not wrap
 // (it did: 1 + 2147483647) and print rows again.
 TEST(Input_Extremes, Largest_Printing_Increment_Prints_Only_The_Head_Node) {
-  Scratch_Dir d;
-  Run_Result r = Run_Input_File(d.Path(), Regressions / "huge-print-increment");
+  Run_Result r = Run_File(Regressions / "huge-print-increment");
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(Contains(r.report, "The analysis ended normally."));
 }

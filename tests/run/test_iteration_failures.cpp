@@ -9,13 +9,12 @@
 #include "engine/state/run_status.h"
 #include "engine/state/shared_table.h"
 #include "run/run_internal.h"
-#include "engine/run_test_support.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace tavri;
-using tavri_test::Contains;
+using namespace tavri_test;
 
 struct Limit_Case {
   const char* name;
@@ -80,7 +79,7 @@ TEST(Iteration_Limit_Report, Estimates_And_Recommendations) {
     Iteration_State.DeltadYmax = t.delta;
     Iteration_State.dYmaxMin = t.dymax / 2.0;
     Run_Status.i_CurrentLoadCase = 4;
-    std::string report = tavri_test::Capture_Report([] { Report_Iteration_Limit_Error(); });
+    std::string report = Capture_Report([] { Report_Iteration_Limit_Error(); });
     for (const std::string& p : t.present) EXPECT_TRUE(Contains(report, p)) << p << "\n---\n" << report;
     for (const std::string& a : t.absent) EXPECT_FALSE(Contains(report, a)) << a;
     EXPECT_EQ(Run_Status.ErrorStatus, 0);
@@ -97,7 +96,7 @@ TEST(Iteration_Limit_Report, Heading_And_Measures) {
   Iteration_State.DeltadYmax = 1e-5;
   Iteration_State.dYmaxMin = 1.5e-4;
   Run_Status.i_CurrentLoadCase = 4;
-  std::string report = tavri_test::Capture_Report([] { Report_Iteration_Limit_Error(); });
+  std::string report = Capture_Report([] { Report_Iteration_Limit_Error(); });
   const std::string d36(36, '-'), d77(77, '-');
   EXPECT_TRUE(Contains(report, "Lateral Loading Analysis for Load Case Number 4\n"));
   EXPECT_TRUE(Contains(report, "\n\n" + d36 + "\n  ****  Runtime Error No. 10  ****  \n" + d36 + "\n\n"

@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(LGO, Wrong_Interface_Version_Returns_99_And_Touches_No_File) {
   Scratch_Dir d;
   Write_File(d.Path() / "NAMES.DAT", "run.in\nrun.out\nrun.plot\nrun.msg\n\n\n");
@@ -101,8 +99,7 @@ TEST(LGO, Blank_Name_Reports_Error_17_On_Standard_Error) {
 }
 
 TEST(LGO, Empty_Input_File_Is_Input_Error_25) {
-  Scratch_Dir d;
-  Run_Result r = Run_Input(d.Path(), "");
+  Run_Result r = Run_Text("");
   EXPECT_EQ(r.code, 125);
   EXPECT_TRUE(Contains(r.messages, "\n**** Input Data Error No. 25 ****\n"
                                    "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"));
@@ -119,8 +116,7 @@ TEST(LGO, Empty_Input_File_Is_Input_Error_25) {
 TEST(LGO, Unrecognised_Keyword_Line_Is_Input_Error_99) {
   for (const char* line : {" TITLE", "Title", "", "PILE PUSHOVER ANALYSIS DATA"}) {
     SCOPED_TRACE(line);
-    Scratch_Dir d;
-    Run_Result r = Run_Input(d.Path(), std::string("header\n") + line + "\nEND\n");
+    Run_Result r = Run_Text(std::string("header\n") + line + "\nEND\n");
     EXPECT_EQ(r.code, 199);
     std::string shown = std::string(line) + std::string(256 - std::string(line).size(), ' ');
     std::string block = "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" +
@@ -133,15 +129,13 @@ TEST(LGO, Unrecognised_Keyword_Line_Is_Input_Error_99) {
 }
 
 TEST(LGO, Missing_END_Is_A_Framed_Input_Error) {
-  Scratch_Dir d;
-  Run_Result r = Run_Input(d.Path(), "header only\n");
+  Run_Result r = Run_Text("header only\n");
   EXPECT_EQ(r.code, 190);
   EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 90 ****"));
 }
 
 TEST(LGO, Lines_After_END_Are_Not_Read) {
-  Scratch_Dir d;
-  Run_Result r = Run_Input(d.Path(), "header\r\nEND   \r\nrubbish \x01\x02 that is never read\n");
+  Run_Result r = Run_Text("header\r\nEND   \r\nrubbish \x01\x02 that is never read\n");
   // The reading ends at END; the run then stops at the check of the options, which finds no unit
   // system in the input.
   EXPECT_TRUE(Contains(r.messages, "Input of data begun\n"));
@@ -150,10 +144,9 @@ TEST(LGO, Lines_After_END_Are_Not_Read) {
 }
 
 TEST(LGO, Two_Calls_Give_Identical_Files) {
-  Scratch_Dir d1, d2;
   const std::string input = "header\nPILE PUSHOVER ANALYSIS DATA\nEND\n";
-  Run_Result a = Run_Input(d1.Path(), input);
-  Run_Result b = Run_Input(d2.Path(), input);
+  Run_Result a = Run_Text(input);
+  Run_Result b = Run_Text(input);
   EXPECT_EQ(a.code, b.code);
   EXPECT_EQ(a.report, b.report);
   EXPECT_EQ(a.plot, b.plot);
@@ -161,8 +154,7 @@ TEST(LGO, Two_Calls_Give_Identical_Files) {
 }
 
 TEST(LGO, Decimal_Comma_Keeps_A_Point_In_The_Run_Time_Lines) {
-  Scratch_Dir d;
-  Run_Result r = Run_Input(d.Path(), "", 2);
+  Run_Result r = Run_Text("", 2);
   EXPECT_TRUE(Contains(r.messages, "Total runtime for analysis               = 0.000 seconds"));
 }
 

@@ -23,15 +23,12 @@
 #include "engine/status.h"
 #include "run/run_files.h"
 #include "run/run_internal.h"
-#include "engine/run_test_support.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace tavri;
-using tavri_test::Contains;
-using tavri_test::Count_Of;
-using tavri_test::Lines_Starting_With;
+using namespace tavri_test;
 
 // What the scripted pass gives in one iteration of one case.
 struct Pass_Result {
@@ -80,10 +77,9 @@ std::string Input_Text(const Run_Setup& setup) {
 }
 
 // Runs LGO on the input of the setup with the scripted finite-difference pass.
-tavri_test::Run_Result Run_Setup_Input(const Run_Setup& setup) {
-  tavri_test::Scratch_Dir dir;
+Run_Result Run_Setup_Input(const Run_Setup& setup) {
   Set_FD_Pass_For_Test(&Scripted_Pass);
-  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Text(setup), setup.decimal_selector);
+  Run_Result r = Run_Text(Input_Text(setup), setup.decimal_selector);
   Set_FD_Pass_For_Test(nullptr);
   return r;
 }
@@ -105,7 +101,7 @@ bool Is_Section_Curve_Record(const std::string& line) {
 
 std::vector<std::string> Plot_Lines_Outside_Section_Phase(const std::string& plot) {
   std::vector<std::string> lines;
-  for (const std::string& line : tavri_test::Lines_Starting_With(plot, ""))
+  for (const std::string& line : Lines_Starting_With(plot, ""))
     if (!Is_Section_Curve_Record(line)) lines.push_back(line);
   return lines;
 }
@@ -299,9 +295,9 @@ TEST(Run_Phases, Printed_PY_Curves_Come_Before_Or_After_The_Load_Cases) {
     auto files = Run_Setup_Input(setup);
     EXPECT_EQ(files.code, 0) << files.messages;
     const std::string labels = Labels_Of(files.plot);
-    EXPECT_EQ(tavri_test::Count_Of(labels, "Line 7: "), 1) << labels;
+    EXPECT_EQ(Count_Of(labels, "Line 7: "), 1) << labels;
     // "Line 6" counts the curves and comes with them.
-    EXPECT_EQ(tavri_test::Count_Of(labels, "Line 6 :"), 1);
+    EXPECT_EQ(Count_Of(labels, "Line 6 :"), 1);
     EXPECT_TRUE(Contains(files.plot, "    1" + std::string(114, ' ') + "Line 6 : number of output p-y curves\n"));
     EXPECT_EQ(labels.find("Line 6 :") > labels.find("Line 11:"), extend);
     const std::size_t curve = labels.find("Line 7: "), case_end = labels.find("Line 11:");
@@ -394,11 +390,10 @@ TEST(Load_Case_Loop, Return_Codes_At_The_End_Of_The_Run) {
 TEST(Run_Phases, An_Input_Without_Pile_Increments_Stops_Before_The_Mesh) {
   Run_Setup setup;
   Set_Default_Script();
-  tavri_test::Scratch_Dir dir;
   std::string text = Input_Text(setup);
   const std::string option = "NumberPileIncrements\n40\n";
   text.erase(text.find(option), option.size());
-  tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), text);
+  Run_Result r = Run_Text(text);
   EXPECT_EQ(r.code, 155);
   EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 55 ****\n"));
   EXPECT_FALSE(Contains(r.messages, "Computing lateral response"));

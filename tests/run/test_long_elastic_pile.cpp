@@ -22,6 +22,7 @@
 namespace {
 
 using namespace tavri;
+using namespace tavri_test;
 
 struct Pile_Case {
   const char* name;
@@ -80,8 +81,7 @@ TEST(Long_Elastic_Pile, Head_Deflection_And_Moments_Follow_The_Beam_On_Elastic_F
     const double L = c.si ? c.length : 12.0 * c.length;
     ASSERT_GT(beta * L, 6.0);  // long enough to act as a semi-infinite beam
 
-    tavri_test::Scratch_Dir dir;
-    tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Of(c, area, inertia));
+    Run_Result r = Run_Text(Input_Of(c, area, inertia));
     ASSERT_EQ(r.code, 0) << r.messages;
 
     const bool free_head = c.head_type == 1;
@@ -139,8 +139,7 @@ TEST(Long_Elastic_Pile, Uniform_Load_Over_The_Whole_Pile_Translates_It_On_Every_
                   "LOADING\n1\n1 1 0.0 0.0 0.0 1 1\n2\n1 0.0 %.17g\n2 %.17g %.17g\nEND\n",
                   increments, Length_ft, E, Diameter, Diameter, Wall, Wall, area, area, inertia, inertia,
                   1.2 * Length_ft, k, k, q, Length_ft, q);
-    tavri_test::Scratch_Dir dir;
-    tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), text);
+    Run_Result r = Run_Text(text);
     ASSERT_EQ(r.code, 0) << r.messages;
     ASSERT_EQ(Pile_Mesh.NumNodes, increments + 1);
     for (int32_t i = 1; i <= increments + 1; ++i) {

@@ -21,14 +21,6 @@ using namespace tavri_test;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-  return n;
-}
-
 const fs::path Elastic_Example = fs::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp";
 
 // A call of LGO in dir with the given job file; standard error is captured.
@@ -82,7 +74,7 @@ TEST(Run_Files, A_Failed_Write_Ends_The_Run_With_Runtime_Error_19) {
         "could not be written completely (No space left on device).\nProblem:  A write to a run file failed";
     if (c.full_file == 3) {
       // The message file itself failed: the caller learns of it on standard error, once.
-      EXPECT_EQ(Count(r.stderr_text, "**** Runtime Error No. 19 ****"), 1u);
+      EXPECT_EQ(Count_Of(r.stderr_text, "**** Runtime Error No. 19 ****"), 1);
       EXPECT_TRUE(Contains(r.stderr_text, "The runtime message file \"/dev/full\" " + failed_line));
     } else {
       std::string messages = Read_File(d.Path() / "run.msg");
@@ -111,7 +103,7 @@ TEST(Run_Files, A_Close_That_Loses_The_Last_Lines_Is_Runtime_Error_19_On_Standar
   EXPECT_FALSE(tavri::Close_Run_Files());
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(tavri::Run_Status.ErrorStatus, 219);
-  EXPECT_EQ(Count(err, "**** Runtime Error No. 19 ****"), 1u);
+  EXPECT_EQ(Count_Of(err, "**** Runtime Error No. 19 ****"), 1);
   EXPECT_TRUE(Contains(err, "The output report file \"/dev/full\" could not be written completely"));
   EXPECT_EQ(tavri::Output_Report_File.f, nullptr);
   tavri::Run_Status.ErrorStatus = 0;
@@ -162,7 +154,7 @@ TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_2
     EXPECT_EQ(Read_File(d.Path() / "run.in"), input);  // the input is intact
     // Refused before any output was opened: none was created.
     for (const char* created : {"run.out", "run.plot", "run.msg"}) EXPECT_FALSE(fs::exists(d.Path() / created));
-    EXPECT_EQ(Count(r.stderr_text, "**** Runtime Error No. 21 ****"), 1u);
+    EXPECT_EQ(Count_Of(r.stderr_text, "**** Runtime Error No. 21 ****"), 1);
     EXPECT_TRUE(Contains(r.stderr_text, c.problem)) << r.stderr_text;
   }
 }
@@ -228,7 +220,7 @@ TEST(Run_Files, Runtime_Error_18_Gives_The_Reason_Once_On_Standard_Error) {
   // The report could not be created: the message goes to standard error alone, once.
   Call_Result no_folder = Call_With_Job_File(d.Path(), Job_File("run.in", "absent/run.out", "run.plot", "run.msg"));
   EXPECT_EQ(no_folder.code, 218);
-  EXPECT_EQ(Count(no_folder.stderr_text, "**** Runtime Error No. 18 ****"), 1u);
+  EXPECT_EQ(Count_Of(no_folder.stderr_text, "**** Runtime Error No. 18 ****"), 1);
   EXPECT_TRUE(Contains(no_folder.stderr_text,
                        "The output report file \"absent/run.out\" cannot be opened: No such file or directory."));
 
@@ -236,8 +228,8 @@ TEST(Run_Files, Runtime_Error_18_Gives_The_Reason_Once_On_Standard_Error) {
   // the copy meant for the message file, which is not open yet.
   Call_Result plot = Call_With_Job_File(d.Path(), Job_File("run.in", "run.out", "absent/run.plot", "run.msg"));
   EXPECT_EQ(plot.code, 218);
-  EXPECT_EQ(Count(plot.stderr_text, "**** Runtime Error No. 18 ****"), 1u);
-  EXPECT_EQ(Count(Read_File(d.Path() / "run.out"), "**** Runtime Error No. 18 ****"), 1u);
+  EXPECT_EQ(Count_Of(plot.stderr_text, "**** Runtime Error No. 18 ****"), 1);
+  EXPECT_EQ(Count_Of(Read_File(d.Path() / "run.out"), "**** Runtime Error No. 18 ****"), 1);
 }
 
 TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {

@@ -55,21 +55,7 @@ void Set_Cased_Shaft(std::initializer_list<double> thrusts_kips) {
   Axial_Thrust_List.i_NumThrustValues = k;
 }
 
-std::string Run_Driver() {
-  std::string report;
-  Capture_Sink(Plot_Output_File, '.', [&] { report = Capture_Report([] { Process_Section_EI(); }); });
-  return report;
-}
-
-// Value after "= " on the first report line that starts with the label.
-double Report_Value(const std::string& report, const std::string& label) {
-  std::istringstream in(report);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(label, 0) == 0 && line.size() > 57) return std::stod(line.substr(57));
-  ADD_FAILURE() << "no line " << label;
-  return 0.0;
-}
+std::string Run_Driver() { return Capture_Run_Files([] { Process_Section_EI(); }).report; }
 
 // Hand calculation of the compression capacity: the casing at its yield stress, the concrete inside
 // it at 0.85 f'c less the bars, the bars at their yield stress.

@@ -11,6 +11,8 @@
 #include "section/section_layouts.h"
 #include "test_support.h"
 
+using namespace tavri_test;
+
 namespace tavri {
 namespace {
 
@@ -92,7 +94,7 @@ TEST_F(BarTable, ReportTableOfManualBarsInUsUnits) {
   Manual({{4e-6, -3, 1}, {10, 0, 1}});
   Section_Work.MaxAggregateSizeWork = 0.75;
   Section_Work.b_CageOffset = true;
-  const std::string out = tavri_test::Capture_Report([] { Write_Rebar_Positions(); });
+  const std::string out = Capture_Report([] { Write_Rebar_Positions(); });
   const auto row = [](int i, double d, double a, const std::string& x, const std::string& y) {
     return fn_Format_Integer(i, 7) + std::string(8, ' ') + fn_Format_Real_Value(d, 12) + "   " +
            fn_Format_Real_Value(a, 12) + "   " + x + "   " + y + "\n";
@@ -116,7 +118,7 @@ TEST_F(BarTable, ReportTableOfManualBarsInUsUnits) {
 TEST_F(BarTable, ReportTableOfACircleInSiUnits) {
   Section_Control.i_SectionUnitSystem = i_Units_SI;
   Circle(3, 1);
-  const std::string out = tavri_test::Capture_Report([] { Write_Rebar_Positions(); });
+  const std::string out = Capture_Report([] { Write_Rebar_Positions(); });
   EXPECT_NE(out.find("    Number         meters         sq. m.         meters         meters  \n"), std::string::npos);
   EXPECT_NE(out.find("NOTE: The positions of the above rebars were computed by Tavri\n"), std::string::npos);
   // Chord of 120 degrees on R = 14.5, less one diameter, in thousandths.
@@ -128,10 +130,10 @@ TEST_F(BarTable, ReportTableOfACircleInSiUnits) {
 }
 
 TEST_F(BarTable, NoBarsWriteNothingAndUnknownUnitsNoHeading) {
-  EXPECT_EQ(tavri_test::Capture_Report([] { Write_Rebar_Positions(); }), "");
+  EXPECT_EQ(Capture_Report([] { Write_Rebar_Positions(); }), "");
   Section_Control.i_SectionUnitSystem = 3;
   Manual({{1, 1, 1}});
-  const std::string out = tavri_test::Capture_Report([] { Write_Rebar_Positions(); });
+  const std::string out = Capture_Report([] { Write_Rebar_Positions(); });
   EXPECT_EQ(out.find("Reinforcing Bar"), std::string::npos);
   EXPECT_NE(out.find("NOTE: The positions of the above rebars were input by the user\n"), std::string::npos);
   EXPECT_EQ(out.find("Minimum spacing"), std::string::npos);

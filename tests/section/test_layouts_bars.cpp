@@ -12,6 +12,8 @@
 #include "section/section_layouts.h"
 #include "test_support.h"
 
+using namespace tavri_test;
+
 namespace tavri {
 namespace {
 
@@ -107,7 +109,7 @@ TEST_F(BarLayouts, CircleGeometryErrors) {
     X.Fill(7.0);
     Y.Fill(7.0);
     double d = k.d;
-    std::string report = tavri_test::Capture_Report(
+    std::string report = Capture_Report(
         [&] { Compute_Rebar_Positions_Round(X, Y, k.D, k.c, d, k.n, k.m, done); });
     EXPECT_EQ(Run_Status.ErrorStatus, k.status);
     EXPECT_EQ(done, k.done);
@@ -144,7 +146,7 @@ TEST_F(BarLayouts, CircleErrorsThatGoOnStillPlaceTheBars) {
 
 TEST_F(BarLayouts, SeveralCircleErrorsLeaveTheLastStatus) {
   double d = 1.0;
-  std::string report = tavri_test::Capture_Report([&] { Compute_Rebar_Positions_Round(X, Y, 36.0, 0.0, d, 0, 5, done); });
+  std::string report = Capture_Report([&] { Compute_Rebar_Positions_Round(X, Y, 36.0, 0.0, d, 0, 5, done); });
   EXPECT_EQ(Run_Status.ErrorStatus, 243);
   EXPECT_NE(report.find("No. 41"), std::string::npos);
   EXPECT_NE(report.find("No. 42"), std::string::npos);
@@ -209,7 +211,7 @@ TEST_F(BarLayouts, RectangleGeometryErrors) {
     Run_Status.ErrorStatus = 0;
     X.Fill(7.0);
     double d = k.d;
-    std::string report = tavri_test::Capture_Report(
+    std::string report = Capture_Report(
         [&] { Compute_Rebar_Positions_Rect(X, Y, k.W, k.H, k.c, d, k.n, 2, 2, k.m, done); });
     EXPECT_EQ(Run_Status.ErrorStatus, k.status);
     EXPECT_EQ(done, k.done);

@@ -3,7 +3,6 @@
 // moment-EI sections against their closed forms.
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/lrfd_results.h"
@@ -37,25 +36,7 @@ void Thrusts(std::initializer_list<double> values) {
   Axial_Thrust_List.i_NumThrustValues = k;
 }
 
-struct Outputs {
-  std::string report, plot;
-};
-
-Outputs Run_Driver() {
-  Outputs o;
-  o.plot = Capture_Sink(Plot_Output_File, '.', [&] { o.report = Capture_Report([] { Process_Section_EI(); }); });
-  return o;
-}
-
-// Value after "= " on the first report line that starts with the label.
-double Report_Value(const std::string& report, const std::string& label) {
-  std::istringstream in(report);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(label, 0) == 0 && line.size() > 57) return std::stod(line.substr(57));
-  ADD_FAILURE() << "no line " << label;
-  return 0.0;
-}
+Run_Files_Text Run_Driver() { return Capture_Run_Files([] { Process_Section_EI(); }); }
 
 // Rectangular pile 24 x 24 in, four bars of 1 in^2, f'c = 5000 psi, fy = 60000 psi.
 Section_Record& Rectangular_Pile() {
@@ -94,7 +75,7 @@ TEST(SectionDriver, RectangularPileCapacitiesAndPublishedCurve) {
   Fresh_Run();
   Rectangular_Pile();
   Thrusts({0.0, 500.0});
-  const Outputs o = Run_Driver();
+  const Run_Files_Text o = Run_Driver();
   ASSERT_EQ(Run_Status.ErrorStatus, 0) << o.report;
   // 0.85 x 5 x (576 - 4) + 60 x 4 = 2671 kips; tension capacity -60 x 4 = -240 kips.
   EXPECT_NEAR(Section_Records[1].NomAxialCompCapacity, 2671000.0, 1e-6);
@@ -139,7 +120,7 @@ TEST(SectionDriver, ThrustBeyondCapacityRaisesItsRuntimeError) {
     Fresh_Run();
     Steel_Pipe_Record();
     Thrusts({0.0, c.thrust});
-    const Outputs o = Run_Driver();
+    const Run_Files_Text o = Run_Driver();
     EXPECT_EQ(Run_Status.ErrorStatus, c.status);
     EXPECT_NE(o.report.find(c.head), std::string::npos) << o.report;
     EXPECT_NE(o.report.find("for load case no. 2 exceeds"), std::string::npos);
@@ -159,7 +140,7 @@ TEST(SectionDriver, ThrustBeyondCapacityRaisesItsRuntimeError) {
   Rebuild_In_Place(Buckling_Controls);
   Buckling_Controls.BucklingMinLoad = 2000 * C;
   Buckling_Controls.BucklingMaxLoad = 3000 * C;
-  const Outputs o = Run_Driver();
+  const Run_Files_Text o = Run_Driver();
   EXPECT_EQ(Run_Status.ErrorStatus, 249);
   EXPECT_EQ(o.report.find("Runtime Error No. 50"), std::string::npos);
 }
@@ -169,7 +150,7 @@ TEST(SectionDriver, BendingPropertiesOnlyScalesAndFiltersFractions) {
   Run_Options.i_AxialThrustOption = 1;
   Steel_Pipe_Record();
   Thrusts({-0.5, 0.5, 1.0});
-  const Outputs o = Run_Driver();
+  const Run_Files_Text o = Run_Driver();
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
   const double A = kPi / 4 * (24 * 24 - 23 * 23), C = 36 * A;
   EXPECT_EQ(Section_Work.i_NumSectionThrusts, 2);
@@ -199,7 +180,7 @@ TEST(SectionDriver, SteelHGrossPropertiesAndPlasticMoment) {
     r.SteelYieldStress = 50000;
     r.SteelModulus = 29e6;
     Thrusts({0.0});
-    const Outputs o = Run_Driver();
+    const Run_Files_Text o = Run_Driver();
     ASSERT_EQ(Run_Status.ErrorStatus, 0);
     const double A = 2 * b * tf + (d - 2 * tf) * tw;
     const double I = type == 15 ? b * d * d * d / 12 - (b - tw) * std::pow(d - 2 * tf, 3) / 12
@@ -237,7 +218,7 @@ TEST(SectionDriver, ElasticAndElasticPlasticSections) {
   r.ElasticModulus = 1000.0;
   r.MomentOfInertiaTop = 1000.0;  // E I = 1e6 lb-in^2
   Thrusts({0.0, 100.0});
-  Outputs o = Run_Driver();
+  Run_Files_Text o = Run_Driver();
   const auto& t = Section_EI_Tables;
   EXPECT_EQ(t.i_NumCurvePoints(1, 2), 150);
   EXPECT_NEAR(t.EITable(1, 1, 7), 1000.0, 1e-9);
@@ -349,7 +330,7 @@ TEST(SectionDriver, ElastoplasticCurveReplacesTheComputedCurve) {
   Section_Record& r = Rectangular_Pile();
   r.b_ComputeElastoPlastic = true;
   Thrusts({0.0});
-  const Outputs o = Run_Driver();
+  const Run_Files_Text o = Run_Driver();
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
   const auto& t = Section_EI_Tables;
   const auto& mc = Moment_Curvature_Work;
@@ -412,7 +393,7 @@ TEST(SectionDriver, ConfinedShaftFollowsTheManderModel) {
   r.TransverseBarSpacing = 3.0;
   r.TransverseBarYieldStress = 60000;
   Thrusts({0.0});
-  const Outputs o = Run_Driver();
+  const Run_Files_Text o = Run_Driver();
   ASSERT_EQ(Run_Status.ErrorStatus, 0) << o.report;
   EXPECT_EQ(fn_Section_Kind(), 13);
   // Spiral confinement: ds = D - 2c + dsp, rho_s = 4 Asp / (ds s), ke = ((1 - s'/2/ds) / (1 - rho_cc)) (1 - s'/2/ds).
@@ -454,7 +435,7 @@ TEST(SectionDriver, LRFDRunUsesTheDistinctFactoredThrusts) {
     LRFD_Factored_Loads.i_NumUniqueThrusts = 2;
     LRFD_Factored_Loads.UniqueFactoredThrusts[1] = 0.0;
     LRFD_Factored_Loads.UniqueFactoredThrusts[2] = over ? 1.1 * C : 0.4 * C;
-    const Outputs o = Run_Driver();
+    const Run_Files_Text o = Run_Driver();
     if (over) {
       EXPECT_EQ(Run_Status.ErrorStatus, 226);
       EXPECT_NE(o.report.find("Problem:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial compression capacity."),

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,32 +30,16 @@ std::string EI_Only_Input(const std::string& thrust_block) {
 }
 
 namespace {
-// The E15.7 values of the plot records whose label starts with the given text.
-std::vector<std::vector<double>> Plot_Values(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> rows;
-  std::istringstream in(plot);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() < 120 || line.compare(119, label.size(), label) != 0) continue;
-    std::istringstream values(line.substr(0, 119));
-    std::vector<double> row;
-    double v;
-    while (values >> v) row.push_back(v);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 TEST(SectionRuns, DrilledShaftAndSteelPipeBendingPropertiesOnly) {
-  Scratch_Dir dir;
-  const Run_Result r = Run_Input(dir.Path(), EI_Only_Input("AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1, 0.0\n2, 100000.0\n"));
+  const Run_Result r = Run_Text(EI_Only_Input("AXIAL THRUST LOADING\n2\n2\n0\n0\n0\n1, 0.0\n2, 100000.0\n"));
   ASSERT_EQ(r.code, 0) << r.report << r.messages;
   EXPECT_NE(r.report.find("Dimensions and Properties of Drilled Shaft (Bored Pile):"), std::string::npos);
   EXPECT_NE(r.report.find("Dimensions and Properties of Steel Pipe Pile:"), std::string::npos);
   EXPECT_NE(r.report.find("Summary of Results for Nominal Moment Capacity for Section 2"), std::string::npos);
   // 36 in shaft: 0.85 f'c (Ag - As) + fy As with 12 bars of 0.79 in^2.
   const double As = 12 * 0.79, C = 0.85 * 4 * (Pi * 36 * 36 / 4 - As) + 60 * As;
-  const auto heads = Plot_Values(r.plot, "Line 4acde");
+  const auto heads = Plot_Records(r.plot, "Line 4acde");
   ASSERT_EQ(heads.size(), 4u) << r.plot.substr(0, 2000);
   EXPECT_NEAR(heads[0][3], C, 1e-3 * C);
   EXPECT_NEAR(heads[1][1], 100.0, 1e-6);  // the thrust in kips
@@ -65,7 +48,7 @@ TEST(SectionRuns, DrilledShaftAndSteelPipeBendingPropertiesOnly) {
   const double Z = (24.0 * 24 * 24 - 23.0 * 23 * 23) / 6.0;
   EXPECT_NEAR(heads[2][2], Z * 36, 0.02 * Z * 36);
   // Every published point: EI = M / curvature.
-  for (const auto& point : Plot_Values(r.plot, "Line 5acd")) EXPECT_NEAR(point[1], point[0] / point[2], 1e-6 * std::fabs(point[1]));
+  for (const auto& point : Plot_Records(r.plot, "Line 5acd")) EXPECT_NEAR(point[1], point[0] / point[2], 1e-6 * std::fabs(point[1]));
 }
 
 }  // namespace

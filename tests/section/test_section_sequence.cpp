@@ -72,18 +72,13 @@ struct Plot_Rows {
   std::vector<std::vector<double>> values;
   std::vector<std::string> labels;
 };
-Plot_Rows Plot_Records(const std::string& plot, const std::string& label) {
+Plot_Rows Plot_Rows_Of(const std::string& plot, const std::string& label) {
   Plot_Rows rows;
-  std::istringstream in(plot);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() < 120 || line.compare(119, label.size(), label) != 0) continue;
-    std::istringstream values(line.substr(0, 119));
-    std::vector<double> row;
-    double v;
-    while (values >> v) row.push_back(v);
-    rows.values.push_back(row);
-    rows.labels.push_back(line.substr(119));
+  for (const std::string& line : Lines_Of(plot)) {
+    const std::size_t at = Plot_Label_Column(line);
+    if (at == std::string::npos || line.compare(at, label.size(), label) != 0) continue;
+    rows.values.push_back(Plot_Values_Of(line));
+    rows.labels.push_back(line.substr(at));
   }
   return rows;
 }
@@ -93,19 +88,13 @@ std::vector<std::vector<double>> Curve_Records_Of_Section(const std::string& plo
   std::vector<std::vector<double>> out;
   const std::string head_tag = ", Section " + std::to_string(section) + ", Thrust";
   const std::string point_tag = "Sect#=" + std::to_string(section) + ",";
-  std::istringstream in(plot);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.size() < 120) continue;
-    const std::string label = line.substr(119);
+  for (const std::string& line : Lines_Of(plot)) {
+    const std::size_t at = Plot_Label_Column(line);
+    if (at == std::string::npos) continue;
+    const std::string label = line.substr(at);
     const bool head = label.rfind("Line 4acde", 0) == 0 && label.find(head_tag) != std::string::npos;
     const bool point = label.rfind("Line 5acd", 0) == 0 && label.find(point_tag) != std::string::npos;
-    if (!head && !point) continue;
-    std::istringstream values(line.substr(0, 119));
-    std::vector<double> row;
-    double v;
-    while (values >> v) row.push_back(v);
-    out.push_back(row);
+    if (head || point) out.push_back(Plot_Values_Of(line));
   }
   return out;
 }
@@ -118,11 +107,9 @@ TEST(SectionSequence, EverySectionTakesItsThrustsFromTheRunsList) {
   const double As = 12 * 0.79;
   const double C[3] = {36.0 * Pi / 4 * (12.0 * 12 - 11.5 * 11.5), 0.85 * 4 * (Pi / 4 * 36 * 36 - As) + 60 * As,
                        36.0 * Pi / 4 * (24.0 * 24 - 23.25 * 23.25)};
-  Scratch_Dir dir;
-  const Run_Result r = Run_Input(
-      dir.Path(), EI_Only_Run(3, Steel_Pipe(1, 12, 0.25) + Drilled_Shaft_36(2) + Steel_Pipe(3, 24, 0.375), 2, thrusts_lbs));
+  const Run_Result r = Run_Text(EI_Only_Run(3, Steel_Pipe(1, 12, 0.25) + Drilled_Shaft_36(2) + Steel_Pipe(3, 24, 0.375), 2, thrusts_lbs));
   ASSERT_EQ(r.code, 0) << r.report << r.messages;
-  const Plot_Rows counts = Plot_Records(r.plot, "Line 3d");
+  const Plot_Rows counts = Plot_Rows_Of(r.plot, "Line 3d");
   ASSERT_EQ(counts.values.size(), 3u);
   for (int s = 0; s < 3; ++s) {
     int expected = 0;
@@ -131,7 +118,7 @@ TEST(SectionSequence, EverySectionTakesItsThrustsFromTheRunsList) {
     ASSERT_EQ(counts.values[s].size(), 1u);
     EXPECT_EQ(counts.values[s][0], expected);
     // Every kept thrust has its curve, with the thrust in kips in its head record.
-    const auto curves = Plot_Records(r.plot, "Line 4acde");
+    const auto curves = Plot_Rows_Of(r.plot, "Line 4acde");
     int heads = 0;
     for (std::size_t i = 0; i < curves.labels.size(); ++i) {
       if (curves.labels[i].find(", Section " + std::to_string(s + 1) + ", Thrust") == std::string::npos) continue;
@@ -159,15 +146,13 @@ TEST(SectionSequence, SectionAfterOtherKindsMatchesTheSectionAlone) {
   };
   for (int option : {1, 2}) {
     const std::vector<double> thrusts = option == 1 ? std::vector<double>{0.0, 0.1} : std::vector<double>{0.0, 100000.0};
-    Scratch_Dir alone_dir;
-    const Run_Result alone = Run_Input(alone_dir.Path(), EI_Only_Run(1, Drilled_Shaft_36(1), option, thrusts));
+    const Run_Result alone = Run_Text(EI_Only_Run(1, Drilled_Shaft_36(1), option, thrusts));
     ASSERT_EQ(alone.code, 0) << alone.report;
     const auto expected = Curve_Records_Of_Section(alone.plot, 1);
     ASSERT_FALSE(expected.empty());
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", thrust option " + std::to_string(option));
-      Scratch_Dir dir;
-      const Run_Result r = Run_Input(dir.Path(), EI_Only_Run(2, c.before + Drilled_Shaft_36(2), option, thrusts));
+      const Run_Result r = Run_Text(EI_Only_Run(2, c.before + Drilled_Shaft_36(2), option, thrusts));
       ASSERT_EQ(r.code, 0) << r.report;
       EXPECT_EQ(Curve_Records_Of_Section(r.plot, 2), expected);
     }
@@ -177,12 +162,9 @@ TEST(SectionSequence, SectionAfterOtherKindsMatchesTheSectionAlone) {
 // The steel of an empty pipe core is its ring: the empty core is a little weaker than the same core
 // filled with concrete, never stronger.
 TEST(SectionSequence, EmptyPipeCoreIsBelowTheFilledCore) {
-  Scratch_Dir dir;
-  const Run_Result r = Run_Input(
-      dir.Path(),
-      EI_Only_Run(2, Cased_Shaft_With_Pipe_Core(1, true) + Cased_Shaft_With_Pipe_Core(2, false), 2, {0.0}));
+  const Run_Result r = Run_Text(EI_Only_Run(2, Cased_Shaft_With_Pipe_Core(1, true) + Cased_Shaft_With_Pipe_Core(2, false), 2, {0.0}));
   ASSERT_EQ(r.code, 0) << r.report;
-  const Plot_Rows heads = Plot_Records(r.plot, "Line 4acde");
+  const Plot_Rows heads = Plot_Rows_Of(r.plot, "Line 4acde");
   ASSERT_EQ(heads.values.size(), 2u);
   const double filled = heads.values[0][2], empty = heads.values[1][2];
   EXPECT_LT(empty, filled);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/output.h"
@@ -14,6 +15,7 @@
 #include "engine/state/sections.h"
 #include "engine/state/shared_table.h"
 #include "engine/state/soil.h"
+#include "report/report.h"
 
 namespace tavri_test {
 
@@ -60,6 +62,11 @@ inline void Lay_Out_Layers(std::initializer_list<Test_Layer> layers, double pile
   Soil_Layer_Table.i_Number_of_Layers = a;
   Soil_Property_Profile.NumProfilePoints = Soil_Property_Profile.NumUnitWeightPoints = 2 * a;
   Pile_Geometry.XGroundSurface = a > 0 ? Soil_Layer_Table.XLayerTop[1] : 0.0;
+}
+
+// One row of a printed p-y table: two blanks, the y cell, six blanks, the p cell.
+inline std::string PY_Row(double y, double p) {
+  return "  " + tavri::fn_Format_PY_Cell(y) + "      " + tavri::fn_Format_PY_Cell(p) + "\n";
 }
 
 // Fills a profile column with one value per row, rows 1, 2, ...

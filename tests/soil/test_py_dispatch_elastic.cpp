@@ -24,15 +24,6 @@ using namespace tavri_test;
 
 namespace {
 
-// One row of a printed p-y table: two blanks, the y cell, six blanks, the p cell.
-std::string Row(double y, double p) { return "  " + fn_Format_PY_Cell(y) + "      " + fn_Format_PY_Cell(p) + "\n"; }
-
-// A report value line: the label padded to 55 characters, "= " in columns 56-57, then the value.
-std::string Value_Line(std::string label, const std::string& value) {
-  label.resize(55, ' ');
-  return label + "= " + value + "\n";
-}
-
 // A 24-in pile 300 in long with nodes every 30 in (11 nodes), soil from the pile head down.
 void Lay_Out_Pile() { Lay_Out_Test_Pile_Nodes(24.0); }
 
@@ -123,9 +114,9 @@ TEST(Elastic_Subgrade, Printed_Curve_Is_The_Straight_Line) {
         l.find("y,") == std::string::npos)
       ++rows;
   EXPECT_EQ(rows, 17);
-  EXPECT_NE(report.find(Row(0.0, 0.0)), std::string::npos) << report;
-  EXPECT_NE(report.find(Row(4.8, 17280.0)), std::string::npos) << report;
-  EXPECT_NE(report.find(Row(0.3, 1080.0)), std::string::npos);  // j = 2: 0.3 in, 150 * 24 * 0.3
+  EXPECT_NE(report.find(PY_Row(0.0, 0.0)), std::string::npos) << report;
+  EXPECT_NE(report.find(PY_Row(4.8, 17280.0)), std::string::npos) << report;
+  EXPECT_NE(report.find(PY_Row(0.3, 1080.0)), std::string::npos);  // j = 2: 0.3 in, 150 * 24 * 0.3
   // Plot: the curve record in inches and one record per point.
   EXPECT_NE(plot.find("  0.6600000E+02   17"), std::string::npos) << plot;
   EXPECT_NE(plot.find("Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1\n"),
@@ -154,7 +145,7 @@ TEST(Elastic_Subgrade, Printed_Curve_Stretches_To_The_Largest_Deflection_And_Y_M
     Capture_Sink(Plot_Output_File, '.', [&] { Compute_PY_Elastic_Subgrade(layer); });
   });
   // Last point: y = 9.6 in, printed as 2 * 9.6; p = 100 * 24 * 9.6 = 23040.
-  EXPECT_NE(report.find(Row(19.2, 23040.0)), std::string::npos) << report;
+  EXPECT_NE(report.find(PY_Row(19.2, 23040.0)), std::string::npos) << report;
 }
 
 TEST(Elastic_Subgrade, Printed_Curve_In_SI_Units) {
@@ -179,7 +170,7 @@ TEST(Elastic_Subgrade, Printed_Curve_In_SI_Units) {
   EXPECT_NE(report.find(Value_Line("Depth of p-y curve below ground surface", "       2.500 m")), std::string::npos);
   EXPECT_NE(report.find(Value_Line("Elastic subgrade modulus", "   20000.000 kN/m3")), std::string::npos);
   // Last point: y = 0.2 b = 0.12 m, p = k b y = 20000 * 0.6 * 0.12 = 1440 kN/m.
-  EXPECT_NE(report.find(Row(0.12, 1440.0)), std::string::npos);
+  EXPECT_NE(report.find(PY_Row(0.12, 1440.0)), std::string::npos);
   EXPECT_NE(plot.find("Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. 1\n"),
             std::string::npos);
   EXPECT_NE(plot.find("Line 8(2): y(m),  p(kN/m),  for elastic subgrade\n"), std::string::npos);

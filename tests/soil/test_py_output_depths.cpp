@@ -47,24 +47,8 @@ void Lay_Out(int32_t lower = 16) {
   t.Record[3].PYOutputDepth = 200.0;
 }
 
-struct Output_Run {
-  std::string report, plot, messages;
-};
-
-Output_Run Run_Output(int32_t mode) {
-  Output_Run r;
-  r.report = Capture_Report([&] {
-    r.plot = Capture_Sink(Plot_Output_File, '.', [&] {
-      r.messages = Capture_Sink(Runtime_Message_File, '.', [&] { Compute_PY_Output_Depths(mode); });
-    });
-  });
-  return r;
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
+Run_Files_Text Run_Output(int32_t mode) {
+  return Capture_Run_Files([&] { Compute_PY_Output_Depths(mode); });
 }
 
 void Expect_Analysis_Mesh() {
@@ -82,19 +66,19 @@ void Expect_Analysis_Mesh() {
 
 TEST(PY_Curves_At_Depths, Curves_Of_Each_Layer_Are_Printed_Under_One_Heading_And_The_Mesh_Is_Restored) {
   Lay_Out();
-  const Output_Run r = Run_Output(0);
+  const Run_Files_Text r = Run_Output(0);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_NE(r.messages.find("\nComputing p-y curves for output at user-specified depths.\n"), std::string::npos);
   const std::size_t heading = r.report.find("p-y Curves Reported for Specified Depths");
   ASSERT_NE(heading, std::string::npos);
-  EXPECT_EQ(Count(r.report, "p-y Curve for Elastic Subgrade"), 3);
+  EXPECT_EQ(Count_Of(r.report, "p-y Curve for Elastic Subgrade"), 3);
   EXPECT_LT(heading, r.report.find("p-y Curve for Elastic Subgrade"));
   // Point 1 in layer 1; points 2 (on the interface) and 3 in layer 2.
   const std::size_t l1 = r.report.find("Soil Layer Number                                      =          1");
   const std::size_t l2 = r.report.find("Soil Layer Number                                      =          2");
   ASSERT_NE(l1, std::string::npos);
   ASSERT_NE(l2, std::string::npos);
-  EXPECT_EQ(Count(r.report, "Soil Layer Number                                      =          2"), 2);
+  EXPECT_EQ(Count_Of(r.report, "Soil Layer Number                                      =          2"), 2);
   EXPECT_NE(r.report.find("Depth of p-y curve below pile head                     =       10.000 ft", l2),
             std::string::npos);
   EXPECT_NE(r.plot.find("    3"), std::string::npos);
@@ -107,7 +91,7 @@ TEST(PY_Curves_At_Depths, Curves_Of_Each_Layer_Are_Printed_Under_One_Heading_And
 TEST(PY_Curves_At_Depths, Placing_Mode_Prints_Nothing_And_Puts_Points_Along_A_Battered_Pile) {
   Lay_Out();
   Pile_Geometry.BatterAngle = std::acos(0.5);
-  const Output_Run r = Run_Output(1);
+  const Run_Files_Text r = Run_Output(1);
   EXPECT_TRUE(r.report.empty()) << r.report;
   EXPECT_TRUE(r.plot.empty()) << r.plot;
   for (int32_t k = 1; k <= 3; ++k) {
@@ -133,23 +117,23 @@ TEST(PY_Curves_At_Depths, After_The_Cases_The_Largest_Deflection_Is_Interpolated
 TEST(PY_Curves_At_Depths, Sloping_Ground_Counts_Both_Directions_Of_The_Clay_Criteria) {
   Lay_Out(1);  // soft clay below: two directions per point
   Pile_Geometry.EffSlopeAngle = 0.1;
-  const Output_Run r = Run_Output(0);
+  const Run_Files_Text r = Run_Output(0);
   EXPECT_EQ(Run_Status.ErrorStatus, 0) << r.report;
   EXPECT_NE(r.plot.find("    5" + std::string(114, ' ') + "Line 6 : number of output p-y curves\n"), std::string::npos)
       << r.plot;
   // A criterion without a routine prints nothing and counts nothing.
   Lay_Out(18);
   Pile_Geometry.EffSlopeAngle = 0.1;
-  const Output_Run f = Run_Output(0);
+  const Run_Files_Text f = Run_Output(0);
   EXPECT_NE(f.plot.find("    1" + std::string(114, ' ') + "Line 6"), std::string::npos) << f.plot;
-  EXPECT_EQ(Count(f.report, "p-y Curve for Elastic Subgrade"), 1);
+  EXPECT_EQ(Count_Of(f.report, "p-y Curve for Elastic Subgrade"), 1);
 }
 
 TEST(PY_Curves_At_Depths, Depth_Above_The_Ground_Surface_Is_Input_Data_Error_23) {
   Lay_Out();
   Pile_Geometry.XGroundSurface = 12.0;
   PY_Output_Depth_Table.Record[2].PYOutputDepth = 6.0;
-  const Output_Run r = Run_Output(0);
+  const Run_Files_Text r = Run_Output(0);
   EXPECT_EQ(Run_Status.ErrorStatus, 123);
   const std::string lines =
       "**** Input Data Error No. 23 (This error is non-fatal) ****\n\n"
@@ -161,7 +145,7 @@ TEST(PY_Curves_At_Depths, Depth_Above_The_Ground_Surface_Is_Input_Data_Error_23)
   EXPECT_NE(r.messages.find(lines), std::string::npos) << r.messages;
   EXPECT_NE(r.plot.find("  0.6000000E+01    0"), std::string::npos) << r.plot;
   EXPECT_NE(r.plot.find("Line 7:  p-y curve depth, no. p-y points\n"), std::string::npos);
-  EXPECT_EQ(Count(r.report, "p-y Curve for Elastic Subgrade"), 0);
+  EXPECT_EQ(Count_Of(r.report, "p-y Curve for Elastic Subgrade"), 0);
   Expect_Analysis_Mesh();
   // A depth exactly at the ground surface is accepted.
   Lay_Out();

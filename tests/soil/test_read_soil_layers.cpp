@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "../input/input_test_support.h"
+#include "test_support.h"
 #include "engine/state/input_curves.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/soil.h"
@@ -243,8 +243,7 @@ TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
   const std::filesystem::path data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
-    Scratch_Dir d;
-    const Run_Result r = Run_Input_File(d.Path(), data / c.fixture);
+    const Run_Result r = Run_File(data / c.fixture);
     EXPECT_EQ(r.code, c.code);
     const std::string n = std::to_string(c.code - 100);
     const std::string block = "**** Input Data Error No. " + n + " ****\n\n";
@@ -288,8 +287,7 @@ TEST(Read_Soil_Layers, File_Ending_Inside_The_Block_Is_Error_90) {
 }
 
 TEST(Read_Soil_Layers, Refusal_Through_The_Entry_Returns_The_Error_Code) {
-  Scratch_Dir d;
-  Run_Result r = Run_Input(d.Path(), Block("1\n19 0 10\n"));
+  Run_Result r = Run_Text(Block("1\n19 0 10\n"));
   EXPECT_EQ(r.code, 188);
   EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 88 ****"));
   EXPECT_TRUE(Contains(r.messages, "**** Input Data Error No. 88 ****"));

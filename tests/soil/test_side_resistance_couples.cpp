@@ -69,8 +69,7 @@ const Pile_Case Pile_Cases[] = {
 TEST(Side_Resistance_Couples, Converged_Piles_Hold_Equilibrium_With_Couples_Within_Their_Full_Value) {
   for (const Pile_Case& c : Pile_Cases) {
     SCOPED_TRACE(c.what);
-    Scratch_Dir dir;
-    const Run_Result r = Run_Input(dir.Path(), Input(c));
+    const Run_Result r = Run_Text(Input(c));
     ASSERT_EQ(r.code, 0) << r.messages;
     ASSERT_NE(r.messages.find("The convergence criteria have been met for load case 1"), std::string::npos)
         << r.messages;
@@ -134,8 +133,7 @@ TEST(Side_Resistance_Couples, Converged_Piles_Hold_Equilibrium_With_Couples_With
 TEST(Side_Resistance_Couples, An_Unloaded_Pile_Carries_No_Couple) {
   std::string text = Input({"unloaded short pile", 10.0, 40, 20.0, false, false, false});
   text.replace(text.find("1 1 15000.0 0.0"), 15, "1 1 0.0 0.0");
-  Scratch_Dir dir;
-  const Run_Result r = Run_Input(dir.Path(), text);
+  const Run_Result r = Run_Text(text);
   ASSERT_EQ(r.code, 0) << r.messages;
   EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1"), std::string::npos);
   for (int32_t i = 1; i <= 41; ++i) {
@@ -148,13 +146,12 @@ TEST(Side_Resistance_Couples, An_Unloaded_Pile_Carries_No_Couple) {
 // head deflection of a pile pushed by moving soil only a little, against the same run without it.
 TEST(Side_Resistance_Couples, Soil_Movement_Still_Loads_The_Pile) {
   const Pile_Case light{"20-ft pile, soil movement, light side resistance", 20.0, 40, 0.5, true, false, false};
-  Scratch_Dir with_dir, without_dir;
-  const Run_Result with = Run_Input(with_dir.Path(), Input(light));
+  const Run_Result with = Run_Text(Input(light));
   ASSERT_EQ(with.code, 0) << with.messages;
   const double y_with = Node_Arrays.YNode[1];
   std::string text = Input(light);
   text.replace(text.find("UseSideResistanceMoment YES"), 27, "UseSideResistanceMoment NO");
-  const Run_Result without = Run_Input(without_dir.Path(), text);
+  const Run_Result without = Run_Text(text);
   ASSERT_EQ(without.code, 0) << without.messages;
   const double y_without = Node_Arrays.YNode[1];
   ASSERT_GT(y_without, 0.0);
@@ -166,9 +163,8 @@ TEST(Side_Resistance_Couples, Soil_Movement_Still_Loads_The_Pile) {
 // distributed load) with side resistance: both cases converge, and the pile-head stiffness, pushover
 // and buckling runs, which solve the pile with the same couples, complete too.
 TEST(Side_Resistance_Couples, Every_Optional_Block_Converges_With_The_Special_Analyses) {
-  Scratch_Dir dir;
   const Run_Result r =
-      Run_Input_File(dir.Path(), fs::path(TAVRI_SOURCE_DIR) / "tests/data/clean_state/every_optional_block.in");
+      Run_File(fs::path(TAVRI_SOURCE_DIR) / "tests/data/clean_state/every_optional_block.in");
   EXPECT_EQ(r.code, 0) << r.messages;
   EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1"), std::string::npos);
   EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 2"), std::string::npos);

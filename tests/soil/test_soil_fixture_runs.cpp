@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,22 +20,9 @@ namespace {
 
 const std::filesystem::path Data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
 
-Run_Result Run_Fixture(const char* name) {
-  Scratch_Dir d;
-  return Run_Input_File(d.Path(), Data / name);
-}
-
-Run_Result Run_Text(const std::string& input) {
-  Scratch_Dir d;
-  return Run_Input(d.Path(), input);
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // A value line of a printed curve: the label padded to 55 characters, "= ", the value F12.3, the unit.
 std::string Value_Line(std::string label, double value, const std::string& unit) {
-  label.resize(55, ' ');
-  return label + "= " + tavri::fn_Format_Fixed(value, 12, 3) + " " + unit + "\n";
+  return tavri_test::Value_Line(std::move(label), tavri::fn_Format_Fixed(value, 12, 3) + " " + unit);
 }
 
 // The text from the first line that starts with `title` to the end of the report.
@@ -52,7 +39,7 @@ TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deepe
   const std::string alone = Read_File(Data / "py_depth_on_layer_boundary.in");
   std::string with_20 = alone;
   const std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n";
-  ASSERT_TRUE(Has(with_20, depths));
+  ASSERT_TRUE(Contains(with_20, depths));
   with_20.replace(with_20.find(depths), depths.size(), "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10.0\n2 20.0\n");
 
   const std::string stiff = "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
@@ -62,11 +49,11 @@ TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deepe
     SCOPED_TRACE(run == 0 ? "10 ft alone" : "10 ft and 20 ft");
     const Run_Result r = Run_Text(input);
     ASSERT_EQ(r.code, 0) << r.messages;
-    EXPECT_FALSE(Has(r.report, "p-y Curve Computed Using the Soft Clay Criteria"));
+    EXPECT_FALSE(Contains(r.report, "p-y Curve Computed Using the Soft Clay Criteria"));
     const std::string curve = From_Title(r.report, stiff);
     ASSERT_FALSE(curve.empty());
-    EXPECT_TRUE(Has(curve.substr(0, 400), Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
-    EXPECT_TRUE(Has(curve.substr(0, 200), "Soil Layer Number                                      =            2\n"));
+    EXPECT_TRUE(Contains(curve.substr(0, 400), Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
+    EXPECT_TRUE(Contains(curve.substr(0, 200), "Soil Layer Number                                      =            2\n"));
     // The block of the 10 ft curve: up to the next curve or the end of the p-y section.
     const std::size_t next = curve.find("\n" + stiff, 1);
     std::string block = curve.substr(0, std::min(next, curve.find("\n\n\n\n")));
@@ -84,26 +71,26 @@ TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deepe
 TEST(Rock_Interfaces, Each_Rock_Keeps_Its_Own_Strength_At_The_Interface) {
   {
     SCOPED_TRACE("weak rock (400 psi) over massive rock (3000 psi)");
-    const Run_Result r = Run_Fixture("rock_weak_over_massive.in");
+    const Run_Result r = Run_File(Data / "rock_weak_over_massive.in");
     ASSERT_EQ(r.code, 0) << r.messages;
     const std::string curve =
         From_Title(r.report, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
     ASSERT_FALSE(curve.empty()) << r.report;
-    EXPECT_TRUE(Has(curve, Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
-    EXPECT_TRUE(Has(curve, Value_Line("Uniaxial compressive strength", 3000.0, "psi"))) << curve;
+    EXPECT_TRUE(Contains(curve, Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
+    EXPECT_TRUE(Contains(curve, Value_Line("Uniaxial compressive strength", 3000.0, "psi"))) << curve;
   }
   {
     SCOPED_TRACE("massive rock (3000 psi) over weak rock (400 psi)");
-    const Run_Result r = Run_Fixture("rock_massive_over_weak.in");
+    const Run_Result r = Run_File(Data / "rock_massive_over_weak.in");
     ASSERT_EQ(r.code, 0) << r.messages;
     const std::string curve = From_Title(r.report, "p-y Curve Computed Using Weak Rock Criteria");
     ASSERT_FALSE(curve.empty()) << r.report;
-    EXPECT_TRUE(Has(curve, Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
-    EXPECT_TRUE(Has(curve, Value_Line("Unconfined compressive strength", 400.0, "psi"))) << curve;
+    EXPECT_TRUE(Contains(curve, Value_Line("Depth of p-y curve below pile head", 10.0, "ft")));
+    EXPECT_TRUE(Contains(curve, Value_Line("Unconfined compressive strength", 400.0, "psi"))) << curve;
     // Depth into rock from the top of the massive rock: Xr = 120 in > 3 b = 72 in, so
     // Pu = 5.2 alpha_r qu b with alpha_r = 1 - RQD / 150 (RQD = 50), qu = 400 psi, b = 24 in.
     const double alpha_r = 1.0 - 0.006666666667 * 50.0;
-    EXPECT_TRUE(Has(curve, Value_Line("Pu", 5.2 * alpha_r * 400.0 * 24.0, "lb/in"))) << curve;
+    EXPECT_TRUE(Contains(curve, Value_Line("Pu", 5.2 * alpha_r * 400.0 * 24.0, "lb/in"))) << curve;
   }
 }
 
@@ -115,13 +102,8 @@ struct Node_Row {
 };
 std::vector<Node_Row> Nodal_Results(const std::string& plot) {
   std::vector<Node_Row> rows;
-  for (const std::string& line : Lines_Of(plot)) {
-    if (line.size() < 127 || line.compare(119, 8, "Line 10(") != 0) continue;
-    std::istringstream values(line.substr(0, 119));
-    Node_Row r{};
-    values >> r.x >> r.y >> r.slope >> r.M >> r.V >> r.p >> r.EI;
-    rows.push_back(r);
-  }
+  for (const std::vector<double>& v : Plot_Records(plot, "Line 10("))
+    rows.push_back({v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5), v.at(6)});
   return rows;
 }
 
@@ -137,9 +119,9 @@ double Rollins_p(double b, double zn, double y) {
 // A 15 m shaft, 0.6 m wide, in hybrid liquefied sand (0-5 m) over liquefied sand (5-20 m), 20 kN at
 // the free head. Both curves start with no stiffness, yet the first solve needs springs.
 TEST(Liquefied_Sand_Pile, Converges_In_Equilibrium_On_The_Curves) {
-  const Run_Result r = Run_Fixture("liquefied_sand_pile_si.in");
+  const Run_Result r = Run_File(Data / "liquefied_sand_pile_si.in");
   ASSERT_EQ(r.code, 0) << r.report;
-  EXPECT_TRUE(Has(r.messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_TRUE(Contains(r.messages, "The convergence criteria have been met for load case 1"));
   const std::vector<Node_Row> c = Nodal_Results(r.plot);
   ASSERT_EQ(c.size(), 101u);
   EXPECT_NEAR(c.front().V, 20.0, 1e-9);

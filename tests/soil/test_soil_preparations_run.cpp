@@ -25,16 +25,9 @@ std::string Input(const std::string& extend) {
          "LOADING\n1\n1 1 20000.0 0.0 0.0 1 1\nEND\n";
 }
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
 TEST(Soil_Preparations_Run, Curves_Print_Before_The_Cases_Or_After_Them_When_Extended) {
   for (bool extend : {false, true}) {
-    Scratch_Dir dir;
-    const Run_Result r = Run_Input(dir.Path(), Input(extend ? "ExtendPYCurvesMaximumDisp YES\n" : ""));
+    const Run_Result r = Run_Text(Input(extend ? "ExtendPYCurvesMaximumDisp YES\n" : ""));
     ASSERT_EQ(r.code, 0) << r.report << r.messages;
     const std::size_t layering = r.report.find("Layering Correction Equivalent Depths of Soil & Rock Layers");
     const std::size_t curves = r.report.find("p-y Curves Reported for Specified Depths");
@@ -44,8 +37,8 @@ TEST(Soil_Preparations_Run, Curves_Print_Before_The_Cases_Or_After_Them_When_Ext
     ASSERT_NE(curves, std::string::npos);
     ASSERT_NE(curves_msg, std::string::npos);
     EXPECT_LT(layering, curves);
-    EXPECT_EQ(Count(r.report, "p-y Curves Reported for Specified Depths"), 1u);
-    EXPECT_EQ(Count(r.report, "p-y Curve for Elastic Subgrade"), 2u);
+    EXPECT_EQ(Count_Of(r.report, "p-y Curves Reported for Specified Depths"), 1);
+    EXPECT_EQ(Count_Of(r.report, "p-y Curve for Elastic Subgrade"), 2);
     if (extend) EXPECT_GT(curves_msg, first_case);
     else EXPECT_LT(curves_msg, first_case);
     EXPECT_NE(r.plot.find("    2" + std::string(114, ' ') + "Line 6 : number of output p-y curves"), std::string::npos);

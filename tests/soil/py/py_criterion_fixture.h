@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/output.h"
 #include "engine/state/input_curves.h"
@@ -28,9 +30,7 @@ inline void Set_Deflections(double y) {
   for (int32_t i = 1; i <= 12; ++i) tavri::Node_Arrays.YNode[i] = y;
 }
 
-struct Printed_Curve {
-  std::string report, plot;
-};
+using Printed_Curve = Run_Files_Text;
 
 // Prints the curve of layer `layer` at one output depth (depth below the pile head, inches) with
 // the criterion routine `compute`.
@@ -44,15 +44,18 @@ Printed_Curve Print_Curve_At(F compute, int32_t layer, double depth, int32_t dir
   Node_Arrays.XNode[1] = Node_Arrays.XNodeVertical[1] = depth;
   Current_Layer_Nodes.i_TopNodeCurLayer = Current_Layer_Nodes.i_BottomNodeCurLayer = 1;
   PY_Dispatch_State.i_Num_PY_Directions = directions;
-  Printed_Curve out;
-  out.report = Capture_Report([&] { out.plot = Capture_Sink(Plot_Output_File, '.', [&] { compute(layer); }); });
+  const Printed_Curve out = Capture_Run_Files([&] { compute(layer); });
   PY_Output_Depth_Table.PYOutputMode = 0;
   return out;
 }
 
-// One row of a printed p-y table.
-inline std::string PY_Row(double y, double p) {
-  return "  " + tavri::fn_Format_PY_Cell(y) + "      " + tavri::fn_Format_PY_Cell(p) + "\n";
+// The (y, p) rows of the printed p-y tables in a report.
+inline std::vector<std::pair<double, double>> PY_Rows_Of(const std::string& report) {
+  std::vector<std::pair<double, double>> rows;
+  for (const std::string& l : Lines_Of(report))
+    if (l.size() == 32 && l.rfind("  ", 0) == 0 && l.find("---") == std::string::npos && l.find("y,") == std::string::npos)
+      rows.emplace_back(std::stod(l.substr(2, 12)), std::stod(l.substr(20, 12)));
+  return rows;
 }
 
 // The number of rows of printed p-y tables in a report.
@@ -64,14 +67,6 @@ inline int Count_PY_Rows(const std::string& report) {
       ++rows;
   return rows;
 }
-
-// A report value line: the label padded to 55 characters, "= " in columns 56-57, then the value.
-inline std::string PY_Value_Line(std::string label, const std::string& value) {
-  label.resize(55, ' ');
-  return label + "= " + value + "\n";
-}
-
-inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace tavri_test
 
@@ -121,8 +116,7 @@ inline double Head_Deflection_Constant_Modulus(double H, double Es) {
 
 // Runs the input and returns the head deflection of its one converged case (NaN when none).
 inline double Run_Head_Deflection(const std::string& soil_layers, double H, std::string* messages = nullptr) {
-  Scratch_Dir dir;
-  Run_Result r = Run_Input(dir.Path(), Pipe_Pile_Input(soil_layers, H));
+  Run_Result r = Run_Text(Pipe_Pile_Input(soil_layers, H));
   if (messages) *messages = r.messages + r.report;
   std::vector<double> y = Converged_Head_Deflections(r.messages);
   return y.size() == 1 && r.code == 0 ? y[0] : std::nan("");

@@ -164,8 +164,8 @@ TEST(API_Sand_Routine, Zero_Friction_Below_The_First_Point_Is_Input_Error_1) {
     msgs = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
   });
   EXPECT_EQ(Run_Status.ErrorStatus, 101);
-  EXPECT_TRUE(Has(report, "curve using the API sand criteria for layer 1."));
-  EXPECT_TRUE(Has(msgs, "**** Input Data Error No. 1 ****"));
+  EXPECT_TRUE(Contains(report, "curve using the API sand criteria for layer 1."));
+  EXPECT_TRUE(Contains(msgs, "**** Input Data Error No. 1 ****"));
   EXPECT_GT(Warning_Register.WarningOccurrences[303], 0);
 }
 
@@ -176,8 +176,8 @@ TEST(API_Sand_Routine, Slope_Steeper_Than_Friction_Is_Input_Error_2) {
     Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
   });
   EXPECT_EQ(Run_Status.ErrorStatus, 102);
-  EXPECT_TRUE(Has(report, "In this case, for layer 1 the ground slope angle is 32.00 degrees ")) << report;
-  EXPECT_TRUE(Has(report, "and is greater than the friction angle of 30.00 degrees. "));
+  EXPECT_TRUE(Contains(report, "In this case, for layer 1 the ground slope angle is 32.00 degrees ")) << report;
+  EXPECT_TRUE(Contains(report, "and is greater than the friction angle of 30.00 degrees. "));
 }
 
 TEST(API_Sand_Routine, Printed_Curve_Spacing_And_Last_Point) {
@@ -189,10 +189,10 @@ TEST(API_Sand_Routine, Printed_Curve_Spacing_And_Last_Point) {
   const double pu = (P.C1 * 60 + P.C2 * 24) * 0.036 * 60;
   // Last point at 2 pi A pu / kx with p = A pu tanh(2 pi).
   const double y17 = 2.0 * std::acos(-1.0) * pu / 9000.0;
-  EXPECT_TRUE(Has(c.report, PY_Row(y17, pu * std::tanh(2.0 * std::acos(-1.0))))) << c.report;
-  EXPECT_TRUE(Has(c.report, "This p-y curve is computed using the equivalent depth."));
-  EXPECT_TRUE(Has(c.plot, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for API sand\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(y17, pu * std::tanh(2.0 * std::acos(-1.0))))) << c.report;
+  EXPECT_TRUE(Contains(c.report, "This p-y curve is computed using the equivalent depth."));
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y(in), p(lb/in), for API sand\n"));
 }
 
 }  // namespace

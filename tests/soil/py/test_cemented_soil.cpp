@@ -359,14 +359,14 @@ TEST(Cemented_Silt_Routine, Numbered_Errors) {
       messages = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
     });
     EXPECT_EQ(Run_Status.ErrorStatus, c.status);
-    EXPECT_TRUE(Has(report, std::string(c.report_line) + "\n")) << report;
-    EXPECT_TRUE(Has(messages, std::string(c.report_line) + "\n")) << messages;
+    EXPECT_TRUE(Contains(report, std::string(c.report_line) + "\n")) << report;
+    EXPECT_TRUE(Contains(messages, std::string(c.report_line) + "\n")) << messages;
     if (c.status == 246) {
-      EXPECT_TRUE(Has(report, "\n**** Runtime Error No. 46 ****\n"));
-      EXPECT_TRUE(Has(report, PY_Value_Line("Soil Layer Number", "           1")));
-      EXPECT_TRUE(Has(report, "Pu = A Pu,phi"));
-      EXPECT_FALSE(Has(report, "Equiv. depth of top of Layer"));
-      EXPECT_FALSE(Has(report, "Ground slope angle"));
+      EXPECT_TRUE(Contains(report, "\n**** Runtime Error No. 46 ****\n"));
+      EXPECT_TRUE(Contains(report, Value_Line("Soil Layer Number", "           1")));
+      EXPECT_TRUE(Contains(report, "Pu = A Pu,phi"));
+      EXPECT_FALSE(Contains(report, "Equiv. depth of top of Layer"));
+      EXPECT_FALSE(Contains(report, "Ground slope angle"));
     }
   }
   // The depth and strength line of error 48.
@@ -374,7 +374,7 @@ TEST(Cemented_Silt_Routine, Numbered_Errors) {
   Soil_Property_Profile.Cohesion[2] = -10;
   const std::string report = Capture_Report([] { Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); }); });
   // Cohesion falls from 10 to -10 psi over 360 in: 0 at 180 in, so node 7 at 180 in is the first.
-  EXPECT_TRUE(Has(report, "          Layer = 1, Depth = 180.000 in , c = 0.0000 psi \n")) << report;
+  EXPECT_TRUE(Contains(report, "          Layer = 1, Depth = 180.000 in , c = 0.0000 psi \n")) << report;
 }
 
 TEST(Cemented_Silt_Routine, Zero_Cohesion_Accepted_At_The_Layer_Top) {
@@ -418,7 +418,7 @@ TEST(Cemented_Silt_Routine, Curve_At_The_Ground_Surface_Is_The_Limit_Of_The_Curv
       int32_t layer = 1;
       const Printed_Curve p = Print_Curve_At([](int32_t& a) { Compute_PY_Cemented_Silt(a); }, layer, 0.0);
       ASSERT_EQ(Run_Status.ErrorStatus, 0);
-      EXPECT_TRUE(Has(p.report, "This is a type 3 (bi-linear) curve with Yu < Yur.\n"));
+      EXPECT_TRUE(Contains(p.report, "This is a type 3 (bi-linear) curve with Yu < Yur.\n"));
       for (const std::string& l : Lines_Of(p.plot)) {
         if (l.find("Line 8(") != std::string::npos) {
           EXPECT_EQ(std::stod(l.substr(15, 15)), 0.0) << l;
@@ -426,14 +426,6 @@ TEST(Cemented_Silt_Routine, Curve_At_The_Ground_Surface_Is_The_Limit_Of_The_Curv
       }
     }
   }
-}
-
-std::vector<std::pair<double, double>> Rows_Of(const std::string& report) {
-  std::vector<std::pair<double, double>> rows;
-  for (const std::string& l : Lines_Of(report))
-    if (l.size() == 32 && l.rfind("  ", 0) == 0 && l.find("---") == std::string::npos && l.find("y,") == std::string::npos)
-      rows.emplace_back(std::stod(l.substr(2, 12)), std::stod(l.substr(20, 12)));
-  return rows;
 }
 
 TEST(Cemented_Silt_Routine, Printed_Curves_Of_Each_Type) {
@@ -451,18 +443,18 @@ TEST(Cemented_Silt_Routine, Printed_Curves_Of_Each_Type) {
     int32_t layer = 1;
     const Printed_Curve p = Print_Curve_At([](int32_t& a) { Compute_PY_Cemented_Silt(a); }, layer, c.depth);
     ASSERT_EQ(Run_Status.ErrorStatus, 0);
-    EXPECT_TRUE(Has(p.report, "\n\np-y Curve Computed Using the Static Criteria for Cemented Silt\n\n"));
-    EXPECT_TRUE(Has(p.report, std::string(c.line) + "\n")) << p.report;
-    EXPECT_TRUE(Has(p.report, PY_Value_Line("Angle of friction, phi", "      35.000 deg.")));
-    EXPECT_TRUE(Has(p.report, PY_Value_Line("Undrained cohesion", "    1440.000 psf")));
-    EXPECT_FALSE(Has(p.report, "Direction of movement"));
-    const auto rows = Rows_Of(p.report);
+    EXPECT_TRUE(Contains(p.report, "\n\np-y Curve Computed Using the Static Criteria for Cemented Silt\n\n"));
+    EXPECT_TRUE(Contains(p.report, std::string(c.line) + "\n")) << p.report;
+    EXPECT_TRUE(Contains(p.report, Value_Line("Angle of friction, phi", "      35.000 deg.")));
+    EXPECT_TRUE(Contains(p.report, Value_Line("Undrained cohesion", "    1440.000 psf")));
+    EXPECT_FALSE(Contains(p.report, "Direction of movement"));
+    const auto rows = PY_Rows_Of(p.report);
     ASSERT_EQ(rows.size(), 17u);
     const double k = c.k > 0 ? c.k : 590.0;
     for (const auto& [y, pr] : rows) EXPECT_NEAR(pr, Expected_p(120, 120, k, 10, y), 2e-3 * (1 + pr)) << y;
     EXPECT_NEAR(rows[16].first, c.type == 1 ? 1.05 * 0.9 : 1.05 * rows[15].first * 15.0 / 15.0, 1e-4);
-    EXPECT_TRUE(Has(p.plot, "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. 1\n"));
-    EXPECT_TRUE(Has(p.plot, "Line 8(17): y(in), p(lb/in), for cemented c-phi\n"));
+    EXPECT_TRUE(Contains(p.plot, "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. 1\n"));
+    EXPECT_TRUE(Contains(p.plot, "Line 8(17): y(in), p(lb/in), for cemented c-phi\n"));
   }
 }
 
@@ -473,12 +465,12 @@ TEST(Cemented_Silt_Routine, Two_Directions_On_Sloping_Ground) {
   int32_t layer = 1;
   const Printed_Curve p = Print_Curve_At([](int32_t& a) { Compute_PY_Cemented_Silt(a); }, layer, 120.0, 2);
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
-  EXPECT_TRUE(Has(p.report, "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt\n"));
-  EXPECT_TRUE(Has(p.report, "Direction of movement      =     Positive\n"));
-  EXPECT_TRUE(Has(p.report, "Direction of movement      =     Negative\n"));
-  EXPECT_EQ(Rows_Of(p.report).size(), 34u);
-  EXPECT_TRUE(Has(p.plot, "Line 7:  (+) Cemented silt p-y curve depth (in), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(p.plot, "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. 2\n"));
+  EXPECT_TRUE(Contains(p.report, "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt\n"));
+  EXPECT_TRUE(Contains(p.report, "Direction of movement      =     Positive\n"));
+  EXPECT_TRUE(Contains(p.report, "Direction of movement      =     Negative\n"));
+  EXPECT_EQ(PY_Rows_Of(p.report).size(), 34u);
+  EXPECT_TRUE(Contains(p.plot, "Line 7:  (+) Cemented silt p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(p.plot, "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. 2\n"));
   // Moving downhill (against the slope) the cohesive part is the larger.
   const auto lines = Lines_Of(p.report);
   std::vector<double> pu_c;
@@ -510,11 +502,11 @@ TEST(Cemented_Silt_Routine, Printed_Curve_In_SI) {
   int32_t layer = 1;
   const Printed_Curve p = Print_Curve_At([](int32_t& a) { Compute_PY_Cemented_Silt(a); }, layer, 4.0);
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
-  EXPECT_TRUE(Has(p.report, PY_Value_Line("Pile diameter", "     600.000 mm")));
-  EXPECT_TRUE(Has(p.report, PY_Value_Line("k (interp. from input)", "  152010.430 kN/m3"))) << p.report;
-  EXPECT_FALSE(Has(p.report, "Average Effective Unit Weight"));  // US customary only
-  EXPECT_TRUE(Has(p.plot, "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(p.plot, "Line 8(3): y(m),  p(kN/m),  for cemented c-phi\n"));
+  EXPECT_TRUE(Contains(p.report, Value_Line("Pile diameter", "     600.000 mm")));
+  EXPECT_TRUE(Contains(p.report, Value_Line("k (interp. from input)", "  152010.430 kN/m3"))) << p.report;
+  EXPECT_FALSE(Contains(p.report, "Average Effective Unit Weight"));  // US customary only
+  EXPECT_TRUE(Contains(p.plot, "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(p.plot, "Line 8(3): y(m),  p(kN/m),  for cemented c-phi\n"));
   // Every printed resistance follows the hand resistances at zg = X = 4 m.
   const double phi = 33 * Deg, a = phi / 2, be = 45 * Deg + a, tb = std::tan(be);
   const double Ka = std::pow(std::tan(45 * Deg - a), 2);
@@ -524,7 +516,7 @@ TEST(Cemented_Silt_Routine, Printed_Curve_In_SI) {
   const double Pu_c = std::min(3 * 50 * 0.6 + 9.0 * 4 * 0.6 + 0.5 * 4 * 50, 9 * 50 * 0.6);
   const Cemented_Silt_Curve s =
       fn_Cemented_Silt_Curve(Pu_phi, Pu_c, fn_Reese_Sand_Chart_A(4, 0.6, false), 0.6, 152010.43 * 4, 4);
-  for (const auto& [y, pr] : Rows_Of(p.report)) EXPECT_NEAR(pr, fn_Cemented_Silt_p(s, y), 2e-3 * (1 + pr)) << y;
+  for (const auto& [y, pr] : PY_Rows_Of(p.report)) EXPECT_NEAR(pr, fn_Cemented_Silt_p(s, y), 2e-3 * (1 + pr)) << y;
 }
 
 }  // namespace

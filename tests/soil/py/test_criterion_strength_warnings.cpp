@@ -183,9 +183,9 @@ TEST(Criterion_Strength_Warnings, Weak_Rock_Without_Strength_At_An_Interface) {
         [&] { messages = Capture_Sink(Runtime_Message_File, '.', [&] { Compute_PY_Weak_Rock(layer); }); });
     EXPECT_EQ(Run_Status.ErrorStatus, c.status);
     EXPECT_EQ(Warning_Register.WarningOccurrences[3071], c.warnings_3071);
-    EXPECT_FALSE(Has(report + messages, "Input Data Error No. 62"));
-    EXPECT_EQ(Has(report, "**** Input Data Error No. 16 ****\n"), c.status == 116) << report;
-    EXPECT_EQ(Has(messages, "**** Input Data Error No. 16 ****\n"), c.status == 116) << messages;
+    EXPECT_FALSE(Contains(report + messages, "Input Data Error No. 62"));
+    EXPECT_EQ(Contains(report, "**** Input Data Error No. 16 ****\n"), c.status == 116) << report;
+    EXPECT_EQ(Contains(messages, "**** Input Data Error No. 16 ****\n"), c.status == 116) << messages;
   }
 }
 

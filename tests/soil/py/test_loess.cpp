@@ -67,8 +67,8 @@ TEST(Loess_Routine, More_Than_Ten_Cycles_Is_Input_Error_70) {
   Run_Options.NumCycles = 10.2;
   const std::string report = Capture_Report([] { Compute_PY_All_Layers(2); });
   EXPECT_EQ(Run_Status.ErrorStatus, 170);
-  EXPECT_TRUE(Has(report, "**** Input Data Error No. 70 ****"));
-  EXPECT_TRUE(Has(report, "Problem: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
+  EXPECT_TRUE(Contains(report, "**** Input Data Error No. 70 ****"));
+  EXPECT_TRUE(Contains(report, "Problem: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
                           "        10.2"))
       << report;
 }
@@ -80,8 +80,8 @@ TEST(Loess_Routine, Printed_Curve) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Loess(a); }, layer, 120.0, 2);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);  // one curve whatever the direction count
-  EXPECT_TRUE(Has(c.report, PY_Row(0.117, 4908.0 / (2.0 + 0.1 * std::exp(-1.0)))));
-  EXPECT_TRUE(Has(c.plot, "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(0.117, 4908.0 / (2.0 + 0.1 * std::exp(-1.0)))));
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1\n"));
 }
 
 }  // namespace

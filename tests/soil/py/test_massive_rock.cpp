@@ -177,7 +177,9 @@ struct Report_And_Messages {
 template <typename F>
 Report_And_Messages Capture_Both(F f) {
   Report_And_Messages out{};
-  out.report = Capture_Report([&] { out.messages = Capture_Sink(Runtime_Message_File, '.', [&] { out.value = f(); }); });
+  const Run_Files_Text files = Capture_Run_Files([&] { out.value = f(); });
+  out.report = files.report;
+  out.messages = files.messages;
   return out;
 }
 
@@ -234,42 +236,25 @@ TEST(Massive_Rock_Properties, Numbered_Input_Errors) {
     EXPECT_EQ(r.value, 0.0);
     EXPECT_EQ(Run_Status.ErrorStatus, c.status);
     const std::string heading = "***** Input Error No. " + std::to_string(c.status - 100) + " *****\n";
-    EXPECT_TRUE(Has(r.report, "\n\n" + heading + "\n" + c.line + "\n")) << r.report;
-    EXPECT_TRUE(Has(r.messages, heading + "\n" + c.line + "\n")) << r.messages;
-    EXPECT_TRUE(Has(r.report, "Please revise the input data for this layer.\n\n"));
-    EXPECT_FALSE(Has(r.report, "Tavri ended prematurely"));  // stored directly, no identifier
+    EXPECT_TRUE(Contains(r.report, "\n\n" + heading + "\n" + c.line + "\n")) << r.report;
+    EXPECT_TRUE(Contains(r.messages, heading + "\n" + c.line + "\n")) << r.messages;
+    EXPECT_TRUE(Contains(r.report, "Please revise the input data for this layer.\n\n"));
+    EXPECT_FALSE(Contains(r.report, "Tavri ended prematurely"));  // stored directly, no identifier
   }
   // The depth lines and the value line.
   Lay_Out_Rock_Properties(0.3, 0.3, 0, 0);
   Report_And_Messages r = Capture_Both([] { return fn_Poisson_at_Depth_X(400.0, 2); });
-  EXPECT_TRUE(Has(r.report, "Top depth of layer         = ,60.000 in \n"
+  EXPECT_TRUE(Contains(r.report, "Top depth of layer         = ,60.000 in \n"
                             "Bottom depth of layer      = ,360.000 in \n"
                             "Nodal point depth of layer = ,400.000 in \n"
                             "Please revise the input data for this layer.\n"))
       << r.report;
   Lay_Out_Rock_Properties(0.6, 0.6, 0, 0);
   r = Capture_Both([] { return fn_Poisson_at_Depth_X(100.0, 2); });
-  EXPECT_TRUE(Has(r.report, "Interpolated value of Poisson's ratio =  0.600E+00\n")) << r.report;
+  EXPECT_TRUE(Contains(r.report, "Interpolated value of Poisson's ratio =  0.600E+00\n")) << r.report;
 }
 
 // ---- The criterion routine ----------------------------------------------------------------------
-
-// The rows of the printed p-y tables of a report, as numbers.
-std::vector<std::pair<double, double>> Rows_Of(const std::string& report) {
-  std::vector<std::pair<double, double>> rows;
-  for (const std::string& l : Lines_Of(report))
-    if (l.size() == 32 && l.rfind("  ", 0) == 0 && l.find("---") == std::string::npos && l.find("y,") == std::string::npos)
-      rows.emplace_back(std::stod(l.substr(2, 12)), std::stod(l.substr(20, 12)));
-  return rows;
-}
-
-// The number after "= " on the value line that starts with `label`.
-double Value_Of(const std::string& report, const std::string& label) {
-  for (const std::string& l : Lines_Of(report))
-    if (l.rfind(label, 0) == 0 && l.size() > 57 && l.substr(55, 2) == "= ") return std::stod(l.substr(57));
-  ADD_FAILURE() << "no line " << label;
-  return 0.0;
-}
 
 // Clay 0-60 in over massive rock 60-360 in; qu 2000 psi, mi 10, GSI 50, nu 0.25 to 0.35,
 // Ei 400000 psi (Ei/qu = 200), gamma' 0.08 pci.
@@ -359,10 +344,10 @@ TEST(Massive_Rock_Routine, Modulus_To_Strength_Warnings_And_Error_82) {
     EXPECT_EQ(Warning_Register.WarningOccurrences[330] > 0, c.w330);
     EXPECT_EQ(Warning_Register.WarningOccurrences[331] > 0, c.w331);
     if (c.status == 182) {
-      EXPECT_TRUE(Has(report, "**** Input Data Error No. 82 ****\n\n"
+      EXPECT_TRUE(Contains(report, "**** Input Data Error No. 82 ****\n\n"
                               "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus \n"));
-      EXPECT_TRUE(Has(messages, "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus \n"));
-      EXPECT_FALSE(Has(report, "Tavri ended prematurely"));  // status stored directly
+      EXPECT_TRUE(Contains(messages, "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus \n"));
+      EXPECT_FALSE(Contains(report, "Tavri ended prematurely"));  // status stored directly
     } else {
       EXPECT_TRUE(report.empty()) << report;  // the warnings are only recorded
     }
@@ -388,18 +373,18 @@ TEST(Massive_Rock_Routine, Printed_Curve) {
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Massive_Rock(a); }, layer, 120.0);
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
-  EXPECT_TRUE(Has(c.report, "\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009\n\n"));
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Soil Layer Number", "         2")));
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Hoek-Brown Material Index, mi", "        10")));
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("H_socket", "      60.000 in")));
-  EXPECT_TRUE(Has(c.report, "Computation Option 1: Rock mass modulus value computed internally.\n"));
-  EXPECT_TRUE(Has(c.report, "Bending Stiffness of pile (Initial)"));
+  EXPECT_TRUE(Contains(c.report, "\n\np-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009\n\n"));
+  EXPECT_TRUE(Contains(c.report, Value_Line("Soil Layer Number", "         2")));
+  EXPECT_TRUE(Contains(c.report, Value_Line("Hoek-Brown Material Index, mi", "        10")));
+  EXPECT_TRUE(Contains(c.report, Value_Line("H_socket", "      60.000 in")));
+  EXPECT_TRUE(Contains(c.report, "Computation Option 1: Rock mass modulus value computed internally.\n"));
+  EXPECT_TRUE(Contains(c.report, "Bending Stiffness of pile (Initial)"));
   Massive_Rock_Inputs in = Rock_Inputs(60.0);
   in.nu = 0.27;
   in.z3_g = 80.0, in.zg = 120.0;
   const Massive_Rock_Curve r = fn_Massive_Rock_Curve(in);
   const double yref = r.pu / r.Ki;
-  const auto rows = Rows_Of(c.report);
+  const auto rows = PY_Rows_Of(c.report);
   ASSERT_EQ(rows.size(), 17u);
   // Each point reaches its fraction of pu: p/pu = 0, 0.1, 0.2, ... 0.96 and about 0.966 at the last.
   const double fraction[17] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96,
@@ -408,8 +393,8 @@ TEST(Massive_Rock_Routine, Printed_Curve) {
     EXPECT_NEAR(rows[j].second, fraction[j] * r.pu, 1e-5 * r.pu + 1e-5) << j + 1;
   }
   EXPECT_NEAR(rows[5].first, yref, 1e-5 * yref + 1e-8);
-  EXPECT_TRUE(Has(c.plot, "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y (in), p (lb/in), for Massive Rock\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y (in), p (lb/in), for Massive Rock\n"));
   // The table ends the block: no empty line after the last row.
   EXPECT_EQ(c.report.substr(c.report.size() - 1), "\n");
   EXPECT_NE(c.report.substr(c.report.size() - 2), "\n\n");
@@ -423,8 +408,8 @@ TEST(Massive_Rock_Routine, Printed_Curve) {
   Massive_Rock_Inputs in2 = in;
   in2.EI = 2e10;
   const Massive_Rock_Curve r2 = fn_Massive_Rock_Curve(in2);
-  EXPECT_NEAR(Value_Of(c2.report, "K_i"), r2.Ki, 1e-3);
-  EXPECT_NEAR(Value_Of(c.report, "K_i"), r.Ki, 1e-3);
+  EXPECT_NEAR(Report_Value(c2.report, "K_i"), r2.Ki, 1e-3);
+  EXPECT_NEAR(Report_Value(c.report, "K_i"), r.Ki, 1e-3);
   EXPECT_NE(std::fabs(r2.Ki - r.Ki), 0.0);
 
   // An elastic section has no moment-curvature table: the pile's own EI at the depth stands in, so
@@ -436,9 +421,9 @@ TEST(Massive_Rock_Routine, Printed_Curve) {
   const Printed_Curve c3 = Print_Curve_At([](int32_t& a) { Compute_PY_Massive_Rock(a); }, layer, 120.0);
   Massive_Rock_Inputs in3 = in;
   in3.EI = 2.9e10;
-  EXPECT_NEAR(Value_Of(c3.report, "K_i"), fn_Massive_Rock_Curve(in3).Ki, 1e-3);
-  for (const auto& [y, p] : Rows_Of(c3.report)) EXPECT_TRUE(std::isfinite(y) && std::isfinite(p));
-  EXPECT_FALSE(Has(c3.report, "Not-a-Number"));
+  EXPECT_NEAR(Report_Value(c3.report, "K_i"), fn_Massive_Rock_Curve(in3).Ki, 1e-3);
+  for (const auto& [y, p] : PY_Rows_Of(c3.report)) EXPECT_TRUE(std::isfinite(y) && std::isfinite(p));
+  EXPECT_FALSE(Contains(c3.report, "Not-a-Number"));
 }
 
 TEST(Massive_Rock_Routine, Printed_Curve_In_SI_With_Given_Modulus) {
@@ -463,13 +448,13 @@ TEST(Massive_Rock_Routine, Printed_Curve_In_SI_With_Given_Modulus) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Massive_Rock(a); }, layer, 3.0);
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
-  EXPECT_TRUE(Has(c.report, "Computation Option 2: Input value for rock mass modulus used in computations.\n"));
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Pile diameter", "     600.000 mm")));
-  EXPECT_TRUE(Has(c.plot, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(2): y (m),  p (kN/m),  for Massive Rock\n"));
+  EXPECT_TRUE(Contains(c.report, "Computation Option 2: Input value for rock mass modulus used in computations.\n"));
+  EXPECT_TRUE(Contains(c.report, Value_Line("Pile diameter", "     600.000 mm")));
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(2): y (m),  p (kN/m),  for Massive Rock\n"));
   const double Ki = (0.6 / 0.3048) * 4e5 * std::exp(-0.6) * std::pow(5e5 / (4e5 * std::pow(0.6, 4)), 0.284);
-  EXPECT_NEAR(Value_Of(c.report, "K_i"), Ki, 1e-3);
-  EXPECT_TRUE(Has(c.report, " kPa\n"));
+  EXPECT_NEAR(Report_Value(c.report, "K_i"), Ki, 1e-3);
+  EXPECT_TRUE(Contains(c.report, " kPa\n"));
 }
 
 }  // namespace
@@ -496,7 +481,7 @@ TEST(Massive_Rock_Routine, Printed_Curve_Takes_The_EI_Of_The_Section_Holding_The
     SCOPED_TRACE(depth);
     const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Massive_Rock(a); }, layer, depth);
     ASSERT_EQ(Run_Status.ErrorStatus, 0);
-    EXPECT_NEAR(Value_Of(c.report, "Bending Stiffness of pile (Initial)"), depth < 150 ? 1e10 : 3e10, 1e7);
+    EXPECT_NEAR(Report_Value(c.report, "Bending Stiffness of pile (Initial)"), depth < 150 ? 1e10 : 3e10, 1e7);
   }
 }
 

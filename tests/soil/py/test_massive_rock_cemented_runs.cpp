@@ -15,6 +15,7 @@
 namespace {
 
 using namespace tavri;
+using namespace tavri_test;
 
 // A 24-in steel pipe (0.5-in wall), 40 ft long, free head under a shear of H lbs, in one layer of
 // the given criterion whose two property lines are `top` and `bottom`; p-y curves printed at 10 ft.
@@ -66,8 +67,7 @@ TEST(Massive_Rock_And_Cemented_Runs, Converge_And_Balance_The_Head_Shear) {
   const double H = 50000.0;
   for (const Run_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tavri_test::Scratch_Dir dir;
-    const tavri_test::Run_Result r = tavri_test::Run_Input(dir.Path(), Input_Of(c.code, c.top, c.bottom, H));
+    const Run_Result r = Run_Text(Input_Of(c.code, c.top, c.bottom, H));
     EXPECT_LE(r.code, 0) << r.messages;
     EXPECT_NE(r.code, -500) << r.messages;
     EXPECT_NE(r.code, -502) << r.messages;

@@ -65,9 +65,9 @@ TEST(Piedmont_Routine, Moduli_From_The_SPT_Value) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Piedmont(a); }, layer, 120.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Type of Field Test", "Standard Penetration Test")));
-  EXPECT_TRUE(Has(c.report, PY_Row(0.024, 0.001 * 220 * 24 * 24))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for Piedmont residual soil\n"));
+  EXPECT_TRUE(Contains(c.report, Value_Line("Type of Field Test", "Standard Penetration Test")));
+  EXPECT_TRUE(Contains(c.report, PY_Row(0.024, 0.001 * 220 * 24 * 24))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y(in), p(lb/in), for Piedmont residual soil\n"));
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ TEST(PY_Criteria_Printed, Every_Criterion_Prints_Its_Curve_In_A_Whole_Run) {
   (void)opt;
   const std::size_t end = input.rfind("END\n");
   input.insert(end, "DEPTHS OF PRINTED P-Y CURVES\n10\n1 5\n2 15\n3 25\n4 35\n5 45\n6 55\n7 65\n8 75\n9 82\n10 90\n");
-  Scratch_Dir dir;
-  const Run_Result r = Run_Input(dir.Path(), input);
+  const Run_Result r = Run_Text(input);
   EXPECT_LE(r.code, 0) << r.messages;
   const char* titles[] = {"p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
                           "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water",
@@ -48,13 +47,13 @@ TEST(PY_Criteria_Printed, Every_Criterion_Prints_Its_Curve_In_A_Whole_Run) {
                           "p-y Curve Computed Using the Piedmont Residual Soil Criteria",
                           "p-y Curve for Vuggy Limestone (Strong Rock) Criteria",
                           "p-y Curve Computed Using Weak Rock Criteria"};
-  for (const char* t : titles) EXPECT_TRUE(Has(r.report, t)) << t << "\n" << r.report;
+  for (const char* t : titles) EXPECT_TRUE(Contains(r.report, t)) << t << "\n" << r.report;
   EXPECT_EQ(Count_PY_Rows(r.report), 170) << r.report;
   int curves = 0;
   for (const std::string& l : Lines_Of(r.plot))
     if (l.find("Line 7:  ") != std::string::npos) ++curves;
   EXPECT_EQ(curves, 10) << r.plot;
-  EXPECT_TRUE(Has(r.plot, "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 10"));
+  EXPECT_TRUE(Contains(r.plot, "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. 10"));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(Soft_Clay_J_Routine, Default_Eps50_Zero_Strength_And_Warnings) {
     Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
   });
   EXPECT_EQ(Run_Status.ErrorStatus, 171);
-  EXPECT_TRUE(Has(report, "**** Input Data Error No. 71 ****"));
+  EXPECT_TRUE(Contains(report, "**** Input Data Error No. 71 ****"));
 }
 
 TEST(Soft_Clay_J_Routine, Printed_Cyclic_Curve_Points) {
@@ -143,13 +143,13 @@ TEST(Soft_Clay_J_Routine, Printed_Cyclic_Curve_Points) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Soft_Clay_J(a); }, layer, 60.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
-  EXPECT_TRUE(Has(c.report, "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"));
+  EXPECT_TRUE(Contains(c.report, "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"));
   // y/y50 = 1: p = pu/2; y/y50 = 16 (z = 60 < x_r): p_r = pc z / x_r.
-  EXPECT_TRUE(Has(c.report, PY_Row(0.3, 172.2))) << c.report;
+  EXPECT_TRUE(Contains(c.report, PY_Row(0.3, 172.2))) << c.report;
   const double pc = 0.7211247851537042 * 344.4;
-  EXPECT_TRUE(Has(c.report, PY_Row(4.8, pc * 60.0 / (360.0 / 2.74)))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for API soft clay\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(4.8, pc * 60.0 / (360.0 / 2.74)))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y(in), p(lb/in), for API soft clay\n"));
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ TEST(Stiff_Clay_No_Water_Routine, Zero_Strength_Is_Input_Error_13) {
       msgs = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
     });
     EXPECT_EQ(Run_Status.ErrorStatus, 113) << code;
-    EXPECT_TRUE(Has(report, "**** Input Data Error No. 13 ****")) << code;
-    EXPECT_TRUE(Has(msgs, "Problem:  Zero was input for cohesion of stiff clay without free water.")) << code;
+    EXPECT_TRUE(Contains(report, "**** Input Data Error No. 13 ****")) << code;
+    EXPECT_TRUE(Contains(msgs, "Problem:  Zero was input for cohesion of stiff clay without free water.")) << code;
   }
 }
 
@@ -172,10 +172,10 @@ TEST(Stiff_Clay_No_Water_Routine, Printed_Static_Curve_Rises_Linearly_In_pu) {
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_No_Water(a); }, layer, 120.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
   // Y = 16 y50 = 4.8 in; point 6: y = 4.8 (5/15)^4, p = pu 5/15 = 908.8.
-  EXPECT_TRUE(Has(c.report, PY_Row(4.8 * std::pow(5.0 / 15.0, 4), 2726.4 * 5.0 / 15.0))) << c.report;
-  EXPECT_TRUE(Has(c.report, PY_Row(6.0, 2726.4))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(1): y(in), p(lb/in), for stiff clay w/o water\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(4.8 * std::pow(5.0 / 15.0, 4), 2726.4 * 5.0 / 15.0))) << c.report;
+  EXPECT_TRUE(Contains(c.report, PY_Row(6.0, 2726.4))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(1): y(in), p(lb/in), for stiff clay w/o water\n"));
 }
 
 TEST(Stiff_Clay_With_k_Routine, Printed_Curves_For_Both_Directions_On_Sloping_Ground) {
@@ -185,13 +185,13 @@ TEST(Stiff_Clay_With_k_Routine, Printed_Curves_For_Both_Directions_On_Sloping_Gr
   const Printed_Curve c =
       Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_No_Water_With_k(a); }, layer, 120.0, 2);
   EXPECT_EQ(Count_PY_Rows(c.report), 34);
-  EXPECT_TRUE(Has(c.report, "Direction of movement      =     Positive"));
-  EXPECT_TRUE(Has(c.report, "Direction of movement      =     Negative"));
-  EXPECT_TRUE(Has(c.plot, "Line 7:  (+) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 7:  (-) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 2\n"));
+  EXPECT_TRUE(Contains(c.report, "Direction of movement      =     Positive"));
+  EXPECT_TRUE(Contains(c.report, "Direction of movement      =     Negative"));
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  (+) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  (-) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. 2\n"));
   // Down-slope (positive) wedge is reduced by 1/(1 + tan 0.1), up-slope raised.
   const double pct = 2726.4;
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Pct", fn_Format_Fixed(pct / (1 + std::tan(0.1)), 12, 3) + " lb/in")))
+  EXPECT_TRUE(Contains(c.report, Value_Line("Pct", fn_Format_Fixed(pct / (1 + std::tan(0.1)), 12, 3) + " lb/in")))
       << c.report;
 }
 
@@ -248,8 +248,8 @@ TEST(Stiff_Clay_No_Water_Routine, Printed_Curve_Stretches_To_The_Largest_Deflect
   PY_Output_Depth_Table.PYOutputMaxDeflection[1] = 12.0;  // beyond 1.25 * 16 y50 = 6 in
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_No_Water(a); }, layer, 120.0);
-  EXPECT_TRUE(Has(c.report, PY_Row(12.0, 2726.4))) << c.report;
-  EXPECT_TRUE(Has(c.report, PY_Row(9.6, 2726.4))) << c.report;  // point 16 at 2 * 4.8
+  EXPECT_TRUE(Contains(c.report, PY_Row(12.0, 2726.4))) << c.report;
+  EXPECT_TRUE(Contains(c.report, PY_Row(9.6, 2726.4))) << c.report;  // point 16 at 2 * 4.8
 }
 
 }  // namespace

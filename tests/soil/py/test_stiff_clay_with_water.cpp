@@ -189,8 +189,8 @@ TEST(Stiff_Clay_With_Water_Routine, Zero_Strength_Below_The_Layer_Top_Is_Input_E
     msgs = Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
   });
   EXPECT_EQ(Run_Status.ErrorStatus, 114);
-  EXPECT_TRUE(Has(report, "**** Input Data Error No. 14 ****")) << report;
-  EXPECT_TRUE(Has(msgs, "Problem:  A zero was input for the cohesion of a stiff clay. "));
+  EXPECT_TRUE(Contains(report, "**** Input Data Error No. 14 ****")) << report;
+  EXPECT_TRUE(Contains(msgs, "Problem:  A zero was input for the cohesion of a stiff clay. "));
 }
 
 TEST(Stiff_Clay_With_Water_Routine, Strength_Warnings_Away_From_Interfaces) {
@@ -206,13 +206,13 @@ TEST(Stiff_Clay_With_Water_Routine, Printed_Static_Curve) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_With_Water(a); }, layer, 60.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17) << c.report;
-  EXPECT_TRUE(Has(c.report, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"));
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("pc", "    3053.800 lb/in"))) << c.report;
+  EXPECT_TRUE(Contains(c.report, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"));
+  EXPECT_TRUE(Contains(c.report, Value_Line("pc", "    3053.800 lb/in"))) << c.report;
   // Point 3 at As y50: p = 0.5 pc sqrt(As).
   const double As = fn_As_Stiff_Clay_Static(2.5);
-  EXPECT_TRUE(Has(c.report, PY_Row(As * 0.12, 0.5 * 3053.8 * std::sqrt(As)))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for static stiff clay w/free water\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(As * 0.12, 0.5 * 3053.8 * std::sqrt(As)))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y(in), p(lb/in), for static stiff clay w/free water\n"));
 }
 
 }  // namespace
@@ -230,14 +230,14 @@ TEST(Stiff_Clay_With_Water_Routine, Printed_Cyclic_Curve_Is_Never_Stretched) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Stiff_Clay_With_Water(a); }, layer, 60.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17) << c.report;
-  EXPECT_TRUE(Has(c.report, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"));
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Number of Cycles of Loading", "          20 cycles")));
+  EXPECT_TRUE(Contains(c.report, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"));
+  EXPECT_TRUE(Contains(c.report, Value_Line("Number of Cycles of Loading", "          20 cycles")));
   // Point 10 at 0.45 yp: the peak Ac pc; the last point at 1.9 yp (not the 50 in asked for).
   const double As = fn_As_Stiff_Clay_Static(2.5), Ac = fn_Ac_Stiff_Clay_Cyclic(2.5), yp = 4.1 * As * 0.12;
   const std::string peak = "   " + fn_Format_Real_Value(0.45 * yp, 12) + "     " + fn_Format_Real_Value(Ac * 3053.8, 12);
-  EXPECT_TRUE(Has(c.report, peak + "\n")) << c.report;
-  EXPECT_TRUE(Has(c.report, "   " + fn_Format_Real_Value(1.9 * yp, 12))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for cyclic stiff clay w/free water\n"));
+  EXPECT_TRUE(Contains(c.report, peak + "\n")) << c.report;
+  EXPECT_TRUE(Contains(c.report, "   " + fn_Format_Real_Value(1.9 * yp, 12))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y(in), p(lb/in), for cyclic stiff clay w/free water\n"));
 }
 
 }  // namespace

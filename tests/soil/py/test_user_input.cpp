@@ -73,8 +73,8 @@ TEST(User_PY_Routine, Curves_Interpolated_In_Depth) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_User_Input(a); }, layer, 90.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
-  EXPECT_TRUE(Has(c.report, PY_Row(2.4, 300.0))) << c.report;  // 0.1 b beyond the last point
-  EXPECT_TRUE(Has(c.plot, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(2.4, 300.0))) << c.report;  // 0.1 b beyond the last point
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 1\n"));
 }
 
 }  // namespace

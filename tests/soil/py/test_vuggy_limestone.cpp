@@ -85,12 +85,12 @@ TEST(Vuggy_Limestone_Routine, Printed_Curve_In_SI_Units) {
   int32_t layer = 1;
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Vuggy_Limestone(a); }, layer, 3.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
-  EXPECT_TRUE(Has(c.report, "   y, meters          p, kN/m    ")) << c.report;
-  EXPECT_TRUE(Has(c.report, PY_Value_Line("Pile diameter", "     900.000 mm"))) << c.report;
-  EXPECT_TRUE(Has(c.report, PY_Row(0.00036, 3600.0))) << c.report;
-  EXPECT_TRUE(Has(c.report, PY_Row(0.00216, 4500.0))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. 1\n"));
-  EXPECT_TRUE(Has(c.plot, "Line 8(2): y(m),  p(kN/m),  for vuggy limestone rock\n"));
+  EXPECT_TRUE(Contains(c.report, "   y, meters          p, kN/m    ")) << c.report;
+  EXPECT_TRUE(Contains(c.report, Value_Line("Pile diameter", "     900.000 mm"))) << c.report;
+  EXPECT_TRUE(Contains(c.report, PY_Row(0.00036, 3600.0))) << c.report;
+  EXPECT_TRUE(Contains(c.report, PY_Row(0.00216, 4500.0))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. 1\n"));
+  EXPECT_TRUE(Contains(c.plot, "Line 8(2): y(m),  p(kN/m),  for vuggy limestone rock\n"));
 }
 
 }  // namespace

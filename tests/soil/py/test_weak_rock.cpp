@@ -99,8 +99,8 @@ TEST(Weak_Rock_Routine, Errors_And_Warnings) {
     Capture_Sink(Runtime_Message_File, '.', [] { Compute_PY_All_Layers(1); });
   });
   EXPECT_EQ(Run_Status.ErrorStatus, 163);
-  EXPECT_TRUE(Has(report, "**** Input Data Error No. 63 ****"));
-  EXPECT_TRUE(Has(report, "----------   ----------"));
+  EXPECT_TRUE(Contains(report, "**** Input Data Error No. 63 ****"));
+  EXPECT_TRUE(Contains(report, "----------   ----------"));
   Lay_Out_Weak_Rock(0.01, 50.0);
   Compute_PY_All_Layers(1);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
@@ -127,8 +127,8 @@ TEST(Weak_Rock_Routine, Printed_Curve) {
   const Printed_Curve c = Print_Curve_At([](int32_t& a) { Compute_PY_Weak_Rock(a); }, layer, 120.0);
   EXPECT_EQ(Count_PY_Rows(c.report), 17);
   const double alpha = 1.0 - 0.006666666667 * 50.0, Pu = 5.2 * alpha * 1000.0 * 24.0;
-  EXPECT_TRUE(Has(c.report, PY_Row(16 * 0.012, Pu))) << c.report;
-  EXPECT_TRUE(Has(c.plot, "Line 8(17): y(in), p(lb/in), for weak rock\n"));
+  EXPECT_TRUE(Contains(c.report, PY_Row(16 * 0.012, Pu))) << c.report;
+  EXPECT_TRUE(Contains(c.plot, "Line 8(17): y(in), p(lb/in), for weak rock\n"));
 }
 
 // A weak rock layer whose strength is zero where it meets a clay of zero strength: its first node
