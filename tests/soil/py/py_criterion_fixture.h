@@ -26,6 +26,14 @@ inline void Lay_Out_Test_Pile(double width = 24.0) {
   tavri::Assign_Nodes_To_Layers(11);
 }
 
+// One layer of criterion `code` from the head to 360 in (gamma' = 0.04 pci) on the test pile of width
+// `width`; the test fills the criterion's other columns.
+inline void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
+  Lay_Out_Layers({{code, 0, 360}}, 300.0);
+  Set_Column(tavri::Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
+  Lay_Out_Test_Pile(width);
+}
+
 inline void Set_Deflections(double y) {
   for (int32_t i = 1; i <= 12; ++i) tavri::Node_Arrays.YNode[i] = y;
 }

@@ -45,12 +45,6 @@ TEST(Piedmont, Curve_Branches) {
 
 // ---- The criterion routine on a pile -------------------------------------------------------------
 
-void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
-  Lay_Out_Layers({{code, 0, 360}}, 300.0);
-  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
-  Lay_Out_Test_Pile(width);
-}
-
 TEST(Piedmont_Routine, Moduli_From_The_SPT_Value) {
   Lay_Out_One_Layer(12);
   Soil_Property_Profile.FieldTestCode[1] = 1;

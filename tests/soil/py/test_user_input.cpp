@@ -36,12 +36,6 @@ TEST(User_PY_Curve, Rule_On_And_Between_Points) {
 
 // ---- The criterion routine on a pile -------------------------------------------------------------
 
-void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
-  Lay_Out_Layers({{code, 0, 360}}, 300.0);
-  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
-  Lay_Out_Test_Pile(width);
-}
-
 void Lay_Out_User_Curves() {
   Lay_Out_One_Layer(17);
   User_PY_Curve_Table_Type& u = User_PY_Curve_Table;

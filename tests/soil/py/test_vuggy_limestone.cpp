@@ -38,12 +38,6 @@ TEST(Vuggy_Limestone, Published_Example_b36_qu1500) {
 
 // ---- The criterion routine on a pile -------------------------------------------------------------
 
-void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
-  Lay_Out_Layers({{code, 0, 360}}, 300.0);
-  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
-  Lay_Out_Test_Pile(width);
-}
-
 TEST(Vuggy_Limestone_Routine, Moduli_Ignore_Soil_Movement) {
   Lay_Out_One_Layer(11, 36.0);
   Set_Column(Soil_Property_Profile.Cohesion, {1500, 1500});

@@ -46,12 +46,6 @@ TEST(Weak_Rock, Initial_Line_Then_Quarter_Power_To_Pu) {
 
 // ---- The criterion routine on a pile -------------------------------------------------------------
 
-void Lay_Out_One_Layer(int32_t code, double width = 24.0) {
-  Lay_Out_Layers({{code, 0, 360}}, 300.0);
-  Set_Column(Soil_Property_Profile.EffUnitWeight, {0.04, 0.04});
-  Lay_Out_Test_Pile(width);
-}
-
 void Lay_Out_Weak_Rock(double krm = 0.0005, double qu = 1000.0) {
   Lay_Out_One_Layer(10);
   Set_Column(Soil_Property_Profile.Cohesion, {qu, qu});
