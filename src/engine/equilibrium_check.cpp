@@ -7,6 +7,7 @@
 
 #include "engine/equilibrium.h"
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/nodes.h"
@@ -37,12 +38,6 @@ void Message_Lines(std::initializer_list<std::string_view> lines) {
 void Report_Lines(std::initializer_list<std::string_view> lines) {
   Sink_End_Line_If_Open_Row(Output_Report_File);
   for (std::string_view line : lines) Write_Text_Line(line);
-}
-
-void Write_Report_Value_Line(std::string_view label, double value, const std::string& unit) {
-  Sink_Put(Output_Report_File, label);
-  Write_Real_Value(value, 12);
-  Write_Text_Line_Indented(unit);
 }
 
 // Warning 550 in the runtime message file (title differs by unit system).
@@ -92,8 +87,8 @@ void Write_Verdict(int32_t final_flag) {
                   "shear force, and number of iterations to determine if computed values are ",
                   "reasonable. If the shear force shows large changes, increase the number of ",
                   "pile increments and repeat the analysis.", ""});
-    Write_Report_Value_Line("Maximum internal moment imbalance for pile        = ", c.MaxMomentImbalance, moment_unit);
-    Write_Report_Value_Line("Maximum internal lateral force imbalance for pile = ", c.MaxForceImbalance, force_unit);
+    Write_Labelled_Value("Maximum internal moment imbalance for pile        = ", c.MaxMomentImbalance, moment_unit);
+    Write_Labelled_Value("Maximum internal lateral force imbalance for pile = ", c.MaxForceImbalance, force_unit);
     Write_Message_Warning("**** Warning - POSSIBLE Solution ERROR 550 ****", moment_unit, force_unit);
   } else {
     Write_Message_Warning("**** Warning - Possible Solution Error 550 ****", moment_unit, force_unit);
@@ -106,9 +101,9 @@ void Write_Verdict(int32_t final_flag) {
                   "and number of iterations to determine if computed values are reasonable.",
                   "If the shear force shows large changes, increase the number of nodal points",
                   "(pile increments) and repeat the analysis.", ""});
-    Write_Report_Value_Line("Maximum internal moment imbalance for pile        = ", c.MaxMomentImbalance, moment_unit);
+    Write_Labelled_Value("Maximum internal moment imbalance for pile        = ", c.MaxMomentImbalance, moment_unit);
     Write_Text_Line("");
-    Write_Report_Value_Line("Maximum internal lateral force imbalance for pile = ", c.MaxForceImbalance, force_unit);
+    Write_Labelled_Value("Maximum internal lateral force imbalance for pile = ", c.MaxForceImbalance, force_unit);
     Write_Text_Line("");
   }
 }

@@ -42,7 +42,7 @@ Crit fn_Criterion_Of_Layer(int32_t a) {
       {"User p-y", Crit::UserPY},   {"MassRock", Crit::MassRock}};
   const int32_t code = Soil_Layer_Table.i_SoilLayer_py_Type[a];
   if (code < 1 || code > Max_PY_Criterion_Code) return Crit::None;
-  const std::string_view name = PY_Criterion_Names.Name[code].View().substr(0, 8);
+  const std::string_view name = fn_PY_Criterion_Name8(code);
   for (const auto& [text, crit] : Names)
     if (name == text) return crit;
   return Crit::None;

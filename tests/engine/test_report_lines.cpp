@@ -92,6 +92,26 @@ TEST(Report_Lines, Text_Value_Line) {
   EXPECT_EQ(Capture_Report([] { Write_Text_Value_Line("Method", ""); }), "Method" + std::string(49, ' ') + "= \n");
 }
 
+TEST(Report_Lines, Value_Unit_Line_And_Labelled_Value) {
+  // Write_Value_Unit_Line keeps the blank after the field also for an empty unit.
+  EXPECT_EQ(Capture_Report([] { Write_Value_Unit_Line("Pile length", 1200.0, "in"); }),
+            "Pile length" + std::string(44, ' ') + "=        1200. in\n");
+  EXPECT_EQ(Capture_Report([] { Write_Value_Unit_Line("Ratio", 0.0, ""); }),
+            "Ratio" + std::string(50, ' ') + "=       0.0000 \n");
+  // Write_Labelled_Value puts the field straight after the label, which carries its own "= ".
+  EXPECT_EQ(Capture_Report([] { Write_Labelled_Value("Imbalance = ", -2.5, "in-lbs"); }),
+            "Imbalance =    -2.500000 in-lbs\n");
+  EXPECT_EQ(Capture_Report([] { Write_Labelled_Value("Ratio = ", 0.0, ""); }), "Ratio =       0.0000\n");
+}
+
+TEST(Report_Lines, Report_Decimal_Fields) {
+  // Fw.d and Ew.d in the decimal symbol of the report, right-justified in w columns.
+  EXPECT_EQ(Capture_Sink(Output_Report_File, ',', [] { Line(F(2.5, 8, 3) + "|" + E(1234.6, 12, 4)); }),
+            "   2,500|  0,1235E+04\n");
+  EXPECT_EQ(Capture_Sink(Output_Report_File, '.', [] { Line(F(-1.26, 7, 1) + "|" + E(-0.5, 11, 4)); }),
+            "   -1.3|-0.5000E+00\n");
+}
+
 TEST(Report_Lines, Whole_Lines_And_Empty_Lines) {
   EXPECT_EQ(Capture_Report([] {
               Line("Soil layer 1");
