@@ -69,7 +69,7 @@ bool Read_Manual_Bars(Section_Record& rec) {
     if (!Read_Values({number, rec.ManualBarCodes[i], rec.BarDiameters[i], rec.BarAreas[i], rec.BarX[i], rec.BarY[i]},
                      "a bar line (number, code, diameter, area, x, y)"))
       return false;
-    if (fn_SI_Run()) {
+    if (fn_Is_SI()) {
       rec.BarDiameters[i] /= Mm_Per_M;
       rec.BarAreas[i] /= Mm2_Per_M2;
       rec.BarX[i] /= Mm_Per_M;

@@ -43,7 +43,7 @@ std::string fn_Input_Value_Text(double value, bool length) {
   std::string text(buffer, result.ptr);
   for (char& ch : text)
     if (ch == '.') ch = Output_Report_File.decimal;
-  const char* unit = length ? (fn_SI_Run() ? "mm" : "in") : (fn_SI_Run() ? "kPa" : "psi");
+  const char* unit = length ? (fn_Is_SI() ? "mm" : "in") : (fn_Is_SI() ? "kPa" : "psi");
   return text + " " + unit;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/state/options.h"
 #include "engine/state/run_status.h"
 #include "engine/state/sections.h"
@@ -38,11 +39,9 @@ inline constexpr double Mm4_Per_M4 = 1.0e12;
 
 [[nodiscard]] inline Section_Record& fn_Current_Record() { return Section_Records[Run_Status.i_CurrentSection]; }
 
-[[nodiscard]] inline bool fn_SI_Run() { return Run_Options.IUNITS == i_Units_SI; }
-
 // Divides the fields by `divisor` in SI runs only.
 inline void Convert_SI(std::initializer_list<double*> fields, double divisor) {
-  if (!fn_SI_Run()) return;
+  if (!fn_Is_SI()) return;
   for (double* f : fields) *f /= divisor;
 }
 

@@ -82,7 +82,7 @@ void Read_Manual_Strands(Section_Record& rec) {
     int32_t number = 0;
     if (!Read_Values({number, rec.StrandSizes[i], rec.BarX[i], rec.BarY[i]}, "a strand line (number, size, x, y)"))
       return;
-    if (fn_SI_Run()) {
+    if (fn_Is_SI()) {
       rec.BarX[i] /= Mm_Per_M;
       rec.BarY[i] /= Mm_Per_M;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/report_lines.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/lrfd_results.h"
 #include "engine/state/nodes.h"
@@ -16,7 +17,6 @@ namespace tavri {
 
 namespace {
 
-bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
 
 // Shapes whose properties vary linearly from the top to the bottom of the section.
 bool fn_Linear_Shape(int32_t shape) { return shape == 1 || shape == 2 || shape == 3 || shape == 6 || shape == 9; }
@@ -40,7 +40,7 @@ struct Curve_Labels {
 void Plot_Curves(int32_t s, bool bottom_too, const Curve_Labels& l) {
   auto& t = Section_EI_Tables;
   const int32_t n = fn_Thrust_Count();
-  const double to_in_lbs = fn_US() ? 1000.0 : 1.0;
+  const double to_in_lbs = fn_Is_US() ? 1000.0 : 1.0;
   Plot_Integer(n);
   Plot_Label(l.count);
   const std::string S = fn_Int_Text(s);
@@ -131,7 +131,7 @@ void Compute_Elastic_Section_Stiffness(int32_t& section) {
   const Section_Record& rec = Section_Records[s];
   auto& t = Section_EI_Tables;
   Section_Work.Pi = 3.141592653589793;
-  const double scale = fn_US() ? 1000.0 : 1.0;
+  const double scale = fn_Is_US() ? 1000.0 : 1.0;
   const bool linear = fn_Linear_Shape(rec.ElasticShape);
   for (int32_t k = 1; k <= fn_Thrust_Count(); ++k) {
     for (int32_t end = 0; end <= (linear ? 1 : 0); ++end) {
@@ -149,7 +149,7 @@ void Compute_Elastic_Section_Stiffness(int32_t& section) {
     t.i_EPCurveUsed(s, k) = 0;
     t.i_EPHingePoint(s, k) = 0;
   }
-  const bool si = !fn_US();
+  const bool si = !fn_Is_US();
   Plot_Curves(s, linear,
               {"Line 3e : Number of axial thrusts for elastic section",
                si ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section"
@@ -176,7 +176,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(int32_t& section) {
   auto& t = Section_EI_Tables;
   Section_Work.Pi = 3.141592653589793;
   Sink_Write_Line(Runtime_Message_File, "Start of computing elastic-plastic stiffness and moment capacity of Section " + fn_Int_Text(s));
-  const double scale = fn_US() ? 1000.0 : 1.0;
+  const double scale = fn_Is_US() ? 1000.0 : 1.0;
   const bool linear = fn_Linear_Shape(rec.ElasticShape);
   for (int32_t k = 1; k <= fn_Thrust_Count(); ++k) {
     for (int32_t end = 0; end <= (linear ? 1 : 0); ++end) {
@@ -205,7 +205,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(int32_t& section) {
     t.i_EPHingePoint(s, k) = 0;
   }
   Node_Capacities(s, rec);
-  const bool si = !fn_US();
+  const bool si = !fn_Is_US();
   Plot_Curves(s, linear,
               {"Line 3f : Number of axial thrusts for elastic-plastic section",
                si ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section"
@@ -231,7 +231,7 @@ void Copy_User_Moment_EI_Curves(const Section_Record& rec) {
   auto& w = Section_Work;
   auto& t = Section_EI_Tables;
   const int32_t s = Run_Status.i_CurrentSection;
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   const double scale = us ? 1000.0 : 1.0;
   const int32_t T = std::clamp(rec.i_NumUserThrusts, 0, i_Max_Section_Thrusts);
   Plot_Integer(T);

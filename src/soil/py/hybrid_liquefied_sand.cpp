@@ -129,16 +129,15 @@ void Printed_Deflections(const Hybrid_Liquefied_Sand_Curve& s, double (&y)[17]) 
 }
 
 // The printed values and their units: the curve's metres and kN/m in the run's units.
-bool fn_US() { return Run_Options.IUNITS == i_Units_USCS; }
-double Printed_Length(double m) { return fn_US() ? m / M_Per_In : m; }
-double Printed_Force(double kn) { return fn_US() ? kn * Lb_Per_In_Per_kN_Per_M_Out : kn; }
-std::string_view Length_Unit() { return fn_US() ? std::string_view("in") : fn_Unit_Length(); }
-std::string_view Force_Unit() { return fn_US() ? std::string_view("lb/in") : fn_Unit_Force_Per_Length(); }
+double Printed_Length(double m) { return fn_Is_US() ? m / M_Per_In : m; }
+double Printed_Force(double kn) { return fn_Is_US() ? kn * Lb_Per_In_Per_kN_Per_M_Out : kn; }
+std::string_view Length_Unit() { return fn_Is_US() ? std::string_view("in") : fn_Unit_Length(); }
+std::string_view Force_Unit() { return fn_Is_US() ? std::string_view("lb/in") : fn_Unit_Force_Per_Length(); }
 
 // Title, depths, pile width, unit weight, the residual strength when it comes from the blow count,
 // and eps50.
 void Write_Point_Lines(int32_t a, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   Write_PY_Title("p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
                  "------------------------------------------------------------");
   Write_PY_Depth_Lines(a, v.X, v.zg, fn_Unit_Length());
@@ -202,7 +201,7 @@ void Write_Intersection_Lines(const Hybrid_Liquefied_Sand_Curve& s) {
 
 // The notes on the normalized depth: below the first layer, and beyond the 6 m the method covers.
 void Write_Depth_Notes(int32_t a, const Hybrid_Liquefied_Sand_Curve& s) {
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   if (a != 1) {
     Write_PY_Line_Text("The depth of the p-y curve was normalized to the initial vertical stress divided ");
     if (us) {
@@ -226,7 +225,7 @@ void Write_Depth_Notes(int32_t a, const Hybrid_Liquefied_Sand_Curve& s) {
 // The table and plot records of the 17 points of output point k, stretched to the largest computed
 // deflection when asked.
 void Write_Curve_Points(int32_t k, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   Write_PY_Table_Heading(Run_Options.IUNITS);
   Plot_PY_Curve_Record(PY_Output_Depth_Table.Record[k].PYOutputDepth, 17, false, 1,
                        "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
@@ -313,7 +312,7 @@ bool Take_Point_Values(Point_Values& v, int32_t k, double& e50_input) {
 // given or from the blow count, and eps50, given or from the blow count.
 void Take_Residual_Strength(Point_Values& v, int32_t a, bool b_Sr_Given, double e50_input) {
   const Soil_Property_Profile_Type& sp = Soil_Property_Profile;
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   v.N = fn_Layer_Value_at_Depth_X(sp.SPTBlowcount, a, v.X);
   if (b_Sr_Given) {
     v.Sr_internal = fn_Layer_Value_at_Depth_X(sp.ResidualStrength, a, v.X);
@@ -333,14 +332,14 @@ double Residual_Limit_kN(const Point_Values& v) {
   const double Sr = v.Sr_internal;
   if (!(Sr > 0.0)) return 0.0;
   double pu_r = std::min(Sr * v.b * (3.0 + v.gamma * v.zg / Sr + 0.5 * v.zg / v.b), 9.0 * Sr * v.b);
-  if (fn_US()) pu_r /= Lb_Per_In_Per_kN_Per_M;
+  if (fn_Is_US()) pu_r /= Lb_Per_In_Per_kN_Per_M;
   return pu_r;
 }
 
 // Normalized depth of the dilative curve in metres: the depth below the ground surface in layer 1,
 // below it the vertical effective stress over 10 kN/m3.
 double Normalized_Depth_m(const Point_Values& v, int32_t a) {
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   const double zg_m = us ? M_Per_In * v.zg : v.zg;
   const double gamma_si = us ? kN_M3_Per_Lb_In3 * v.gamma : v.gamma;
   return a == 1 ? zg_m : zg_m * gamma_si / 10.0;
@@ -351,7 +350,7 @@ double Normalized_Depth_m(const Point_Values& v, int32_t a) {
 // curve that governs small deflections has no initial straight line). With soil movement the node
 // then carries its soil-movement load.
 void Set_Secant_Modulus(int32_t k, const Point_Values& v, const Hybrid_Liquefied_Sand_Curve& s) {
-  const bool us = fn_US();
+  const bool us = fn_Is_US();
   double y_int = fn_PY_Relative_Deflection(k) / v.ym;
   if (y_int == 0.0)
     y_int = us ? Liquefied_Sand_Reference_Deflection_m / M_Per_In : Liquefied_Sand_Reference_Deflection_m;
@@ -382,7 +381,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int32_t& i_Layer) {
     Point_Values v{};
     double e50_input = 0.0;
     if (!Take_Point_Values(v, k, e50_input)) return;
-    const double bm = fn_US() ? M_Per_In * v.b : v.b;
+    const double bm = fn_Is_US() ? M_Per_In * v.b : v.b;
     PY_Work_Values.PYDiameter = bm;
     Take_Residual_Strength(v, a, b_Sr_Given, e50_input);
     const Hybrid_Liquefied_Sand_Curve s =
