@@ -59,11 +59,6 @@ std::string fn_Trimmed_Fixed(double x, int w, int d) {
 bool fn_Is_US() { return Run_Options.IUNITS == i_Units_USCS; }
 bool fn_Is_SI() { return Run_Options.IUNITS == i_Units_SI; }
 
-std::string fn_Unit_Text(std::string_view label) {
-  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
-  return std::string(label);
-}
-
 std::string_view fn_Unit_Depth() { return Unit_Labels.UnitDepth.Trimmed(); }
 std::string_view fn_Unit_Length() { return Unit_Labels.UnitLength.Trimmed(); }
 std::string_view fn_Unit_Dimension() { return Unit_Labels.UnitDimension.Trimmed(); }

@@ -49,8 +49,6 @@ inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_Fil
 // ---- unit system and unit texts -----------------------------------------------------------------------
 [[nodiscard]] bool fn_Is_US();  // US customary units (lbs, inches)
 [[nodiscard]] bool fn_Is_SI();  // SI units (kN, metres)
-// A unit label without its trailing blanks.
-[[nodiscard]] std::string fn_Unit_Text(std::string_view label);
 // The run's unit labels without their trailing blanks.
 [[nodiscard]] std::string_view fn_Unit_Depth();
 [[nodiscard]] std::string_view fn_Unit_Length();
