@@ -6,14 +6,12 @@
 #include <cmath>
 #include <span>
 
+#include "section/material_laws.h"
 #include "section/section.h"
 
 namespace tavri {
 
 namespace {
-
-constexpr double Crushing_Strain = 0.0038;  // unconfined concrete: end of the descending line
-constexpr double Crushed_Stress = 0.001;    // residual stress of crushed concrete (ksi or kPa)
 
 // CFCC strand properties by size index 0..10: Ef and ffu in SI (kPa) and US customary (ksi).
 struct CFCC_Row {
@@ -56,7 +54,7 @@ double Tension_Stress(double eps, bool& cracked, bool consult_section_cracked) {
 }
 
 // The unconfined concrete law into one stress array. The law's constants are read once and the slices
-// are walked as plain arrays: the loop is the inner work of every neutral-axis trial.
+// are walked as plain arrays.
 void Unconfined_Law(Slice_Array& stress) {
   auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
@@ -65,33 +63,10 @@ void Unconfined_Law(Slice_Array& stress) {
     return;
   }
   bool cracked = Tension_Face_Strain(true) < w.ConcreteCrackingStrain;
-  const double fc = w.ConcreteStrengthWork, e0 = w.ConcretePeakStrain, ft = w.ConcreteTensileStrength;
-  const bool section_cracked = w.b_SectionCracked;
+  const Unconfined_Concrete_Law law = fn_Unconfined_Concrete_Law();
   const std::span<const double> strain = w.SliceStrain.Span(1, N);
   const std::span<double> out = stress.Span(1, N);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double eps = strain[i];
-    double f;
-    if (eps <= 0.0) {
-      // Tension_Stress with the section's cracking state consulted.
-      if (cracked) {
-        f = 0.0;
-      } else {
-        const double x = std::fabs(eps) / e0;
-        f = -fc * (2 * x - x * x);
-        if (f < ft || section_cracked) {
-          cracked = true;
-          f = 0.0;
-        }
-      }
-    } else if (eps <= Crushing_Strain) {
-      const double x = eps / e0;
-      f = x < 1.0 ? fc * (2 * x - x * x) : fc - (eps - e0) / (Crushing_Strain - e0) * 0.15 * fc;
-    } else {
-      f = Crushed_Stress;
-    }
-    out[i] = f;
-  }
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = fn_Unconfined_Stress(law, strain[i], cracked);
   w.b_CrackedNow = cracked;
 }
 
@@ -115,24 +90,15 @@ void Elastic_Plastic_Steel(Slice_Array& stress, double E, double fy, int32_t fir
 void Elastic_Plastic_Bars() {
   auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
-  const double Es = w.RebarModulusWork, fy = w.RebarYieldStressWork, service = w.RebarServiceStressLimit;
-  const bool has_bars = w.NumBars >= 1;
+  const Bar_Law law = fn_Bar_Law();
   const std::span<const double> area = w.RebarSliceArea.Span(1, N);
   const std::span<const double> strain = w.SliceStrain.Span(1, N);
   const std::span<double> out = w.RebarSliceStress.Span(1, N);
   bool over_service = false, yielded = false;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (!(area[i] > 0.0)) continue;
-    double s = strain[i] * Es;
-    if (std::fabs(s) > service) over_service = true;
-    if (s > fy || s < -fy) {
-      s = s > fy ? fy : -fy;
-      if (has_bars) yielded = true;
-    }
-    out[i] = s;
-  }
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (area[i] > 0.0) out[i] = fn_Bar_Stress(law, strain[i], over_service, yielded);
   if (over_service) w.b_SteelOverServiceStress = true;
-  if (yielded) w.b_SteelYielded = true;
+  if (yielded && w.NumBars >= 1) w.b_SteelYielded = true;
 }
 
 // Symmetric law with a linear part E eps up to eps_lim and a plateau fp beyond.

@@ -75,6 +75,7 @@ void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();
 void Compute_Confined_Concrete_Force();
+[[nodiscard]] double fn_Trial_Axial_Force(double depth);
 [[nodiscard]] double fn_Axial_Force_Residual(double y, double P);
 void Find_Neutral_Axis(int32_t& i_CurrentThrust);
 void Compute_Section_Moments(int32_t& i_CurrentThrust);

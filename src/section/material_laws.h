@@ -1,0 +1,68 @@
+// Stress of one slice under the unconfined concrete law and the elastic-plastic bar law. The material
+// passes that fill the stress arrays and the one-walk axial force of the neutral-axis trials both use
+// these, so both give the same stress bits for the same strain.
+#pragma once
+
+#include <cmath>
+
+#include "section/section.h"
+
+namespace tavri {
+
+inline constexpr double Crushing_Strain = 0.0038;  // unconfined concrete: end of the descending line
+inline constexpr double Crushed_Stress = 0.001;    // residual stress of crushed concrete (ksi or kPa)
+
+// Constants of the unconfined concrete law of the current section, read once per pass.
+struct Unconfined_Concrete_Law {
+  double fc = 0.0, e0 = 0.0, ft = 0.0;
+  bool section_cracked = false;  // the thrust cracks the whole section: no tension in any slice
+};
+
+[[nodiscard]] inline Unconfined_Concrete_Law fn_Unconfined_Concrete_Law() {
+  const auto& w = Section_Work;
+  return {w.ConcreteStrengthWork, w.ConcretePeakStrain, w.ConcreteTensileStrength, w.b_SectionCracked};
+}
+
+// Parabola up to the peak strain, a line down to 0.85 f'c at the crushing strain, a residual stress
+// beyond. In tension the parabola mirrored, cut to zero once the stress passes the tensile strength;
+// `cracked` then stays set for the slices below (slices are walked from the compression face down).
+[[nodiscard]] inline double fn_Unconfined_Stress(const Unconfined_Concrete_Law& law, double eps, bool& cracked) {
+  if (eps <= 0.0) {
+    if (cracked) return 0.0;
+    const double x = std::fabs(eps) / law.e0;
+    const double f = -law.fc * (2 * x - x * x);
+    if (f < law.ft || law.section_cracked) {
+      cracked = true;
+      return 0.0;
+    }
+    return f;
+  }
+  if (eps <= Crushing_Strain) {
+    const double x = eps / law.e0;
+    return x < 1.0 ? law.fc * (2 * x - x * x) : law.fc - (eps - law.e0) / (Crushing_Strain - law.e0) * 0.15 * law.fc;
+  }
+  return Crushed_Stress;
+}
+
+// Constants of the elastic-plastic bar law of the current section.
+struct Bar_Law {
+  double Es = 0.0, fy = 0.0, service = 0.0;
+};
+
+[[nodiscard]] inline Bar_Law fn_Bar_Law() {
+  const auto& w = Section_Work;
+  return {w.RebarModulusWork, w.RebarYieldStressWork, w.RebarServiceStressLimit};
+}
+
+// Elastic up to the yield stress; `over_service` set above the service stress, `yielded` at the plateau.
+[[nodiscard]] inline double fn_Bar_Stress(const Bar_Law& law, double eps, bool& over_service, bool& yielded) {
+  double s = eps * law.Es;
+  if (std::fabs(s) > law.service) over_service = true;
+  if (s > law.fy || s < -law.fy) {
+    s = s > law.fy ? law.fy : -law.fy;
+    yielded = true;
+  }
+  return s;
+}
+
+}  // namespace tavri
