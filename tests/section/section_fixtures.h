@@ -71,6 +71,20 @@ inline void Round_Shaft(double D, int n, double bar_area, double bar_diameter, d
   }
 }
 
+// Square prestressed pile 14 x 14 in, f'c = 6 ksi, four PCI 270 strands of 0.153 in^2 at 4.5 in from
+// the axes, initial prestress 4 x 0.153 x 189 ksi, 20 % loss.
+inline void Prestressed_Square(int strands) {
+  Rectangle_RC(14, 14, 6.0, 270.0);
+  Set_Kind(1, 5, Section_Material::ConcreteSection);
+  auto& w = Section_Work;
+  w.RebarModulusWork = 28500.0;
+  w.i_InputSectionType = 7;
+  w.InitialPrestressForceWork = 4 * 0.153 * 189.0 * 1000.0;  // lbs
+  w.PrestressLossWork = 0.2;
+  const double xy[4][2] = {{-4.5, -4.5}, {4.5, -4.5}, {4.5, 4.5}, {-4.5, 4.5}};
+  for (int i = 0; i < strands; ++i) Add_Bar(xy[i][0], xy[i][1], 0.5, 0.153);
+}
+
 // Steel pipe pile (kind 9): D, wall t, Fy and Es in ksi (the steel-pile step values in psi).
 inline void Steel_Pipe(double D, double t, double Fy = 36.0, double Es = 29000.0) {
   Fresh_Section_State();

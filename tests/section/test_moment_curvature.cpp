@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/state/options.h"
@@ -147,6 +148,49 @@ TEST(MomentCurvature, ForceBalanceAcrossThrustsOfARoundShaft) {
   }
   // 36 in shaft: first curvature step 1.25e-6 / nint(36/24) = 6.25e-7 rad/in.
   EXPECT_NEAR(Moment_Curvature_Work.WorkCurvature(1, 1), 6.25e-7, 1e-20);
+}
+
+// The Newton trials of the neutral-axis search take the total axial force from a one-walk sum that
+// stores no slice state. It must equal the total of the full evaluation to the last bit, since every
+// accepted depth and curve point follows from those totals, and raise the service-stress flag where the
+// bar pass raises it. Depths run from above the section to below it and curvatures from elastic to
+// crushed concrete and yielded steel; the pipe takes the full evaluation in both.
+TEST(MomentCurvature, TrialForceEqualsTheFullEvaluationBitForBit) {
+  struct Case {
+    const char* what;
+    void (*set_up)();
+    bool section_cracked;
+  };
+  const Case cases[] = {
+      {"round shaft", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, false},
+      {"round shaft cracked by tension", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, true},
+      {"rectangle", [] { Singly_Reinforced_Rectangle(); }, false},
+      {"prestressed square", [] { Prestressed_Square(4); }, false},
+      {"steel pipe", [] { Steel_Pipe(24, 0.5); }, false},
+  };
+  auto& w = Section_Work;
+  for (const Case& c : cases) {
+    c.set_up();
+    Capture_Report([] { Set_Up(); });
+    ASSERT_EQ(Run_Status.ErrorStatus, 0) << c.what;
+    w.b_SectionCracked = c.section_cracked;
+    w.i_CurrentThrust = w.i_CurrentPoint = 1;
+    const double D = w.rd_Depth;
+    for (double phi : {1e-6, 3e-5, 2e-4, 1e-3}) {
+      Moment_Curvature_Work.WorkCurvature(1, 1) = phi;
+      for (int j = -20; j <= 60; ++j) {
+        double y = D * j / 37.0;
+        w.b_SteelOverServiceStress = false;
+        const double trial = fn_Trial_Axial_Force(y);
+        const bool trial_over_service = w.b_SteelOverServiceStress;
+        w.b_SteelOverServiceStress = false;
+        Compute_Axial_Thrust_Force(y);
+        EXPECT_EQ(std::bit_cast<uint64_t>(trial), std::bit_cast<uint64_t>(w.TotalAxialForce))
+            << c.what << ", curvature " << phi << ", depth " << y;
+        EXPECT_EQ(trial_over_service, w.b_SteelOverServiceStress) << c.what << ", curvature " << phi << ", depth " << y;
+      }
+    }
+  }
 }
 
 TEST(MomentCurvature, ThrustBeyondCapacityEndsTheCurveEarly) {

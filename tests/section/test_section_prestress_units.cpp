@@ -8,20 +8,6 @@
 namespace tavri_test {
 namespace {
 
-// Square prestressed pile 14 x 14 in, f'c = 6 ksi, four PCI 270 strands of 0.153 in^2 at 4.5 in from
-// the axes, initial prestress 4 x 0.153 x 189 ksi, 20 % loss.
-void Prestressed_Square(int strands) {
-  Rectangle_RC(14, 14, 6.0, 270.0);
-  Set_Kind(1, 5, Section_Material::ConcreteSection);
-  auto& w = Section_Work;
-  w.RebarModulusWork = 28500.0;
-  w.i_InputSectionType = 7;
-  w.InitialPrestressForceWork = 4 * 0.153 * 189.0 * 1000.0;  // lbs
-  w.PrestressLossWork = 0.2;
-  const double xy[4][2] = {{-4.5, -4.5}, {4.5, -4.5}, {4.5, 4.5}, {-4.5, 4.5}};
-  for (int i = 0; i < strands; ++i) Add_Bar(xy[i][0], xy[i][1], 0.5, 0.153);
-}
-
 TEST(Prestressing, PrestrainsAndCapacitiesFromTheEffectivePrestress) {
   Prestressed_Square(4);
   std::string report = Capture_Report([] { Set_Up(); });
