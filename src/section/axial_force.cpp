@@ -2,6 +2,7 @@
 // and the curvature, the stresses of every material region of the section kind, the slice forces and
 // their sum (compression positive).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -48,29 +49,38 @@ void Compute_HPile_Force() {
   w.HPileForce = Slice_Force_Sum(w.HPSliceArea, w.SteelSliceStress, w.SteelSliceForce, w.HPileFirstSlice, w.HPileLastSlice);
 }
 
-// Concrete and bar forces of one trial depth in one walk down the slices. Each sum gets the same products
-// in the same slice order as the material passes and Slice_Force_Sum give it (a zero product, skipped
-// there, leaves a sum unchanged here), so both totals have the same bits; the two sums are independent
-// chains and overlap in the walk. bar_stress(eps) is called only for slices that hold steel.
-template <typename Bar_Stress>
-double One_Walk_Concrete_And_Bar_Force(double depth, double phi, Bar_Stress bar_stress) {
+// Concrete and bar forces of trial depths in one walk down the slices. Each depth has its own two sums,
+// and each sum gets the same products in the same slice order as the material passes and Slice_Force_Sum
+// give it (a zero product, skipped there, leaves a sum unchanged here), so every total has the same bits.
+// The sums are independent chains and overlap in the walk. bar_stress(eps) is called only for slices
+// that hold steel.
+template <std::size_t M, typename Bar_Stress>
+void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double phi, Bar_Stress bar_stress,
+                                      std::array<double, M>& total) {
   const auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
   const std::span<const double> mid = w.SliceMidDepth.Span(1, N);
   const std::span<const double> concrete_area = w.ConcreteSliceArea.Span(1, N);
   const std::span<const double> bar_area = w.RebarSliceArea.Span(1, N);
   const Unconfined_Concrete_Law law = fn_Unconfined_Concrete_Law();
-  // The tension-face test of the concrete pass, with the prestrain.
-  double tension_face = (depth - w.rd_Depth) * phi;
-  tension_face += w.ConcretePrestrain;
-  bool cracked = tension_face < w.ConcreteCrackingStrain;
-  double concrete = 0.0, bars = 0.0;
-  for (std::size_t i = 0; i < mid.size(); ++i) {
-    const double eps = (depth - mid[i]) * phi;
-    concrete += concrete_area[i] * fn_Unconfined_Stress(law, eps, cracked);
-    if (bar_area[i] > 0.0) bars += bar_area[i] * bar_stress(eps);
+  std::array<bool, M> cracked;
+  std::array<double, M> concrete, bars;
+  for (std::size_t m = 0; m < M; ++m) {
+    // The tension-face test of the concrete pass, with the prestrain.
+    double tension_face = (depth[m] - w.rd_Depth) * phi;
+    tension_face += w.ConcretePrestrain;
+    cracked[m] = tension_face < w.ConcreteCrackingStrain;
+    concrete[m] = bars[m] = 0.0;
   }
-  return concrete + bars;
+  for (std::size_t i = 0; i < mid.size(); ++i) {
+    const double ca = concrete_area[i], ba = bar_area[i];
+    for (std::size_t m = 0; m < M; ++m) {
+      const double eps = (depth[m] - mid[i]) * phi;
+      concrete[m] += ca * fn_Unconfined_Stress(law, eps, cracked[m]);
+      if (ba > 0.0) bars[m] += ba * bar_stress(eps);
+    }
+  }
+  for (std::size_t m = 0; m < M; ++m) total[m] = concrete[m] + bars[m];
 }
 
 }  // namespace
@@ -205,39 +215,43 @@ void Compute_Axial_Thrust_Force(double& depth) {
   }
 }
 
-// Total axial force at a trial depth, for the trials of the neutral-axis search that need only the total:
-// the same value, to the last bit, as TotalAxialForce after Compute_Axial_Thrust_Force(depth). Concrete
-// sections with bars or strands (kinds 1, 3, 10 and 11 with the unconfined concrete law) form it in one
-// walk over the slices and store nothing of the slice state; other sections take the full evaluation.
+// Total axial forces at trial depths of the neutral-axis search, for the trials that need only the
+// totals: each the same value, to the last bit, as TotalAxialForce after Compute_Axial_Thrust_Force at that
+// depth. Concrete sections with bars or strands (kinds 1, 3, 10 and 11 with the unconfined concrete law)
+// form all of them in one walk over the slices and store nothing of the slice state; other sections take
+// the full evaluation at each depth in turn.
 // Reads: WorkCurvature(i_CurrentThrust, i_CurrentPoint), slice mid-depths and areas, material parameters.
 // Writes: b_SteelOverServiceStress when a bar passes the service stress (as the bar pass does); for the
 //         other sections, everything Compute_Axial_Thrust_Force writes.
-[[nodiscard]] double fn_Trial_Axial_Force(double depth) {
+void Compute_Trial_Axial_Forces(const Trial_Depths& depths, Trial_Depths& totals) {
   auto& w = Section_Work;
   const int32_t kind = fn_Section_Kind();
   const bool concrete_with_steel = kind == 1 || kind == 3 || kind == 10 || kind == 11;
   if (!concrete_with_steel || w.ConcreteModel != Concrete_Model_Code::DefaultConcrete) {
-    Compute_Axial_Thrust_Force(depth);
-    return w.TotalAxialForce;
+    for (std::size_t m = 0; m < depths.size(); ++m) {
+      double depth = depths[m];
+      Compute_Axial_Thrust_Force(depth);
+      totals[m] = w.TotalAxialForce;
+    }
+    return;
   }
   const double phi = Moment_Curvature_Work.WorkCurvature(w.i_CurrentThrust, w.i_CurrentPoint);
   const int32_t reinforcement = fn_Reinforcement_Kind();
   if (reinforcement == 2) {
     const Bar_Law law = fn_Bar_Law();
     bool over_service = false, yielded = false;
-    const double total = One_Walk_Concrete_And_Bar_Force(
-        depth, phi, [&](double eps) { return fn_Bar_Stress(law, eps, over_service, yielded); });
+    One_Walk_Concrete_And_Bar_Forces(
+        depths, phi, [&](double eps) { return fn_Bar_Stress(law, eps, over_service, yielded); }, totals);
     if (over_service) w.b_SteelOverServiceStress = true;
-    return total;
-  }
-  if (reinforcement >= 4 && reinforcement <= 10) {
+  } else if (reinforcement >= 4 && reinforcement <= 10) {
     const double prestrain = w.StrandPrestrain;
     const int32_t size = w.i_FirstStrandSizeWork;
     const bool si = fn_Section_SI();
-    return One_Walk_Concrete_And_Bar_Force(
-        depth, phi, [&](double eps) { return fn_Strand_Stress(reinforcement, eps + prestrain, size, si); });
+    One_Walk_Concrete_And_Bar_Forces(
+        depths, phi, [&](double eps) { return fn_Strand_Stress(reinforcement, eps + prestrain, size, si); }, totals);
+  } else {
+    One_Walk_Concrete_And_Bar_Forces(depths, phi, [](double) { return 0.0; }, totals);
   }
-  return One_Walk_Concrete_And_Bar_Force(depth, phi, [](double) { return 0.0; });
 }
 
 }  // namespace tavri

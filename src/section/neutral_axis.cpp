@@ -112,10 +112,10 @@ void Find_Neutral_Axis(int32_t& i_CurrentThrust) {
   double result = y;
 
   for (int32_t iteration = 1; iteration <= Newton_Iteration_Limit; ++iteration) {
-    // Newton trials need only the total force; the slice state is left to the accepted depth.
-    const double f = fn_Trial_Axial_Force(y) - P;
-    const double f_minus = fn_Trial_Axial_Force(y - dy) - P;
-    const double f_plus = fn_Trial_Axial_Force(y + dy) - P;
+    // Newton trials need only the total forces; the slice state is left to the accepted depth.
+    Trial_Depths forces;
+    Compute_Trial_Axial_Forces({y, y - dy, y + dy}, forces);
+    const double f = forces[0] - P, f_minus = forces[1] - P, f_plus = forces[2] - P;
     const double slope = (f_plus - f_minus) * 0.5 / dy;
     if (!have_best || std::fabs(f) < std::fabs(best.f)) {
       best.y = y;

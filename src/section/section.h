@@ -3,6 +3,7 @@
 // blocks of the report. The routines work on Section_Control, Section_Work and Moment_Curvature_Work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/state/codes.h"
@@ -75,7 +76,9 @@ void Compute_Casing_Force();
 void Compute_Core_Force();
 void Compute_Concrete_Force_Inside_Core();
 void Compute_Confined_Concrete_Force();
-[[nodiscard]] double fn_Trial_Axial_Force(double depth);
+// Depths of one Newton step of the neutral-axis search (y, y - dy, y + dy), or their total forces.
+using Trial_Depths = std::array<double, 3>;
+void Compute_Trial_Axial_Forces(const Trial_Depths& depths, Trial_Depths& totals);
 [[nodiscard]] double fn_Axial_Force_Residual(double y, double P);
 void Find_Neutral_Axis(int32_t& i_CurrentThrust);
 void Compute_Section_Moments(int32_t& i_CurrentThrust);

@@ -178,16 +178,20 @@ TEST(MomentCurvature, TrialForceEqualsTheFullEvaluationBitForBit) {
     const double D = w.rd_Depth;
     for (double phi : {1e-6, 3e-5, 2e-4, 1e-3}) {
       Moment_Curvature_Work.WorkCurvature(1, 1) = phi;
-      for (int j = -20; j <= 60; ++j) {
-        double y = D * j / 37.0;
+      for (int j = -20; j <= 60; j += 3) {
+        const Trial_Depths depths = {D * j / 37.0, D * (j + 1) / 37.0, D * (j + 2) / 37.0};
+        Trial_Depths trial;
         w.b_SteelOverServiceStress = false;
-        const double trial = fn_Trial_Axial_Force(y);
+        Compute_Trial_Axial_Forces(depths, trial);
         const bool trial_over_service = w.b_SteelOverServiceStress;
         w.b_SteelOverServiceStress = false;
-        Compute_Axial_Thrust_Force(y);
-        EXPECT_EQ(std::bit_cast<uint64_t>(trial), std::bit_cast<uint64_t>(w.TotalAxialForce))
-            << c.what << ", curvature " << phi << ", depth " << y;
-        EXPECT_EQ(trial_over_service, w.b_SteelOverServiceStress) << c.what << ", curvature " << phi << ", depth " << y;
+        for (std::size_t m = 0; m < depths.size(); ++m) {
+          double y = depths[m];
+          Compute_Axial_Thrust_Force(y);
+          EXPECT_EQ(std::bit_cast<uint64_t>(trial[m]), std::bit_cast<uint64_t>(w.TotalAxialForce))
+              << c.what << ", curvature " << phi << ", depth " << y;
+        }
+        EXPECT_EQ(trial_over_service, w.b_SteelOverServiceStress) << c.what << ", curvature " << phi << ", depth " << j;
       }
     }
   }
