@@ -3,6 +3,7 @@
 // capacity (moment at a compression strain of 0.003).
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "section/section.h"
 
@@ -18,8 +19,9 @@ double Largest_Signed(const Slice_Array& a, int32_t first, int32_t last) {
   first = std::max(first, 1);
   last = std::min(last, fn_Num_Slices());
   if (last < first) return 0.0;
-  double m = a[first];
-  for (int32_t i = first + 1; i <= last; ++i) m = std::max(m, a[i]);
+  const std::span<const double> v = a.Span(first, last);
+  double m = v[0];
+  for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, v[i]);
   return m;
 }
 
@@ -28,8 +30,8 @@ double Largest_Magnitude(const Slice_Array& a, int32_t first, int32_t last) {
   first = std::max(first, 1);
   last = std::min(last, fn_Num_Slices());
   double m = 0.0;
-  for (int32_t i = first; i <= last; ++i)
-    if (std::fabs(a[i]) > std::fabs(m)) m = a[i];
+  for (const double v : a.Span(first, last))
+    if (std::fabs(v) > std::fabs(m)) m = v;
   return m;
 }
 

@@ -1,6 +1,7 @@
 // Bending moment of a curve point about the centre of the section from the slice forces of the accepted
 // neutral axis, with its EI and extreme-fibre strains; and the linear interpolation in a curve table.
 #include <algorithm>
+#include <span>
 
 #include "section/section.h"
 
@@ -14,14 +15,20 @@ double Moment_Of(const Slice_Array& force, int32_t first, int32_t last) {
   double m = 0.0;
   first = std::max(first, 1);
   last = std::min(last, fn_Num_Slices());
-  for (int32_t i = first; i <= last; ++i) m += force[i] * (w.rd_Depth / 2.0 - w.SliceMidDepth[i]);
+  const double half_depth = w.rd_Depth / 2.0;
+  const std::span<const double> f = force.Span(first, last), mid = w.SliceMidDepth.Span(first, last);
+  for (std::size_t i = 0; i < f.size(); ++i) m += f[i] * (half_depth - mid[i]);
   return m;
 }
 
+// Sum over all slices of stress(i) x area(i) x lever arm.
 double Stress_Moment_Of(const Slice_Array& stress, const Slice_Array& area) {
   const auto& w = Section_Work;
+  const int32_t N = fn_Num_Slices();
+  const double half_depth = w.rd_Depth / 2.0;
+  const std::span<const double> s = stress.Span(1, N), a = area.Span(1, N), mid = w.SliceMidDepth.Span(1, N);
   double m = 0.0;
-  for (int32_t i = 1; i <= fn_Num_Slices(); ++i) m += stress[i] * area[i] * (w.rd_Depth / 2.0 - w.SliceMidDepth[i]);
+  for (std::size_t i = 0; i < s.size(); ++i) m += s[i] * a[i] * (half_depth - mid[i]);
   return m;
 }
 
