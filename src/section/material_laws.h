@@ -38,9 +38,6 @@ struct Unconfined_Concrete_Law {
     return f;
   }
   if (eps <= Crushing_Strain) {
-    // With a positive peak strain the quotient eps/e0 rounds to below 1 exactly when eps < e0, so a slice
-    // on the descending line is known without the division.
-    if (law.e0 > 0.0 && !(eps < law.e0)) return law.fc - (eps - law.e0) / (Crushing_Strain - law.e0) * 0.15 * law.fc;
     const double x = eps / law.e0;
     return x < 1.0 ? law.fc * (2 * x - x * x) : law.fc - (eps - law.e0) / (Crushing_Strain - law.e0) * 0.15 * law.fc;
   }

@@ -1,9 +1,6 @@
 // Stress-strain laws at their breakpoints, written out by hand from the published forms of the laws.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "section/material_laws.h"
 #include "section_fixtures.h"
 
 namespace tavri_test {
@@ -83,24 +80,6 @@ TEST(MaterialLaws, UnconfinedConcreteBreakpoints) {
   Compute_Inner_Concrete_Stresses();
   EXPECT_NEAR(w.InnerConcreteSliceStress[1], 0.19 * 4.0, 1e-12);
   EXPECT_EQ(w.InnerConcreteSliceStress[2], 0.001);
-}
-
-// The compression branch decides parabola or descending line by eps < eps0 instead of by the rounded
-// quotient eps/eps0 < 1. Both must agree at the ulps around the peak strain, for a peak strain that is a
-// power of two and for ones that are not, and the stress must be the law's written-out value.
-TEST(MaterialLaws, UnconfinedCompressionBranchAtThePeakStrain) {
-  const double fc = 4.0;
-  for (double e0 : {Concrete_4ksi{}.eps0, 0.001953125, 0.0021, 0.0017000000000000001}) {
-    const Unconfined_Concrete_Law law{fc, e0, -0.5, false};
-    double eps = e0;
-    for (int k = 0; k < 4; ++k) eps = std::nextafter(eps, 0.0);
-    for (int k = 0; k < 9; ++k, eps = std::nextafter(eps, 1.0)) {
-      const double x = eps / e0;
-      const double expected = x < 1.0 ? fc * (2 * x - x * x) : fc - (eps - e0) / (0.0038 - e0) * 0.15 * fc;
-      bool cracked = false;
-      EXPECT_EQ(fn_Unconfined_Stress(law, eps, cracked), expected) << "e0 " << e0 << ", step " << k;
-    }
-  }
 }
 
 TEST(MaterialLaws, BarsSteelAndFlags) {
