@@ -4,10 +4,10 @@
 // bare loop is the floor the engine's section analysis is measured against.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
 #include <vector>
 
+#include "bare_slice_loop.h"
 #include "section/section.h"
 
 namespace {
@@ -63,82 +63,7 @@ void Curves(benchmark::State& state) {
 }
 BENCHMARK(Curves)->Arg(1)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// ---- the bare slice loop ------------------------------------------------------------------------------
-
-constexpr int N = 100;
-
-struct Bare_Section {
-  std::array<double, N> mid{}, conc_area{}, bar_area{};
-  double depth = 0, fc = 0, e0 = 0, ft = 0, crack_strain = 0, Es = 0, fy = 0;
-  bool section_cracked = false;
-};
-
-struct Bare_Point {
-  double curvature;
-  int32_t thrust;
-};
-
-// Axial force of the section at neutral-axis depth y and curvature phi; abs_sum is the force scale.
-double Bare_Force(const Bare_Section& s, double y, double phi, double& abs_sum, std::array<double, N>& conc_f,
-                  std::array<double, N>& bar_f) {
-  bool cracked = (y - s.depth) * phi < s.crack_strain;
-  double sum = 0.0, abs = 0.0;
-  for (int i = 0; i < N; ++i) {
-    const double eps = (y - s.mid[i]) * phi;
-    double sc;
-    if (eps <= 0.0) {
-      if (cracked) {
-        sc = 0.0;
-      } else {
-        const double x = -eps / s.e0;
-        sc = -s.fc * (2 * x - x * x);
-        if (sc < s.ft || s.section_cracked) cracked = true, sc = 0.0;
-      }
-    } else if (eps <= 0.0038) {
-      const double x = eps / s.e0;
-      sc = x < 1.0 ? s.fc * (2 * x - x * x) : s.fc - (eps - s.e0) / (0.0038 - s.e0) * 0.15 * s.fc;
-    } else {
-      sc = 0.001;
-    }
-    double ss = eps * s.Es;
-    ss = ss > s.fy ? s.fy : ss < -s.fy ? -s.fy : ss;
-    const double fcon = s.conc_area[i] * sc, fbar = s.bar_area[i] * ss;
-    conc_f[i] = fcon;
-    bar_f[i] = fbar;
-    sum += fcon + fbar;
-    abs += std::fabs(fcon) + std::fabs(fbar);
-  }
-  abs_sum = abs;
-  return sum;
-}
-
-// The curve points of one thrust: Newton steps with a central-difference slope, as the engine does,
-// then the moment of the accepted depth.
-double Bare_Curve(const Bare_Section& s, double P, const std::vector<double>& curvatures) {
-  std::array<double, N> conc_f, bar_f;
-  double moment_sum = 0.0;
-  for (double phi : curvatures) {
-    double y = s.depth / 2, abs_sum = 0;
-    for (int it = 0; it < 1000; ++it) {
-      const double f = Bare_Force(s, y, phi, abs_sum, conc_f, bar_f) - P;
-      const double fm = Bare_Force(s, y - 1e-7, phi, abs_sum, conc_f, bar_f) - P;
-      const double fp = Bare_Force(s, y + 1e-7, phi, abs_sum, conc_f, bar_f) - P;
-      const double slope = (fp - fm) * 0.5 / 1e-7;
-      const double step = slope == 0.0 ? 1e-8 : f / -slope;
-      if (std::fabs(step) > 1e-6) {
-        y += step;
-        continue;
-      }
-      y += step;
-      Bare_Force(s, y, phi, abs_sum, conc_f, bar_f);
-      break;
-    }
-    double m = 0.0;
-    for (int i = 0; i < N; ++i) m += (conc_f[i] + bar_f[i]) * (s.depth / 2 - s.mid[i]);
-    moment_sum += m;
-  }
-  return moment_sum;
-}
+// ---- the bare slice loop (bare_slice_loop.h) ---------------------------------------------------------
 
 void Bare_Slice_Loop(benchmark::State& state) {
   const int32_t thrusts = static_cast<int32_t>(state.range(0));
@@ -152,8 +77,8 @@ void Bare_Slice_Loop(benchmark::State& state) {
       curvatures[static_cast<std::size_t>(k - 1)].push_back(Moment_Curvature_Work.WorkCurvature(k, p));
   }
   const auto& w = Section_Work;
-  Bare_Section s;
-  for (int i = 0; i < N; ++i) {
+  tavri_bare::Bare_Section s;
+  for (int i = 0; i < tavri_bare::N; ++i) {
     s.mid[i] = w.SliceMidDepth[i + 1];
     s.conc_area[i] = w.ConcreteSliceArea[i + 1];
     s.bar_area[i] = w.RebarSliceArea[i + 1];
@@ -171,7 +96,7 @@ void Bare_Slice_Loop(benchmark::State& state) {
     double total = 0.0;
     for (int32_t k = 1; k <= thrusts; ++k) {
       s.section_cracked = w.SectionThrustValues[k] < w.CrackingAxialForce;
-      total += Bare_Curve(s, w.SectionThrustValues[k], curvatures[static_cast<std::size_t>(k - 1)]);
+      total += tavri_bare::Bare_Curve(s, w.SectionThrustValues[k], curvatures[static_cast<std::size_t>(k - 1)]);
     }
     benchmark::DoNotOptimize(total);
   }

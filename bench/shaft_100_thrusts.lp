@@ -1,0 +1,160 @@
+36 in drilled shaft, 12 bars on a 14.5 in radius: bending properties only, 100 axial thrusts (US customary units)
+TITLE
+Drilled shaft 36 in diameter, f'c = 4 ksi, 12 bars of 1.0 sq in (1.128 in), fy = 60 ksi, Es = 29000 ksi
+Bar centres on a circle of 14.5 in radius (cover 2.936 in to the bar surface)
+Moment-curvature and EI for 100 axial thrusts from -700 kips (tension) to 3309.5 kips (80 percent
+of the squash load 0.85 f'c (Ag - As) + fy As = 4140 kips) in steps of 40.5 kips
+No lateral load analysis
+OPTIONS
+Units USCS
+ComputeEIOnly YES
+Loading STATIC
+NumberPileIncrements
+100
+IterationsLimit
+100
+MaxDeflectionLimit
+100.0
+ConvergenceTolerance
+1.0E-5
+PrintPYCurves NO
+PrintSummaryOnly NO
+1
+END OPTIONS
+SECTIONS
+1
+1
+1
+60
+0
+36
+4000
+0.75
+Use default concrete tensile strength
+Use internal stress-strain curve for concrete
+Rebar Arrangement Not Same As Section Above
+Rebar in circle
+60000
+29000000
+12
+1
+0
+1.128
+1.00
+2.936
+0
+Unconfined Section
+Do not Compute ElastoPlastic Moment Curvature
+Do not Adjust Softening of Moment Curvature
+SOIL LAYERS
+1
+4 0.0 70.0
+60.0 1500.0 0.007
+60.0 1500.0 0.007
+AXIAL THRUST LOADING
+2
+100
+0
+0
+0
+1 -700000.0
+2 -659500.0
+3 -619000.0
+4 -578500.0
+5 -538000.0
+6 -497500.0
+7 -457000.0
+8 -416500.0
+9 -376000.0
+10 -335500.0
+11 -295000.0
+12 -254500.0
+13 -214000.0
+14 -173500.0
+15 -133000.0
+16 -92500.0
+17 -52000.0
+18 -11500.0
+19 29000.0
+20 69500.0
+21 110000.0
+22 150500.0
+23 191000.0
+24 231500.0
+25 272000.0
+26 312500.0
+27 353000.0
+28 393500.0
+29 434000.0
+30 474500.0
+31 515000.0
+32 555500.0
+33 596000.0
+34 636500.0
+35 677000.0
+36 717500.0
+37 758000.0
+38 798500.0
+39 839000.0
+40 879500.0
+41 920000.0
+42 960500.0
+43 1001000.0
+44 1041500.0
+45 1082000.0
+46 1122500.0
+47 1163000.0
+48 1203500.0
+49 1244000.0
+50 1284500.0
+51 1325000.0
+52 1365500.0
+53 1406000.0
+54 1446500.0
+55 1487000.0
+56 1527500.0
+57 1568000.0
+58 1608500.0
+59 1649000.0
+60 1689500.0
+61 1730000.0
+62 1770500.0
+63 1811000.0
+64 1851500.0
+65 1892000.0
+66 1932500.0
+67 1973000.0
+68 2013500.0
+69 2054000.0
+70 2094500.0
+71 2135000.0
+72 2175500.0
+73 2216000.0
+74 2256500.0
+75 2297000.0
+76 2337500.0
+77 2378000.0
+78 2418500.0
+79 2459000.0
+80 2499500.0
+81 2540000.0
+82 2580500.0
+83 2621000.0
+84 2661500.0
+85 2702000.0
+86 2742500.0
+87 2783000.0
+88 2823500.0
+89 2864000.0
+90 2904500.0
+91 2945000.0
+92 2985500.0
+93 3026000.0
+94 3066500.0
+95 3107000.0
+96 3147500.0
+97 3188000.0
+98 3228500.0
+99 3269000.0
+100 3309500.0
+END
