@@ -19,6 +19,7 @@ inline void Open_On_Temporary(tavri::Output_Sink& sink, char decimal) {
 }
 // Reads back what the sink's file holds and leaves the sink closed.
 inline std::string Read_Back(tavri::Output_Sink& sink) {
+  tavri::Sink_Flush_Line(sink);
   std::fflush(sink.f);
   std::rewind(sink.f);
   std::string out;

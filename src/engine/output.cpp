@@ -220,6 +220,7 @@ bool Sink_Open(Output_Sink& sink, const char* path, char decimal) {
 bool Sink_Close(Output_Sink& sink) {
   if (!sink.f) return true;
   if (sink.column > 0) Sink_End_Line(sink);
+  Sink_Flush_Line(sink);
   if (std::ferror(sink.f)) sink.error = true;
   if (std::fclose(sink.f) != 0) sink.error = true;
   sink.f = nullptr;
@@ -229,6 +230,7 @@ bool Sink_Close(Output_Sink& sink) {
 
 void Sink_Rewind(Output_Sink& sink) {
   if (!sink.f) return;
+  sink.held = 0;  // the pending line is dropped with everything before it
   if (std::fflush(sink.f) != 0) sink.error = true;
   std::rewind(sink.f);
   // What was written before is dropped, so a shorter rewrite leaves no tail of the old text. A device
@@ -238,16 +240,38 @@ void Sink_Rewind(Output_Sink& sink) {
   sink.column = 0;
 }
 
-// The run files belong to this thread alone: the unlocked stream calls skip the stream lock.
+// The run files belong to this thread alone: the unlocked stream calls skip the stream lock. An open
+// file gets each line in one write, collected cell by cell in the sink; a sink without a file writes
+// straight to standard error, so that its lines keep their order among the other texts there.
+void Sink_Flush_Line(Output_Sink& sink) {
+  if (sink.held == 0) return;
+  const auto n = static_cast<std::size_t>(sink.held);
+  sink.held = 0;
+  if (fwrite_unlocked(sink.line, 1, n, Target(sink)) != n) sink.error = true;
+}
+
 void Sink_Put(Output_Sink& sink, std::string_view text) {
   if (text.empty()) return;
-  if (fwrite_unlocked(text.data(), 1, text.size(), Target(sink)) != text.size()) sink.error = true;
   sink.column += static_cast<int>(text.size());
+  if (sink.f && text.size() <= static_cast<std::size_t>(Sink_Line_Capacity)) {
+    if (text.size() > static_cast<std::size_t>(Sink_Line_Capacity - sink.held)) Sink_Flush_Line(sink);
+    std::memcpy(sink.line + sink.held, text.data(), text.size());
+    sink.held += static_cast<int>(text.size());
+    return;
+  }
+  Sink_Flush_Line(sink);
+  if (fwrite_unlocked(text.data(), 1, text.size(), Target(sink)) != text.size()) sink.error = true;
 }
 
 void Sink_End_Line(Output_Sink& sink) {
-  if (fputc_unlocked('\n', Target(sink)) == EOF) sink.error = true;
   sink.column = 0;
+  if (sink.f && sink.held < Sink_Line_Capacity) {
+    sink.line[sink.held++] = '\n';
+    Sink_Flush_Line(sink);
+    return;
+  }
+  Sink_Flush_Line(sink);
+  if (fputc_unlocked('\n', Target(sink)) == EOF) sink.error = true;
 }
 
 void Sink_Write_Line(Output_Sink& sink, std::string_view text) {

@@ -12,11 +12,17 @@
 
 namespace tavri {
 
+// Characters of a line a sink collects before it hands the line to its stream in one write; a longer
+// line goes to the stream in pieces.
+inline constexpr int Sink_Line_Capacity = 512;
+
 struct Output_Sink {
   std::FILE* f = nullptr;
   int column = 0;          // characters written on the pending line
   char decimal = '.';      // decimal symbol of real numbers in this file
   bool error = false;      // a write or the close failed
+  int held = 0;            // characters of the pending line collected in `line`, not yet in the stream
+  char line[Sink_Line_Capacity] = {};
 };
 
 inline Output_Sink Output_Report_File;
@@ -30,6 +36,8 @@ bool Sink_Close(Output_Sink& sink);
 // Rewinds an open sink to its start and truncates it.
 void Sink_Rewind(Output_Sink& sink);
 
+// Hands the collected part of the pending line to the stream (the stream may still buffer it).
+void Sink_Flush_Line(Output_Sink& sink);
 void Sink_Put(Output_Sink& sink, std::string_view text);
 void Sink_End_Line(Output_Sink& sink);
 void Sink_Write_Line(Output_Sink& sink, std::string_view text);

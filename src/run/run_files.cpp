@@ -266,6 +266,7 @@ void Check_Run_File_Writes() {
     Output_Sink& s = *w.sink;
     if (!s.f) continue;
     errno = 0;
+    Sink_Flush_Line(s);
     if (std::fflush(s.f) != 0 || std::ferror(s.f)) s.error = true;
     if (s.error) failures.push_back(Write_Failure_Line(w, errno));
   }
