@@ -408,10 +408,13 @@ void Plot_Real(double x) { Put_Justified(Plot_Output_File, Exponent_Text_Of(x, 1
 
 void Plot_Text(std::string_view text) { Sink_Put(Plot_Output_File, text); }
 
-void Plot_Label(std::string_view label) {
+void Plot_Label(std::string_view label) { Plot_Label_Pieces({label}); }
+
+void Plot_Label_Pieces(std::initializer_list<std::string_view> pieces) {
   if (Plot_Output_File.column < 119) Sink_Pad_To_Column(Plot_Output_File, 119);
   else Sink_Put(Plot_Output_File, "  ");
-  Sink_Write_Line(Plot_Output_File, label);
+  for (std::string_view piece : pieces) Sink_Put(Plot_Output_File, piece);
+  Sink_End_Line(Plot_Output_File);
 }
 
 }  // namespace tavri

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -76,5 +77,7 @@ void Plot_Real(double x);
 void Plot_Text(std::string_view text);
 // Ends the record with its label: from column 120, or after two blanks when the values reach it.
 void Plot_Label(std::string_view label);
+// The same with a label made of pieces, written one after the other.
+void Plot_Label_Pieces(std::initializer_list<std::string_view> pieces);
 
 }  // namespace tavri

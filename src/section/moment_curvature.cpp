@@ -76,8 +76,6 @@ void Write_Warning_305(int32_t k) {
   Add_Warning(-305);
 }
 
-void Plot_Label_With(const std::string& text) { Plot_Label(text); }
-
 }  // namespace
 
 // Publishes the curves of the current section into Section_EI_Tables, with their plot records.
@@ -103,9 +101,9 @@ void Publish_Section_EI_Tables() {
     Plot_Real(w.SectionThrustValues[k]);
     Plot_Real(si ? t.NominalMomentCapacity(s, k) : t.NominalMomentCapacity(s, k) / 1000.0);
     Plot_Real(w.NomAxialCompForce);
-    Plot_Label_With(std::string(si ? "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Axial Compr. Capacity (kN), Section "
-                                   : "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Axial Compr. Capacity (kips), Section ") +
-                    S + ", Thrust " + K);
+    Plot_Label_Pieces({si ? "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Axial Compr. Capacity (kN), Section "
+                          : "Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Axial Compr. Capacity (kips), Section ",
+                       S, ", Thrust ", K});
     for (int32_t p = 1; p <= mc.i_McNumPoints[k]; ++p) {
       t.MomentTable(s, k, p) = mc.McMoment(k, p);
       t.EITable(s, k, p) = mc.McEI(k, p);
@@ -113,16 +111,16 @@ void Publish_Section_EI_Tables() {
       Plot_Real(mc.McMoment(k, p));
       Plot_Real(mc.McEI(k, p));
       Plot_Real(mc.WorkCurvature(k, p));
-      Plot_Label_With(std::string(si ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-                                     : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=") +
-                      S + ", AxLd#=" + K + ", CurvPnt#=" + fn_Int_Text(p));
+      Plot_Label_Pieces({si ? "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
+                            : "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+                         S, ", AxLd#=", K, ", CurvPnt#=", fn_Int_Text(p)});
     }
     t.i_EPCurveUsed(s, k) = 0;
     t.i_EPHingePoint(s, k) = 0;
     if (!w.b_ComputeElastoPlasticWork || !mc.b_EPCurveBuilt[k]) continue;
     Plot_Integer(4);
     Plot_Text(std::string(10, ' '));
-    Plot_Label_With("Line 4ace : Num. ElastoPlastic M-EI-Crv Points Section " + S + ", Thrust " + K);
+    Plot_Label_Pieces({"Line 4ace : Num. ElastoPlastic M-EI-Crv Points Section ", S, ", Thrust ", K});
     for (int32_t j = 1; j <= 4; ++j) {
       t.EPMomentTable(s, k, j) = mc.EPMoment(k, j);
       t.EPEITable(s, k, j) = mc.EPEI(k, j);
@@ -130,9 +128,9 @@ void Publish_Section_EI_Tables() {
       Plot_Real(mc.EPMoment(k, j));
       Plot_Real(mc.EPEI(k, j));
       Plot_Real(mc.EPCurvature(k, j));
-      Plot_Label_With(std::string(si ? "Line 5ace : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
-                                     : "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=") +
-                      S + ", AxLd#=" + K + ", CurvPnt#=" + fn_Int_Text(j));
+      Plot_Label_Pieces({si ? "Line 5ace : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="
+                            : "Line 5ace : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+                         S, ", AxLd#=", K, ", CurvPnt#=", fn_Int_Text(j)});
     }
     Run_Status.b_ElasticPlasticSection = true;
     t.i_NumCurvePoints(s, k) = 4;
