@@ -52,8 +52,12 @@ void Compute_HPile_Force() {
 // Concrete and bar forces of trial depths in one walk down the slices. Each depth has its own two sums,
 // and each sum gets the same products in the same slice order as the material passes and Slice_Force_Sum
 // give it (a zero product, skipped there, leaves a sum unchanged here), so every total has the same bits.
-// The sums are independent chains and overlap in the walk. bar_stress(eps) is called only for slices
-// that hold steel.
+// The sums are independent chains and overlap in the walk. When the strains fall from slice to slice
+// (curvature not negative, slice centres in ascending depth), the concrete walk ends once every depth has
+// reached a cracked tension slice: every slice below is cracked too, and its concrete force, +0 or -0,
+// would leave the sum as it is (a sum starts at +0 and never becomes -0); the bars below are then walked
+// alone. The test for that end starts at the first slice centre below the shallowest depth, where the
+// first tension slice can lie. bar_stress(eps) is called only for slices that hold steel.
 template <std::size_t M, typename Bar_Stress>
 void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double phi, Bar_Stress bar_stress,
                                       std::array<double, M>& total) {
@@ -62,23 +66,47 @@ void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double
   const std::span<const double> mid = w.SliceMidDepth.Span(1, N);
   const std::span<const double> concrete_area = w.ConcreteSliceArea.Span(1, N);
   const std::span<const double> bar_area = w.RebarSliceArea.Span(1, N);
+  const std::size_t n = mid.size();
   const Unconfined_Concrete_Law law = fn_Unconfined_Concrete_Law();
   std::array<bool, M> cracked;
   std::array<double, M> concrete, bars;
+  double shallowest = depth[0];
   for (std::size_t m = 0; m < M; ++m) {
     // The tension-face test of the concrete pass, with the prestrain.
     double tension_face = (depth[m] - w.rd_Depth) * phi;
     tension_face += w.ConcretePrestrain;
     cracked[m] = tension_face < w.ConcreteCrackingStrain;
     concrete[m] = bars[m] = 0.0;
+    shallowest = std::min(shallowest, depth[m]);
   }
-  for (std::size_t i = 0; i < mid.size(); ++i) {
+  const bool may_stop = w.b_SliceMidDepthsAscending && phi >= 0.0;
+  // Slices above the shallowest depth are in compression at every depth: no test for the end there.
+  const std::size_t compression =
+      may_stop ? static_cast<std::size_t>(std::lower_bound(mid.begin(), mid.end(), shallowest) - mid.begin()) : n;
+  std::size_t i = 0;
+  for (; i < compression; ++i) {
     const double ca = concrete_area[i], ba = bar_area[i];
     for (std::size_t m = 0; m < M; ++m) {
       const double eps = (depth[m] - mid[i]) * phi;
       concrete[m] += ca * fn_Unconfined_Stress(law, eps, cracked[m]);
       if (ba > 0.0) bars[m] += ba * bar_stress(eps);
     }
+  }
+  for (; i < n; ++i) {
+    const double ca = concrete_area[i], ba = bar_area[i];
+    bool below_crack = true;
+    for (std::size_t m = 0; m < M; ++m) {
+      const double eps = (depth[m] - mid[i]) * phi;
+      concrete[m] += ca * fn_Unconfined_Stress(law, eps, cracked[m]);
+      if (ba > 0.0) bars[m] += ba * bar_stress(eps);
+      below_crack = below_crack && cracked[m] && eps <= 0.0;
+    }
+    if (below_crack) break;
+  }
+  for (++i; i < n; ++i) {
+    const double ba = bar_area[i];
+    if (!(ba > 0.0)) continue;
+    for (std::size_t m = 0; m < M; ++m) bars[m] += ba * bar_stress((depth[m] - mid[i]) * phi);
   }
   for (std::size_t m = 0; m < M; ++m) total[m] = concrete[m] + bars[m];
 }

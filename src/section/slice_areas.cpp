@@ -291,12 +291,16 @@ void Compute_HP_Slice_Areas() {
   for (int32_t k = 1; k <= fn_Num_Slices(); ++k) w.ConcreteSliceArea[k] -= w.HPSliceArea[k];
 }
 
-// Depth of each slice centre below the compression face.
+// Depth of each slice centre below the compression face, and whether the centres run down the section
+// (under a curvature that is not negative the slice strains then fall from slice to slice).
 void Compute_Slice_Mid_Depths() {
   auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
   w.SliceMidDepth[1] = w.rd_Depth / (2.0 * N);
   for (int32_t i = 1; i < N; ++i) w.SliceMidDepth[i + 1] = w.SliceMidDepth[i] + w.rd_Depth / N;
+  w.b_SliceMidDepthsAscending = true;
+  for (int32_t i = 1; i < N; ++i)
+    if (!(w.SliceMidDepth[i] <= w.SliceMidDepth[i + 1])) w.b_SliceMidDepthsAscending = false;
 }
 
 }  // namespace tavri

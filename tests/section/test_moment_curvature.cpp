@@ -154,29 +154,35 @@ TEST(MomentCurvature, ForceBalanceAcrossThrustsOfARoundShaft) {
 // stores no slice state. It must equal the total of the full evaluation to the last bit, since every
 // accepted depth and curve point follows from those totals, and raise the service-stress flag where the
 // bar pass raises it. Depths run from above the section to below it and curvatures from elastic to
-// crushed concrete and yielded steel; the pipe takes the full evaluation in both.
+// crushed concrete and yielded steel, with a reversed curvature among them; the pipe takes the full
+// evaluation in both. The walk ends below the crack only where the strains fall down the section, so the
+// shaft is run both ways: as sliced, and marked as if its slice centres were out of order.
 TEST(MomentCurvature, TrialForceEqualsTheFullEvaluationBitForBit) {
   struct Case {
     const char* what;
     void (*set_up)();
     bool section_cracked;
+    bool mid_depths_ascending;
   };
   const Case cases[] = {
-      {"round shaft", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, false},
-      {"round shaft cracked by tension", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, true},
-      {"rectangle", [] { Singly_Reinforced_Rectangle(); }, false},
-      {"prestressed square", [] { Prestressed_Square(4); }, false},
-      {"steel pipe", [] { Steel_Pipe(24, 0.5); }, false},
+      {"round shaft", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, false, true},
+      {"round shaft walked to the last slice", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, false, false},
+      {"round shaft cracked by tension", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, true, true},
+      {"rectangle", [] { Singly_Reinforced_Rectangle(); }, false, true},
+      {"prestressed square", [] { Prestressed_Square(4); }, false, true},
+      {"steel pipe", [] { Steel_Pipe(24, 0.5); }, false, true},
   };
   auto& w = Section_Work;
   for (const Case& c : cases) {
     c.set_up();
     Capture_Report([] { Set_Up(); });
     ASSERT_EQ(Run_Status.ErrorStatus, 0) << c.what;
+    ASSERT_TRUE(w.b_SliceMidDepthsAscending) << c.what;
     w.b_SectionCracked = c.section_cracked;
+    w.b_SliceMidDepthsAscending = c.mid_depths_ascending;
     w.i_CurrentThrust = w.i_CurrentPoint = 1;
     const double D = w.rd_Depth;
-    for (double phi : {1e-6, 3e-5, 2e-4, 1e-3}) {
+    for (double phi : {1e-6, 3e-5, 2e-4, 1e-3, -3e-5}) {
       Moment_Curvature_Work.WorkCurvature(1, 1) = phi;
       for (int j = -20; j <= 60; j += 3) {
         const Trial_Depths depths = {D * j / 37.0, D * (j + 1) / 37.0, D * (j + 2) / 37.0};

@@ -46,6 +46,7 @@ struct Section_Work_Type : No_Copy {
   double SliceThickness = 0.0;
   Fixed_Table<double, 0, i_Slice_Count> SliceY;  // slice i between SliceY(i) below and SliceY(i-1) above
   Slice_Array SliceMidDepth;                     // depth of the slice centre below the compression face
+  bool b_SliceMidDepthsAscending = false;        // each slice centre at or below the one above it
 
   // Concrete.
   double MaxAggregateSizeWork = 0.0, ConcreteStrengthWork = 0.0, CoreConcreteStrength = 0.0;
