@@ -44,6 +44,38 @@ void Compute_Concrete_Force() {
   w.ConcreteForce = Slice_Force_Sum(w.ConcreteSliceArea, w.ConcreteSliceStress, w.ConcreteSliceForce, 1, fn_Num_Slices());
 }
 
+// Strains, unconfined concrete stresses and forces of all slices in one walk, with the concrete force and
+// the force scale: each value stored and each sum fed in the same order as Compute_Slice_Strains,
+// Compute_Concrete_Slice_Stresses and Compute_Concrete_Force give them one pass after another.
+// Requires the unconfined concrete law (ConcreteModel DefaultConcrete).
+void Concrete_Strains_Stresses_And_Force(double depth, double phi) {
+  auto& w = Section_Work;
+  const int32_t N = fn_Num_Slices();
+  bool cracked = fn_Tension_Face_Strain(true) < w.ConcreteCrackingStrain;
+  const Unconfined_Concrete_Law law = fn_Unconfined_Concrete_Law();
+  const std::span<const double> mid = w.SliceMidDepth.Span(1, N);
+  const std::span<const double> area = w.ConcreteSliceArea.Span(1, N);
+  const std::span<double> strain = w.SliceStrain.Span(1, N);
+  const std::span<double> stress = w.ConcreteSliceStress.Span(1, N);
+  const std::span<double> force = w.ConcreteSliceForce.Span(1, N);
+  double sum = 0.0, abs_sum = w.AbsSliceForceSum;
+  for (std::size_t i = 0; i < mid.size(); ++i) {
+    const double eps = (depth - mid[i]) * phi;
+    strain[i] = eps;
+    const double s = fn_Unconfined_Stress(law, eps, cracked);
+    stress[i] = s;
+    const double f = area[i] * s;
+    force[i] = f;
+    if (f != 0.0) {  // as in Slice_Force_Sum
+      sum += f;
+      abs_sum += std::fabs(f);
+    }
+  }
+  w.b_CrackedNow = cracked;
+  w.AbsSliceForceSum = abs_sum;
+  w.ConcreteForce = sum;
+}
+
 void Compute_HPile_Force() {
   auto& w = Section_Work;
   w.HPileForce = Slice_Force_Sum(w.HPSliceArea, w.SteelSliceStress, w.SteelSliceForce, w.HPileFirstSlice, w.HPileLastSlice);
@@ -171,14 +203,22 @@ void Compute_Slice_Strains(double curvature, double depth) {
 void Compute_Axial_Thrust_Force(double& depth) {
   auto& w = Section_Work;
   w.NeutralAxisDepth = depth;
-  Compute_Slice_Strains(Moment_Curvature_Work.WorkCurvature(w.i_CurrentThrust, w.i_CurrentPoint), depth);
+  const double phi = Moment_Curvature_Work.WorkCurvature(w.i_CurrentThrust, w.i_CurrentPoint);
+  const int32_t kind = fn_Section_Kind();
+  const bool concrete_with_steel = kind == 1 || kind == 3 || kind == 10 || kind == 11;
+  const bool one_concrete_walk = concrete_with_steel && w.ConcreteModel == Concrete_Model_Code::DefaultConcrete;
+  if (!one_concrete_walk) Compute_Slice_Strains(phi, depth);
   w.b_SteelYielded = false;
   w.b_SteelYieldedAux = false;
   w.AbsSliceForceSum = 0.0;
 
-  switch (fn_Section_Kind()) {
+  switch (kind) {
     case 1: case 3: case 10: case 11:
-      Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      if (one_concrete_walk) {
+        Concrete_Strains_Stresses_And_Force(depth, phi);
+      } else {
+        Compute_Concrete_Slice_Stresses(); Compute_Concrete_Force();
+      }
       Compute_Rebar_Slice_Stresses(); Compute_Rebar_Force();
       w.TotalAxialForce = w.ConcreteForce + w.RebarForce;
       break;

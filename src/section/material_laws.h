@@ -23,6 +23,16 @@ struct Unconfined_Concrete_Law {
   return {w.ConcreteStrengthWork, w.ConcretePeakStrain, w.ConcreteTensileStrength, w.b_SectionCracked};
 }
 
+// Strain of the tension face at the current point's curvature and neutral-axis depth, stored for the
+// point; prestrain included or not.
+inline double fn_Tension_Face_Strain(bool with_prestrain) {
+  const auto& w = Section_Work;
+  double eD = (w.NeutralAxisDepth - w.rd_Depth) * Moment_Curvature_Work.WorkCurvature(w.i_CurrentThrust, w.i_CurrentPoint);
+  if (with_prestrain) eD += w.ConcretePrestrain;
+  Moment_Curvature_Work.TensionFibreStrain(w.i_CurrentThrust, w.i_CurrentPoint) = eD;
+  return eD;
+}
+
 // Parabola up to the peak strain, a line down to 0.85 f'c at the crushing strain, a residual stress
 // beyond. In tension the parabola mirrored, cut to zero once the stress passes the tensile strength;
 // `cracked` then stays set for the slices below (slices are walked from the compression face down).

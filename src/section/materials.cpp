@@ -25,20 +25,6 @@ constexpr CFCC_Row CFCC_Table[11] = {
     {137000000, 1481297, 19870.26, 214.845}, {127000000, 1422530, 18419.88, 206.322},
     {145000000, 1502441, 21030.57, 217.912}};
 
-double Current_Curvature() {
-  const auto& w = Section_Work;
-  return Moment_Curvature_Work.WorkCurvature(w.i_CurrentThrust, w.i_CurrentPoint);
-}
-
-// Strain of the tension face, stored for the point; prestrain included or not.
-double Tension_Face_Strain(bool with_prestrain) {
-  const auto& w = Section_Work;
-  double eD = (w.NeutralAxisDepth - w.rd_Depth) * Current_Curvature();
-  if (with_prestrain) eD += w.ConcretePrestrain;
-  Moment_Curvature_Work.TensionFibreStrain(w.i_CurrentThrust, w.i_CurrentPoint) = eD;
-  return eD;
-}
-
 // Tension branch of the unconfined law for eps <= 0: the parabola mirrored, cut to zero once the stress
 // passes the tensile strength; `cracked` then stays set for the slices below.
 double Tension_Stress(double eps, bool& cracked, bool consult_section_cracked) {
@@ -62,7 +48,7 @@ void Unconfined_Law(Slice_Array& stress) {
     stress.Fill(0.0);
     return;
   }
-  bool cracked = Tension_Face_Strain(true) < w.ConcreteCrackingStrain;
+  bool cracked = fn_Tension_Face_Strain(true) < w.ConcreteCrackingStrain;
   const Unconfined_Concrete_Law law = fn_Unconfined_Concrete_Law();
   const std::span<const double> strain = w.SliceStrain.Span(1, N);
   const std::span<double> out = stress.Span(1, N);
@@ -159,7 +145,7 @@ void Compute_Cover_Concrete_Stresses() { Unconfined_Law(Section_Work.CoverSliceS
 void Compute_Inner_Concrete_Stresses() {
   auto& w = Section_Work;
   if (w.CoreConcreteModel == Concrete_Model_Code::NoConcrete) return;
-  if (Tension_Face_Strain(true) < w.ConcreteCrackingStrain) w.b_CrackedNow = true;
+  if (fn_Tension_Face_Strain(true) < w.ConcreteCrackingStrain) w.b_CrackedNow = true;
   bool cracked = w.b_CrackedNow;
   const double fc = w.ConcreteStrengthWork, e0 = w.ConcretePeakStrain;
   for (int32_t i = 1; i <= fn_Num_Slices(); ++i) {
@@ -180,7 +166,7 @@ void Compute_Inner_Concrete_Stresses() {
 void Compute_Confined_Core_Stresses() {
   auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
-  bool cracked = Tension_Face_Strain(false) < w.ConcreteCrackingStrain;
+  bool cracked = fn_Tension_Face_Strain(false) < w.ConcreteCrackingStrain;
   for (int32_t i = 1; i <= N; ++i)
     if (w.SliceStrain[i] <= 0.0) w.ConfinedSliceStress[i] = Tension_Stress(w.SliceStrain[i], cracked, true);
   w.b_CrackedNow = cracked;

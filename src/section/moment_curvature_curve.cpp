@@ -35,6 +35,21 @@ double Largest_Magnitude(const Slice_Array& a, int32_t first, int32_t last) {
   return m;
 }
 
+// Largest signed concrete stress and the bar stress of largest magnitude over all slices in one walk,
+// each the same value as Largest_Signed and Largest_Magnitude give it (the first of equal values kept).
+void Largest_Concrete_And_Bar_Stresses(double& concrete, double& bars) {
+  const auto& w = Section_Work;
+  const int32_t N = fn_Num_Slices();
+  const std::span<const double> c = w.ConcreteSliceStress.Span(1, N), r = w.RebarSliceStress.Span(1, N);
+  double largest = c[0], magnitude = 0.0;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (i > 0) largest = std::max(largest, c[i]);
+    if (std::fabs(r[i]) > std::fabs(magnitude)) magnitude = r[i];
+  }
+  concrete = largest;
+  bars = magnitude;
+}
+
 // Steel pile values in working units: Fy and Es (ksi or kPa), area, half depth.
 void Steel_Values(double& Fy, double& Es, double& A, double& c) {
   const auto& w = Section_Work;
@@ -53,8 +68,7 @@ void Material_Summaries(int32_t k, int32_t p) {
   const bool strands = fn_Is_Prestressed();
   mc.McBarTensStrain(k, p) = 0.0;
   if ((kind == 1 || kind == 3) && bars) {
-    mc.McMaxConcStress(k, p) = Largest_Signed(w.ConcreteSliceStress, 1, N);
-    mc.McMaxSteelStress(k, p) = Largest_Magnitude(w.RebarSliceStress, 1, N);
+    Largest_Concrete_And_Bar_Stresses(mc.McMaxConcStress(k, p), mc.McMaxSteelStress(k, p));
     const double phi = mc.WorkCurvature(k, p), c = mc.McNeutralAxis(k, p);
     double strain = 0.0;
     for (int32_t i = 1; i <= std::min(w.NumBars, i_Max_Section_Bars); ++i)
@@ -62,20 +76,17 @@ void Material_Summaries(int32_t k, int32_t p) {
     mc.McBarTensStrain(k, p) = strain;
   }
   if (kind == 6 && bars) {
-    mc.McMaxConcStress(k, p) = Largest_Signed(w.ConcreteSliceStress, 1, N);
-    mc.McMaxSteelStress(k, p) = Largest_Magnitude(w.RebarSliceStress, 1, N);
+    Largest_Concrete_And_Bar_Stresses(mc.McMaxConcStress(k, p), mc.McMaxSteelStress(k, p));
     mc.McMaxCasingStress(k, p) = Largest_Magnitude(w.CasingSliceStress, 1, N);
   }
   if (kind == 7) {
-    mc.McMaxConcStress(k, p) = Largest_Signed(w.ConcreteSliceStress, 1, N);
-    mc.McMaxSteelStress(k, p) = Largest_Magnitude(w.RebarSliceStress, 1, N);
+    Largest_Concrete_And_Bar_Stresses(mc.McMaxConcStress(k, p), mc.McMaxSteelStress(k, p));
     mc.McMaxCasingStress(k, p) = Largest_Magnitude(w.CasingSliceStress, 1, N);
     mc.McMaxCoreStress(k, p) = Largest_Magnitude(w.SteelSliceStress, w.CoreFirstSlice, w.CoreLastSlice);
   }
   if (kind == 9) mc.McMaxCasingStress(k, p) = Largest_Magnitude(w.CasingSliceStress, 1, N);
   if (strands) {
-    mc.McMaxConcStress(k, p) = Largest_Signed(w.ConcreteSliceStress, 1, N);
-    mc.McMaxSteelStress(k, p) = Largest_Magnitude(w.RebarSliceStress, 1, N);
+    Largest_Concrete_And_Bar_Stresses(mc.McMaxConcStress(k, p), mc.McMaxSteelStress(k, p));
   }
   if (kind == 12 || kind == 13) {
     mc.McMaxConfStress(k, p) = Largest_Signed(w.ConfinedSliceStress, 1, N);
@@ -83,8 +94,7 @@ void Material_Summaries(int32_t k, int32_t p) {
     mc.McMaxSteelStress(k, p) = Largest_Magnitude(w.RebarSliceStress, 1, N);
   }
   if (kind == 14 || kind == 15) {
-    mc.McMaxConcStress(k, p) = Largest_Signed(w.ConcreteSliceStress, 1, N);
-    mc.McMaxSteelStress(k, p) = Largest_Magnitude(w.RebarSliceStress, 1, N);
+    Largest_Concrete_And_Bar_Stresses(mc.McMaxConcStress(k, p), mc.McMaxSteelStress(k, p));
     mc.McMaxCasingStress(k, p) = Largest_Magnitude(w.CasingSliceStress, 1, N);
     mc.McMaxCoreStress(k, p) = Largest_Magnitude(w.SteelSliceStress, w.HPileFirstSlice, w.HPileLastSlice);
   }

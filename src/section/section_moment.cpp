@@ -32,6 +32,25 @@ double Stress_Moment_Of(const Slice_Array& stress, const Slice_Array& area) {
   return m;
 }
 
+// Concrete moment (stress x area x lever arm) and bar moment (force x lever arm) over all slices in one
+// walk: each sum fed the same products in the same order as Stress_Moment_Of and Moment_Of give it.
+void Concrete_And_Rebar_Moments() {
+  const auto& w = Section_Work;
+  auto& mc = Moment_Curvature_Work;
+  const int32_t N = fn_Num_Slices();
+  const double half_depth = w.rd_Depth / 2.0;
+  const std::span<const double> s = w.ConcreteSliceStress.Span(1, N), a = w.ConcreteSliceArea.Span(1, N),
+                                f = w.RebarSliceForce.Span(1, N), mid = w.SliceMidDepth.Span(1, N);
+  double concrete = 0.0, rebar = 0.0;
+  for (std::size_t i = 0; i < mid.size(); ++i) {
+    const double lever = half_depth - mid[i];
+    concrete += s[i] * a[i] * lever;
+    rebar += f[i] * lever;
+  }
+  mc.ConcreteMoment = concrete;
+  mc.RebarMoment = rebar;
+}
+
 }  // namespace
 
 void Compute_Concrete_Moment() {
@@ -73,7 +92,7 @@ void Compute_Section_Moments(int32_t& i_CurrentThrust) {
   bool known = true;
   switch (kind) {
     case 1: case 3: case 10: case 11:
-      Compute_Concrete_Moment(); Compute_Rebar_Moment();
+      Concrete_And_Rebar_Moments();
       break;
     case 2:
       Compute_Concrete_Moment(); Compute_Rebar_Moment(); Compute_Core_Moment();
