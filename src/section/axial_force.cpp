@@ -39,11 +39,6 @@ double Slice_Force_Sum(const Slice_Array& area, const Slice_Array& stress, Slice
   return sum;
 }
 
-void Compute_Concrete_Force() {
-  auto& w = Section_Work;
-  w.ConcreteForce = Slice_Force_Sum(w.ConcreteSliceArea, w.ConcreteSliceStress, w.ConcreteSliceForce, 1, fn_Num_Slices());
-}
-
 // Strains, unconfined concrete stresses and forces of all slices in one walk, with the concrete force and
 // the force scale: each value stored and each sum fed in the same order as Compute_Slice_Strains,
 // Compute_Concrete_Slice_Stresses and Compute_Concrete_Force give them one pass after another.
@@ -144,6 +139,11 @@ void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double
 }
 
 }  // namespace
+
+void Compute_Concrete_Force() {
+  auto& w = Section_Work;
+  w.ConcreteForce = Slice_Force_Sum(w.ConcreteSliceArea, w.ConcreteSliceStress, w.ConcreteSliceForce, 1, fn_Num_Slices());
+}
 
 void Compute_Rebar_Force() {
   auto& w = Section_Work;

@@ -71,6 +71,7 @@ void Compute_HPile_Slice_Stresses();
 // ---- Axial force, neutral axis, moments. ----
 void Compute_Slice_Strains(double curvature, double depth);
 void Compute_Axial_Thrust_Force(double& depth);
+void Compute_Concrete_Force();
 void Compute_Rebar_Force();
 void Compute_Casing_Force();
 void Compute_Core_Force();
@@ -82,6 +83,9 @@ void Compute_Trial_Axial_Forces(const Trial_Depths& depths, Trial_Depths& totals
 [[nodiscard]] double fn_Axial_Force_Residual(double y, double P);
 void Find_Neutral_Axis(int32_t& i_CurrentThrust);
 void Compute_Section_Moments(int32_t& i_CurrentThrust);
+// Component moments of the current slice state about the centre: concrete (stress x area) and bars.
+void Compute_Concrete_Moment();
+void Compute_Rebar_Moment();
 void fn_Interp_Curve_Table(int32_t k, double x, double& result, const MC_Point_Table& X, const MC_Point_Table& Y, int32_t n);
 
 // ---- Capacities and report blocks. ----

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <string>
 
 #include "engine/state/options.h"
 #include "section_fixtures.h"
@@ -200,6 +201,102 @@ TEST(MomentCurvature, TrialForceEqualsTheFullEvaluationBitForBit) {
         EXPECT_EQ(trial_over_service, w.b_SteelOverServiceStress) << c.what << ", curvature " << phi << ", depth " << j;
       }
     }
+  }
+}
+
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+// The full evaluation of a concrete section with bars or strands forms strains, concrete stresses and
+// forces in one walk, and the moments of a point in one walk. Every stored value, total and the force
+// scale must equal, to the last bit, what the separate passes (strains, concrete law, concrete force, bar
+// law, bar force; concrete and bar moments) give one after another, over the depths and curvatures of
+// the trial-force test.
+TEST(MomentCurvature, OneWalkEvaluationEqualsTheSeparatePassesBitForBit) {
+  struct Case {
+    const char* what;
+    void (*set_up)();
+    bool section_cracked;
+  };
+  const Case cases[] = {
+      {"round shaft", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, false},
+      {"round shaft cracked by tension", [] { Round_Shaft(36, 12, 1.0, 1.128, 14.5); }, true},
+      {"rectangle", [] { Singly_Reinforced_Rectangle(); }, false},
+      {"prestressed square", [] { Prestressed_Square(4); }, false},
+  };
+  auto& w = Section_Work;
+  auto& mc = Moment_Curvature_Work;
+  for (const Case& c : cases) {
+    c.set_up();
+    Capture_Report([] { Set_Up(); });
+    ASSERT_EQ(Run_Status.ErrorStatus, 0) << c.what;
+    w.b_SectionCracked = c.section_cracked;
+    w.i_CurrentThrust = w.i_CurrentPoint = 1;
+    const int32_t N = fn_Num_Slices();
+    const double D = w.rd_Depth;
+    for (double phi : {1e-6, 3e-5, 2e-4, 1e-3, -3e-5}) {
+      mc.WorkCurvature(1, 1) = phi;
+      for (int j = -20; j <= 60; j += 3) {
+        double y = D * j / 37.0;
+        Compute_Axial_Thrust_Force(y);
+        int32_t thrust = 1;
+        Compute_Section_Moments(thrust);
+        const Slice_Array& strain = w.SliceStrain;
+        double one_walk[100][3];
+        for (int32_t i = 1; i <= N; ++i)
+          one_walk[i - 1][0] = strain[i], one_walk[i - 1][1] = w.ConcreteSliceStress[i], one_walk[i - 1][2] = w.ConcreteSliceForce[i];
+        const double concrete = w.ConcreteForce, scale = w.AbsSliceForceSum, total = w.TotalAxialForce;
+        const double concrete_moment = mc.ConcreteMoment, bar_moment = mc.RebarMoment;
+        const bool cracked = w.b_CrackedNow;
+
+        Compute_Slice_Strains(phi, y);
+        w.AbsSliceForceSum = 0.0;
+        Compute_Concrete_Slice_Stresses();
+        Compute_Concrete_Force();
+        Compute_Rebar_Slice_Stresses();
+        Compute_Rebar_Force();
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        for (int32_t i = 1; i <= N; ++i) {
+          ASSERT_EQ(Bits(one_walk[i - 1][0]), Bits(w.SliceStrain[i])) << c.what << " slice " << i;
+          ASSERT_EQ(Bits(one_walk[i - 1][1]), Bits(w.ConcreteSliceStress[i])) << c.what << " slice " << i;
+          ASSERT_EQ(Bits(one_walk[i - 1][2]), Bits(w.ConcreteSliceForce[i])) << c.what << " slice " << i;
+        }
+        const std::string at = std::string(c.what) + ", curvature " + std::to_string(phi) + ", depth " + std::to_string(y);
+        EXPECT_EQ(Bits(concrete), Bits(w.ConcreteForce)) << at;
+        EXPECT_EQ(Bits(scale), Bits(w.AbsSliceForceSum)) << at;
+        EXPECT_EQ(Bits(total), Bits(w.ConcreteForce + w.RebarForce)) << at;
+        EXPECT_EQ(Bits(concrete_moment), Bits(mc.ConcreteMoment)) << at;
+        EXPECT_EQ(Bits(bar_moment), Bits(mc.RebarMoment)) << at;
+        EXPECT_EQ(cracked, w.b_CrackedNow) << at;
+      }
+    }
+  }
+}
+
+// The largest concrete stress and the bar stress of largest magnitude of every point of a curve are the
+// first such values in slice order at the accepted depth (a bar stress of zero magnitude reads +0).
+TEST(MomentCurvature, LargestConcreteAndBarStressesOfEveryPoint) {
+  auto& w = Section_Work;
+  const auto& mc = Moment_Curvature_Work;
+  for (double P : {0.0, 1500.0}) {
+    Round_Shaft(36, 12, 1.0, 1.128, 14.5);
+    Run_Curve(P);
+    ASSERT_EQ(Run_Status.ErrorStatus, 0);
+    const int32_t N = fn_Num_Slices(), n = mc.i_McNumPoints[1];
+    ASSERT_GT(n, 10);
+    bool yielded = false;
+    for (int32_t p = 1; p <= n; ++p) {
+      const double concrete = mc.McMaxConcStress(1, p), bars = mc.McMaxSteelStress(1, p);
+      (void)Residual_At(1, p);  // the slice state of the accepted depth
+      const auto c = w.ConcreteSliceStress.Span(1, N), r = w.RebarSliceStress.Span(1, N);
+      const double expected_concrete = *std::max_element(c.begin(), c.end());
+      auto largest = std::max_element(r.begin(), r.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+      const double expected_bars = std::fabs(*largest) == 0.0 ? 0.0 : *largest;
+      EXPECT_EQ(Bits(concrete), Bits(expected_concrete)) << "thrust " << P << " point " << p;
+      EXPECT_EQ(Bits(bars), Bits(expected_bars)) << "thrust " << P << " point " << p;
+      yielded = yielded || std::fabs(bars) == 60.0;
+    }
+    EXPECT_TRUE(yielded) << "the bars yield before the curve ends, thrust " << P;
   }
 }
 
