@@ -84,10 +84,11 @@ void Compute_HPile_Force() {
 // reached a cracked tension slice: every slice below is cracked too, and its concrete force, +0 or -0,
 // would leave the sum as it is (a sum starts at +0 and never becomes -0); the bars below are then walked
 // alone. The test for that end starts at the first slice centre below the shallowest depth, where the
-// first tension slice can lie. bar_stress(eps) is called only for slices that hold steel.
-template <std::size_t M, typename Bar_Stress>
-void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double phi, Bar_Stress bar_stress,
-                                      std::array<double, M>& total) {
+// first tension slice can lie. concrete_stress(law, eps, cracked) is the unconfined law in one of its two
+// equal forms; bar_stress(eps) is called only for slices that hold steel.
+template <std::size_t M, typename Concrete_Stress, typename Bar_Stress>
+void One_Walk_Forces(Concrete_Stress concrete_stress, const std::array<double, M>& depth, double phi,
+                     Bar_Stress bar_stress, std::array<double, M>& total) {
   const auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
   const std::span<const double> mid = w.SliceMidDepth.Span(1, N);
@@ -115,7 +116,7 @@ void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double
     const double ca = concrete_area[i], ba = bar_area[i];
     for (std::size_t m = 0; m < M; ++m) {
       const double eps = (depth[m] - mid[i]) * phi;
-      concrete[m] += ca * fn_Unconfined_Stress(law, eps, cracked[m]);
+      concrete[m] += ca * concrete_stress(law, eps, cracked[m]);
       if (ba > 0.0) bars[m] += ba * bar_stress(eps);
     }
   }
@@ -124,7 +125,7 @@ void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double
     bool below_crack = true;
     for (std::size_t m = 0; m < M; ++m) {
       const double eps = (depth[m] - mid[i]) * phi;
-      concrete[m] += ca * fn_Unconfined_Stress(law, eps, cracked[m]);
+      concrete[m] += ca * concrete_stress(law, eps, cracked[m]);
       if (ba > 0.0) bars[m] += ba * bar_stress(eps);
       below_crack = below_crack && cracked[m] && eps <= 0.0;
     }
@@ -136,6 +137,25 @@ void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double
     for (std::size_t m = 0; m < M; ++m) bars[m] += ba * bar_stress((depth[m] - mid[i]) * phi);
   }
   for (std::size_t m = 0; m < M; ++m) total[m] = concrete[m] + bars[m];
+}
+
+// The one walk, with the concrete law's compression branch taken on the strain where the peak strain is
+// positive (fn_Unconfined_Stress_Positive_Peak), on the quotient otherwise.
+template <std::size_t M, typename Bar_Stress>
+void One_Walk_Concrete_And_Bar_Forces(const std::array<double, M>& depth, double phi, Bar_Stress bar_stress,
+                                      std::array<double, M>& total) {
+  if (Section_Work.ConcretePeakStrain > 0.0)
+    One_Walk_Forces(
+        [](const Unconfined_Concrete_Law& law, double eps, bool& cracked) {
+          return fn_Unconfined_Stress_Positive_Peak(law, eps, cracked);
+        },
+        depth, phi, bar_stress, total);
+  else
+    One_Walk_Forces(
+        [](const Unconfined_Concrete_Law& law, double eps, bool& cracked) {
+          return fn_Unconfined_Stress(law, eps, cracked);
+        },
+        depth, phi, bar_stress, total);
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ inline double fn_Tension_Face_Strain(bool with_prestrain) {
   return eD;
 }
 
+// The compression branches of the unconfined law: the parabola at x = eps/e0 below the peak strain, then
+// a line down to 0.85 f'c at the crushing strain.
+[[nodiscard]] inline double fn_Unconfined_Parabola(const Unconfined_Concrete_Law& law, double x) {
+  return law.fc * (2 * x - x * x);
+}
+[[nodiscard]] inline double fn_Unconfined_Descending_Line(const Unconfined_Concrete_Law& law, double eps) {
+  return law.fc - (eps - law.e0) / (Crushing_Strain - law.e0) * 0.15 * law.fc;
+}
+
 // Parabola up to the peak strain, a line down to 0.85 f'c at the crushing strain, a residual stress
 // beyond. In tension the parabola mirrored, cut to zero once the stress passes the tensile strength;
 // `cracked` then stays set for the slices below (slices are walked from the compression face down).
@@ -49,9 +58,19 @@ inline double fn_Tension_Face_Strain(bool with_prestrain) {
   }
   if (eps <= Crushing_Strain) {
     const double x = eps / law.e0;
-    return x < 1.0 ? law.fc * (2 * x - x * x) : law.fc - (eps - law.e0) / (Crushing_Strain - law.e0) * 0.15 * law.fc;
+    return x < 1.0 ? fn_Unconfined_Parabola(law, x) : fn_Unconfined_Descending_Line(law, eps);
   }
   return Crushed_Stress;
+}
+
+// fn_Unconfined_Stress for a law with a positive peak strain e0. In compression the branch is taken on
+// eps < e0 instead of eps/e0 < 1, so it does not wait for the division. Both give the same branch: for
+// eps >= e0 the exact quotient is at least 1, and for 0 < eps < e0 it is at most 1 - u/e0 <= 1 - 2^-53
+// (u the spacing of doubles just below e0), a double below 1, so the rounded quotient stays below 1.
+[[nodiscard]] inline double fn_Unconfined_Stress_Positive_Peak(const Unconfined_Concrete_Law& law, double eps,
+                                                               bool& cracked) {
+  if (!(eps > 0.0 && eps <= Crushing_Strain)) return fn_Unconfined_Stress(law, eps, cracked);
+  return eps < law.e0 ? fn_Unconfined_Parabola(law, eps / law.e0) : fn_Unconfined_Descending_Line(law, eps);
 }
 
 // Constants of the elastic-plastic bar law of the current section.

@@ -7,8 +7,10 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/state/options.h"
+#include "section/material_laws.h"
 #include "section_fixtures.h"
 #include "test_support.h"
 
@@ -205,6 +207,31 @@ TEST(MomentCurvature, TrialForceEqualsTheFullEvaluationBitForBit) {
 }
 
 uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+// The unconfined law with its compression branch taken on eps < e0 gives the stress of the law that takes
+// it on eps/e0 < 1, bit for bit, at and next to the peak strain (where the quotient rounds closest to 1),
+// across the compression range and in tension, for peak strains of several magnitudes and mantissas.
+TEST(UnconfinedConcreteLaw, BranchOnThePeakStrainEqualsTheBranchOnTheQuotient) {
+  for (double e0 : {0.002, 0.0018865, 0.00190625, 1.0 / 512, 0.0037999, 3e-7}) {
+    const Unconfined_Concrete_Law law{4.0, e0, -0.47, false};
+    std::vector<double> strains = {e0, 0.5 * e0, 0.9999999 * e0, 1.0000001 * e0, Crushing_Strain, 0.004, -1e-5, 0.0};
+    double below = e0, above = e0;
+    for (int k = 0; k < 64; ++k) {
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, 1.0);
+      strains.push_back(below);
+      strains.push_back(above);
+    }
+    for (int k = 1; k <= 400; ++k) strains.push_back(Crushing_Strain * k / 400.0);
+    for (double eps : strains) {
+      bool cracked_a = false, cracked_b = false;
+      const double a = fn_Unconfined_Stress(law, eps, cracked_a);
+      const double b = fn_Unconfined_Stress_Positive_Peak(law, eps, cracked_b);
+      EXPECT_EQ(Bits(a), Bits(b)) << "e0 " << e0 << " eps " << eps;
+      EXPECT_EQ(cracked_a, cracked_b) << "e0 " << e0 << " eps " << eps;
+    }
+  }
+}
 
 // The full evaluation of a concrete section with bars or strands forms strains, concrete stresses and
 // forces in one walk, and the moments of a point in one walk. Every stored value, total and the force
