@@ -2,6 +2,7 @@
 // axis and moment of every point, material summaries, run messages, stop rules and the nominal moment
 // capacity (moment at a compression strain of 0.003).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -35,19 +36,46 @@ double Largest_Magnitude(const Slice_Array& a, int32_t first, int32_t last) {
   return m;
 }
 
-// Largest signed concrete stress and the bar stress of largest magnitude over all slices in one walk,
-// each the same value as Largest_Signed and Largest_Magnitude give it (the first of equal values kept).
+// Largest signed concrete stress and the bar stress of largest magnitude over all slices, each the same
+// value as Largest_Signed and Largest_Magnitude give it: the first slice, in slice order, that holds the
+// largest value (of magnitude for the bars; a largest magnitude of zero reads +0, as the walk starting at
+// +0 gives), a NaN first concrete stress kept. The largest values themselves come from four interleaved
+// running maxima (max is exact, so their grouping cannot change it), and a short scan finds the first
+// slice that holds them; no running value has to pass through every slice in turn.
 void Largest_Concrete_And_Bar_Stresses(double& concrete, double& bars) {
   const auto& w = Section_Work;
   const int32_t N = fn_Num_Slices();
   const std::span<const double> c = w.ConcreteSliceStress.Span(1, N), r = w.RebarSliceStress.Span(1, N);
-  double largest = c[0], magnitude = 0.0;
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    if (i > 0) largest = std::max(largest, c[i]);
-    if (std::fabs(r[i]) > std::fabs(magnitude)) magnitude = r[i];
+  const std::size_t n = c.size();
+  std::array<double, 4> top, size;
+  top.fill(c[0]);
+  size.fill(0.0);
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (std::size_t j = 0; j < 4; ++j) {
+      top[j] = std::max(top[j], c[i + j]);
+      size[j] = std::max(size[j], std::fabs(r[i + j]));
+    }
+  for (; i < n; ++i) {
+    top[0] = std::max(top[0], c[i]);
+    size[0] = std::max(size[0], std::fabs(r[i]));
   }
-  concrete = largest;
-  bars = magnitude;
+  const double largest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+  const double magnitude = std::max(std::max(size[0], size[1]), std::max(size[2], size[3]));
+  concrete = c[0];
+  if (!std::isnan(c[0]))
+    for (const double v : c)
+      if (v == largest) {
+        concrete = v;
+        break;
+      }
+  bars = 0.0;
+  if (magnitude > 0.0)
+    for (const double v : r)
+      if (std::fabs(v) == magnitude) {
+        bars = v;
+        break;
+      }
 }
 
 // Steel pile values in working units: Fy and Es (ksi or kPa), area, half depth.
