@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 10> No_Buckling_Solution_Lines = {
     "",
     "Problem: No computations for pile buckling were successful.",
     "         This may be due to either no pile-head loading being specified or ",
-    "         by specification of pile-head loading that is too high to obtain ",
+    "         by specifying pile-head loading that is too high to obtain ",
     "         a solution.",
     "Solution: Please revise the input data for control of pile buckling analyses.",
     ""};

@@ -113,7 +113,7 @@ TEST(Pile_Buckling, No_Recorded_Trial_Is_Runtime_Error_47) {
                        "\n\n**** Runtime Error No. 47 ****\n\n"
                        "Problem: No computations for pile buckling were successful.\n"
                        "         This may be due to either no pile-head loading being specified or \n"
-                       "         by specification of pile-head loading that is too high to obtain \n"
+                       "         by specifying pile-head loading that is too high to obtain \n"
                        "         a solution.\n"
                        "Solution: Please revise the input data for control of pile buckling analyses.\n\n"));
   EXPECT_EQ(out.plot, "    0  0.0000000E+00  0.0000000E+00" + std::string(119 - 35, ' ') +
