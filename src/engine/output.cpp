@@ -58,10 +58,13 @@ void Erase_At(Field_Text& t, int at) {
   --t.n;
 }
 
+// Magnitude from which a value has no fixed form here (its digits would not fit the field text).
+constexpr double Fixed_Form_Limit = 1e30;
+
 // Fw.d: fixed form with d decimals and always a decimal point.
 Field_Text Fixed_Text_Of(double x, int w, int d, char decimal) {
   Field_Text t;
-  if (!std::isfinite(x) || std::fabs(x) >= 1e30) {
+  if (!std::isfinite(x) || std::fabs(x) >= Fixed_Form_Limit) {
     t.stars = true;
     return t;
   }
@@ -128,15 +131,71 @@ Field_Text Exponent_Text_Of(double x, int w, int d, char decimal) {
   return t;
 }
 
-Field_Text Integer_Text_Of(long long v, int w) {
+// An integer has no shorter form: one wider than its field widens the field.
+Field_Text Integer_Text_Of(long long v) {
   Field_Text t;
   const auto r = std::to_chars(t.c, t.c + Field_Text_Capacity, v);
   t.n = static_cast<int>(r.ptr - t.c);
-  t.stars = t.n > w;
   return t;
 }
 
-// The field right-justified in w characters (w asterisks when it does not fit).
+// ---- the next form that fits ----
+// A finite value that does not fit the form its field chose takes the next form that fits the same
+// width: fewer decimals, then the exponent form with as many digits as fit (an exponent beyond 99
+// takes three digits in place of the letter E). Only a field too narrow for any of them widens, so no
+// finite value is ever hidden behind asterisks; a value that is not finite keeps them.
+
+// The exponent form in w characters with d digits after the point, or the most digits below d that
+// fit; false when not even one digit fits.
+bool Fit_Exponent(double x, int w, int d, char decimal, Field_Text& t) {
+  for (int k = std::clamp(d, 1, 30); k >= 1; --k) {
+    t = Exponent_Text_Of(x, w, k, decimal);
+    if (!t.stars) return true;
+  }
+  return false;
+}
+
+// The exponent form with one digit, in a field widened to hold it.
+Field_Text Widened_Exponent_Text(double x, char decimal) {
+  Field_Text t = Exponent_Text_Of(x, Field_Text_Capacity, 1, decimal);
+  t.stars = false;
+  return t;
+}
+
+// Ew.d, or the next form that fits w.
+Field_Text Fitted_Exponent_Text(double x, int w, int d, char decimal) {
+  Field_Text t = Exponent_Text_Of(x, w, d, decimal);
+  if (!t.stars || !std::isfinite(x)) return t;
+  if (Fit_Exponent(x, w, d - 1, decimal, t)) return t;
+  return Widened_Exponent_Text(x, decimal);
+}
+
+// Fw.d, or the next form that fits w; its exponent form starts with exponent_digits digits after the
+// point. A field too narrow for every form widens to the shorter of the fixed form without decimals
+// and the exponent form with one digit.
+Field_Text Fitted_Fixed_Text(double x, int w, int d, int exponent_digits, char decimal) {
+  Field_Text t = Fixed_Text_Of(x, w, d, decimal);
+  if (!t.stars || !std::isfinite(x)) return t;
+  const bool fixed_form = std::fabs(x) < Fixed_Form_Limit;
+  if (fixed_form) {
+    for (int k = std::min(d, 40) - 1; k >= 0; --k) {
+      t = Fixed_Text_Of(x, w, k, decimal);
+      if (!t.stars) return t;
+    }
+  }
+  if (Fit_Exponent(x, w, exponent_digits, decimal, t)) return t;
+  const Field_Text e = Widened_Exponent_Text(x, decimal);
+  if (!fixed_form) return e;
+  t = Fixed_Text_Of(x, Field_Text_Capacity - 1, 0, decimal);
+  t.stars = false;
+  return t.n <= e.n ? t : e;
+}
+
+// Digits after the point of the exponent form that fills w characters with its leading zero.
+[[nodiscard]] int fn_Exponent_Digits_Filling(double x, int w) { return w - 6 - (x < 0.0 ? 1 : 0); }
+
+// The field right-justified in w characters (w asterisks for a value that is not finite; a widened
+// field in its own length).
 std::string Justified(const Field_Text& t, int w) {
   std::string s;
   if (w <= 0) return s;
@@ -196,13 +255,16 @@ void Real_Value_Cell(double x, int w, char decimal, Put put, Put_Field put_field
   if (ax < 1e-12) x = 0.0, ax = 0.0;
   const Real_Value_Bands& b = Bands_Of_Width(w);
   const int f = w - 1;  // every numeric cell is one blank and a field of w - 1
+  const int e = w - 8;  // digits after the point of the cell's exponent form
+  // A value that does not fit the form of its band takes the next form that fits the cell (-1000 in
+  // a cell of 12 has six decimals in its band and is written with five).
   put(" ");
-  if (x == 0.0) put_field(Fixed_Text_Of(0.0, f, w - 8, decimal), f);
-  else if (ax > b.A) put_field(Exponent_Text_Of(x, f, w - 8, decimal), f);  // includes infinity as asterisks
-  else if (ax > 1000.0) put_field(Fixed_Text_Of(x, f, 0, decimal), f);
-  else if (ax > b.B) put_field(Fixed_Text_Of(x, f, w - 6, decimal), f);
-  else if (ax >= b.C) put_field(Fixed_Text_Of(x, f, w - 5, decimal), f);
-  else put_field(Exponent_Text_Of(x, f, w - 8, decimal), f);
+  if (x == 0.0) put_field(Fitted_Fixed_Text(0.0, f, w - 8, e, decimal), f);
+  else if (ax > b.A) put_field(Fitted_Exponent_Text(x, f, e, decimal), f);  // includes infinity as asterisks
+  else if (ax > 1000.0) put_field(Fitted_Fixed_Text(x, f, 0, e, decimal), f);
+  else if (ax > b.B) put_field(Fitted_Fixed_Text(x, f, w - 6, e, decimal), f);
+  else if (ax >= b.C) put_field(Fitted_Fixed_Text(x, f, w - 5, e, decimal), f);
+  else put_field(Fitted_Exponent_Text(x, f, e, decimal), f);
 }
 
 }  // namespace
@@ -291,17 +353,17 @@ void Sink_Pad_To_Column(Output_Sink& sink, int column) {
 
 std::string fn_Format_Fixed(double x, int w, int d, char decimal) {
   if (w <= 0) return {};
-  return Justified(Fixed_Text_Of(x, w, d, decimal), w);
+  return Justified(Fitted_Fixed_Text(x, w, d, fn_Exponent_Digits_Filling(x, w), decimal), w);
 }
 
 std::string fn_Format_Exponent(double x, int w, int d, char decimal) {
   if (w <= 0) return {};
-  return Justified(Exponent_Text_Of(x, w, d, decimal), w);
+  return Justified(Fitted_Exponent_Text(x, w, d, decimal), w);
 }
 
 std::string fn_Format_Integer(long long v, int w) {
   if (w <= 0) return {};
-  return Justified(Integer_Text_Of(v, w), w);
+  return Justified(Integer_Text_Of(v), w);
 }
 
 std::string fn_Int_Text(long long v) { return std::to_string(v); }
@@ -322,7 +384,7 @@ void Sink_Real_Value(Output_Sink& sink, double x, int w) {
       [&sink](const Field_Text& t, int f) { Put_Justified(sink, t, f); });
 }
 
-void Sink_Integer(Output_Sink& sink, long long v, int w) { Put_Justified(sink, Integer_Text_Of(v, w), w); }
+void Sink_Integer(Output_Sink& sink, long long v, int w) { Put_Justified(sink, Integer_Text_Of(v), w); }
 
 void Write_Real_Value(double x, int32_t w) { Sink_Real_Value(Output_Report_File, x, w); }
 
@@ -404,7 +466,7 @@ void Set_Unit_Labels(int32_t iunits) {
 
 void Plot_Integer(long long v) { Sink_Integer(Plot_Output_File, v, 5); }
 
-void Plot_Real(double x) { Put_Justified(Plot_Output_File, Exponent_Text_Of(x, 15, 7, '.'), 15); }
+void Plot_Real(double x) { Put_Justified(Plot_Output_File, Fitted_Exponent_Text(x, 15, 7, '.'), 15); }
 
 void Plot_Text(std::string_view text) { Sink_Put(Plot_Output_File, text); }
 

@@ -45,14 +45,17 @@ void Sink_Write_Line(Output_Sink& sink, std::string_view text);
 void Sink_End_Line_If_Open_Row(Output_Sink& sink);
 void Sink_Pad_To_Column(Output_Sink& sink, int column);  // blanks until `column` characters are written
 
-// Fortran-style edit descriptors. Each returns the field text, right-justified in w characters, or w
-// asterisks when the value does not fit.
+// Fortran-style edit descriptors. Each returns the field text, right-justified in w characters. A
+// finite value that does not fit its form takes the next form that fits w (fewer decimals, then the
+// exponent form with fewer digits); only when none fits does the field widen. An integer wider than
+// its field widens it. A value that is not finite is written as w asterisks.
 std::string fn_Format_Fixed(double x, int w, int d, char decimal = '.');     // Fw.d
 std::string fn_Format_Exponent(double x, int w, int d, char decimal = '.');  // Ew.d  (0.dddE+xx)
 std::string fn_Format_Integer(long long v, int w);                           // Iw
 // Minimal-width integer text.
 std::string fn_Int_Text(long long v);
-// The real cell of the report: one real in a field of w characters chosen by magnitude.
+// The real cell of the report: one real in a field of w characters chosen by magnitude; a value that
+// does not fit the form of its band takes the next form that fits the cell.
 std::string fn_Format_Real_Value(double x, int w, char decimal = '.');
 
 // Cell writers of the report (Output_Report_File).
@@ -71,7 +74,8 @@ void Set_Unit_Labels(int32_t iunits);
 void Sink_Real_Value(Output_Sink& sink, double x, int w);
 void Sink_Integer(Output_Sink& sink, long long v, int w);
 
-// Plot records: integers in 5 columns, reals as E15.7, then the label from column 120.
+// Plot records: integers in 5 columns, reals as E15.7 (fewer digits where a value needs them to fit),
+// then the label from column 120.
 void Plot_Integer(long long v);
 void Plot_Real(double x);
 void Plot_Text(std::string_view text);

@@ -31,7 +31,7 @@ const Real_Case Real_Cases[] = {
     {-1234567890.0, 12, '.', " -0.1235E+10"},
     {999.5, 12, '.', "  999.500000"},        // B < |x| <= 1000: w - 6 = 6 decimals
     {1000.4, 12, '.', "       1000."},       // 1000 < |x|: no decimals
-    {-1000.0, 12, '.', " ***********"},      // 6 decimals do not fit 11 columns
+    {-1000.0, 12, '.', " -1000.00000"},      // 6 decimals do not fit 11 columns: 5 decimals
     {0.001, 12, '.', "   0.0010000"},        // C <= |x| <= B: w - 5 = 7 decimals
     {0.0011, 12, '.', "    0.001100"},
     {5e-6, 12, '.', "  0.5000E-05"},         // below C: exponent form
@@ -43,7 +43,7 @@ const Real_Case Real_Cases[] = {
     {std::nan(""), 14, '.', "  Not-a-Number"},
     {std::nan(""), 8, '.', "Not-a-Nu"},
     {12.345678, 15, '.', "   12.345678000"},  // w = 15: 9 decimals in a field of 14
-    {std::numeric_limits<double>::infinity(), 12, '.', " ***********"},
+    {std::numeric_limits<double>::infinity(), 12, '.', " ***********"},  // not finite: asterisks
 };
 
 TEST(Write_Real_Value, Bands_Signs_And_Symbols) {
@@ -68,12 +68,12 @@ TEST(Fortran_Formats, Fixed_And_Exponent) {
   EXPECT_EQ(fn_Format_Fixed(3.14159, 8, 3), "   3.142");
   EXPECT_EQ(fn_Format_Fixed(-0.0001, 8, 3), "   0.000");  // rounds to zero: no sign
   EXPECT_EQ(fn_Format_Fixed(0.5, 4, 3), ".500");           // optional leading zero dropped
-  EXPECT_EQ(fn_Format_Fixed(123456.0, 5, 1), "*****");
+  EXPECT_EQ(fn_Format_Fixed(123456.0, 5, 1), "123456.");  // no form fits 5 columns: the field widens
   EXPECT_EQ(fn_Format_Exponent(-1234.5, 15, 7), " -0.1234500E+04");
   EXPECT_EQ(fn_Format_Exponent(0.0, 15, 7), "  0.0000000E+00");
   EXPECT_EQ(fn_Format_Exponent(9.99995, 12, 4), "  0.1000E+02");  // mantissa rounding carries
   EXPECT_EQ(fn_Format_Integer(-42, 5), "  -42");
-  EXPECT_EQ(fn_Format_Integer(123456, 5), "*****");
+  EXPECT_EQ(fn_Format_Integer(123456, 5), "123456");
 }
 
 TEST(Write_Integer_Value, Width_Out_Of_Range_Becomes_Ten) {

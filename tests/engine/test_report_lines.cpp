@@ -139,7 +139,7 @@ const Trimmed_Fixed_Case Trimmed_Fixed_Cases[] = {
     {1234.5, 10, 1, '.', "1234.5"},
     {-0.0001, 8, 3, '.', "0.000"},     // rounds to zero: no sign
     {3.14159, 10, 3, ',', "3,142"},    // the report's decimal symbol
-    {123456.0, 5, 1, '.', "*****"},    // does not fit: the asterisks of the field
+    {123456.0, 5, 1, '.', "123456."},  // no form fits 5 columns: the field widens
     {2.0, 6, 0, '.', "2."},
 };
 
