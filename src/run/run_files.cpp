@@ -16,6 +16,9 @@ namespace tavri {
 
 namespace {
 
+// The job file, by its bare name in the current working directory.
+constexpr const char* Job_File_Name = "NAMES.DAT";
+
 constexpr int32_t Write_Failure_Error = 19;
 constexpr int32_t Same_File_Error = 21;
 constexpr int32_t Unusable_Path_Error = 38;
@@ -137,7 +140,7 @@ void Raise_Write_Failure(const std::vector<std::string>& failures) {
 
 void Read_Job_File() {
   // The job file must be a regular file: a named pipe would hold the run until something wrote to it.
-  Opened_File job = fn_Open_Regular_For_Reading("NAMES.DAT");
+  Opened_File job = fn_Open_Regular_For_Reading(Job_File_Name);
   std::FILE* f = job.f;
   if (!f) {
     Raise_Job_File_Error(2, "Contents of file NAMES.DAT is corrupted.");
@@ -214,8 +217,9 @@ void Open_Run_Files() {
     return;
   }
 
-  // An output that is the input, or another output, would destroy what the run reads or writes:
-  // tested on every pair before any output is opened (and so truncated).
+  // An output that is the input, the job file or another output would destroy what the run reads or
+  // writes, or the job that named it: tested on every pair before any output is opened (and so
+  // truncated).
   const std::array<Written_File, 3> outputs = Written_Files();
   std::string names[3];
   File_Identity ids[4];
@@ -224,7 +228,17 @@ void Open_Run_Files() {
     names[k] = std::string(outputs[k].name->Trimmed());
     ids[k + 1] = fn_File_Identity(names[k].c_str());
   }
+  const File_Identity job = fn_File_Identity(Job_File_Name);
   for (int k = 1; k <= 3; ++k) {
+    if (fn_Same_File(ids[k], job)) {
+      const Written_File& w = outputs[k - 1];
+      Raise_Runtime_Error(Same_File_Error,
+                          {"Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) +
+                               " is the same file as the job file " + Job_File_Name + ".",
+                           "Solution:  Give each output file a name of its own, different from the job file " +
+                               std::string(Job_File_Name) + "."});
+      return;
+    }
     for (int m = 0; m < k; ++m) {
       if (!fn_Same_File(ids[k], ids[m])) continue;
       const Written_File& w = outputs[k - 1];

@@ -14,8 +14,8 @@ void Read_Job_File();
 // Opens the input data file, the report, the plot file and the message file. Raises Runtime Error 18
 // when one of them cannot be opened or is not a file the run may use (the input a regular file, an
 // output a regular file or a character device), Runtime Error 21 when an output is the same file as
-// the input or as another output (tested before any output is opened), and Input Data Error 25 for an
-// empty input data file.
+// the input, the job file NAMES.DAT or another output (tested before any output is opened), and Input
+// Data Error 25 for an empty input data file.
 void Open_Run_Files();
 // Flushes the three written run files; when a write to one of them failed, raises Runtime Error 19
 // (once per run) in the healthy files, and on standard error when the message file is the one that

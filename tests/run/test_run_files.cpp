@@ -138,6 +138,13 @@ const Same_File_Case Same_File_Cases[] = {
      "Problem:  The output report file \"symlink.in\" is the same file as the input data file \"run.in\"."},
     {"two outputs that do not exist yet", "run.out", "run.plot", "sub/../run.out",
      "Problem:  The runtime message file \"sub/../run.out\" is the same file as the output report file \"run.out\"."},
+    // The job file would be overwritten by the run it describes.
+    {"message file is the job file", "run.out", "run.plot", "NAMES.DAT",
+     "Problem:  The runtime message file \"NAMES.DAT\" is the same file as the job file NAMES.DAT."},
+    {"report is the job file by another spelling", "./sub/../NAMES.DAT", "run.plot", "run.msg",
+     "Problem:  The output report file \"./sub/../NAMES.DAT\" is the same file as the job file NAMES.DAT."},
+    {"plot file is the job file", "run.out", "NAMES.DAT", "run.msg",
+     "Problem:  The plot output file \"NAMES.DAT\" is the same file as the job file NAMES.DAT."},
 };
 
 TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_21) {
@@ -149,9 +156,11 @@ TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_2
     fs::create_directory(d.Path() / "sub");
     fs::create_hard_link(d.Path() / "run.in", d.Path() / "link.in");
     fs::create_symlink("run.in", d.Path() / "symlink.in");
-    Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", c.report, c.plot, c.messages));
+    const std::string job = Job_File("run.in", c.report, c.plot, c.messages);
+    Call_Result r = Call_With_Job_File(d.Path(), job);
     EXPECT_EQ(r.code, 221);
     EXPECT_EQ(Read_File(d.Path() / "run.in"), input);  // the input is intact
+    EXPECT_EQ(Read_File(d.Path() / "NAMES.DAT"), job);  // and so is the job file
     // Refused before any output was opened: none was created.
     for (const char* created : {"run.out", "run.plot", "run.msg"}) EXPECT_FALSE(fs::exists(d.Path() / created));
     EXPECT_EQ(Count_Of(r.stderr_text, "**** Runtime Error No. 21 ****"), 1);
