@@ -24,6 +24,15 @@ void Raise_Too_Few_Pile_Increments() {
                            "than 100 increments."});
 }
 
+void Raise_No_Pile_Increments_Line() {
+  Write_Exact_Input_Error(55, Message_Destination::Report_And_Messages,
+                          {"**** Input Data Error No. 55 ****", "",
+                           "Problem:  The OPTIONS block has no line \"NumberPileIncrements\" (the number of",
+                           "          increments of the pile length).", "",
+                           "Solution: Add the line \"NumberPileIncrements\" to the OPTIONS block, followed by a line",
+                           "          with 40 to 500 increments, preferably more than 100 increments."});
+}
+
 void Raise_Unrecognised_Line(std::string_view line) {
   std::string shown(line.substr(0, Input_Line_Length));
   shown.resize(Input_Line_Length, ' ');

@@ -19,8 +19,10 @@ inline constexpr int32_t Input_Error_Out_Of_Range = 88;
 void Write_Exact_Input_Error(int32_t number, Message_Destination where,
                              std::initializer_list<std::string_view> lines);
 
-// Input Data Error 55: fewer than 40 pile increments (read, or none given). The mesh needs 40 to 500.
+// Input Data Error 55: fewer than 40 pile increments read. The mesh needs 40 to 500.
 void Raise_Too_Few_Pile_Increments();
+// Input Data Error 55 for an input without the line "NumberPileIncrements": names the line to add.
+void Raise_No_Pile_Increments_Line();
 
 // Input Error 99: `line` (shown as 256 characters) is not recognised where it stands.
 void Raise_Unrecognised_Line(std::string_view line);

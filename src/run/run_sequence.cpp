@@ -126,11 +126,12 @@ void Run_Standard_Section_Phase() {
 }
 
 // Nodes at equal spacing from the pile head; the tip node sits exactly at the pile length.
-// Raises: Input Data Error 55 when the input gave no number of pile increments (the mesh needs 40 to
-// 500; the options reader checks a number that is given).
+// Raises: Input Data Error 55 when the input gave no number of pile increments, naming the line to add
+// (the mesh needs 40 to 500; the options reader checks a number that is given).
 void Build_Node_Mesh() {
   if (Pile_Geometry.NumberPileIncrements < 40) {
-    Raise_Too_Few_Pile_Increments();
+    if (Pile_Geometry.NumberPileIncrements == 0) Raise_No_Pile_Increments_Line();
+    else Raise_Too_Few_Pile_Increments();
     return;
   }
   Pile_Mesh_Type& m = Pile_Mesh;

@@ -25,6 +25,7 @@ struct Error_Case {
 
 const Error_Case Option_Errors[] = {
     {"options_err55_increments_39.in", 155, "**** Input Data Error No. 55 ****", true, true},
+    {"options_err55_no_increments_line.in", 155, "**** Input Data Error No. 55 ****", true, true},
     {"options_err56_increments_501.in", 156, "**** Input Data Error No. 56 ****", true, true},
     {"options_err81_iterations_29.in", 181, "***** Input Data Error No. 81 *****", true, false},
     {"options_err81_iterations_1001.in", 181, "***** Input Data Error No. 81 *****", true, false},
@@ -70,6 +71,29 @@ TEST(Options_Block, Message_Texts_Are_Exact) {
                                  "***** Input Error No. 99 *****\n\n"
                                  "The following line is unrecognized or is out-of-order\n\n" + shown + "\n\n\n"));
   EXPECT_EQ(r.status, 199);
+}
+
+// Too few increments read and no increments line at all share the number 55; each names its own cause
+// and what to change.
+TEST(Options_Block, Error_55_Names_A_Missing_Increments_Line) {
+  Run_Result missing = Run_File(Data / "options_err55_no_increments_line.in");
+  const std::string missing_text =
+      "**** Input Data Error No. 55 ****\n\n"
+      "Problem:  The OPTIONS block has no line \"NumberPileIncrements\" (the number of\n"
+      "          increments of the pile length).\n\n"
+      "Solution: Add the line \"NumberPileIncrements\" to the OPTIONS block, followed by a line\n"
+      "          with 40 to 500 increments, preferably more than 100 increments.\n";
+  EXPECT_EQ(missing.code, 155);
+  EXPECT_TRUE(Contains(missing.report, missing_text));
+  EXPECT_TRUE(Contains(missing.messages, missing_text));
+  EXPECT_FALSE(Contains(missing.report, "is less than 40"));
+
+  Run_Result few = Run_File(Data / "options_err55_increments_39.in");
+  EXPECT_TRUE(Contains(few.report, "**** Input Data Error No. 55 ****\n\n"
+                                   "Problem:  The number of pile increments is less than 40.\n\n"
+                                   "Solution: Increase the number of pile increments to more than 40, preferably "
+                                   "more than 100 increments.\n"));
+  EXPECT_FALSE(Contains(few.report, "has no line"));
 }
 
 TEST(Options_Block, Range_Limits_Are_Inclusive) {
