@@ -42,6 +42,16 @@ constexpr std::array<std::string_view, 10> No_Buckling_Solution_Lines = {
     "Solution: Please revise the input data for control of pile buckling analyses.",
     ""};
 
+// Warning number of a buckling analysis that ends without an estimate of the buckling capacity.
+constexpr int32_t No_Capacity_Estimate_Warning = 357;
+
+// The trial that ended the series before its last load, and why (trial 0 when no trial ended it).
+struct Series_End {
+  int32_t trial = 0;
+  double thrust = 0.0;
+  Special_Run_Outcome reason = Special_Run_Outcome::Converged;
+};
+
 void Capacity_Warning(std::string_view which) {
   Line("");
   Line("");
@@ -81,8 +91,9 @@ double Second_Head_Value() {
   }
 }
 
-// The trials; false when a called routine stopped the run.
-bool Run_Trials() {
+// The trials; false when a called routine stopped the run. `end` receives the trial that ended the
+// series, if one did.
+bool Run_Trials(Series_End& end) {
   const Buckling_Controls_Type& b = Buckling_Controls;
   Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
   Load_Case_Table_Type& lc = Load_Case_Table;
@@ -92,6 +103,7 @@ bool Run_Trials() {
   r.i_NumBucklingTrials = 0;
   r.i_FirstUnstableTrial = 0;
   r.FirstUnstableThrust = 0.0;
+  end = Series_End{};
   for (int32_t t = 1; t <= n; ++t) {
     // One trial has no step: it runs at the minimum load.
     const double p = n > 1 ? b.BucklingMinLoad + (t - 1) * (b.BucklingMaxLoad - b.BucklingMinLoad) / (n - 1)
@@ -103,13 +115,16 @@ bool Run_Trials() {
     const Special_Run_Outcome outcome = Run_Special_Pile_Solution(head_type, b.BucklingShear, second, p, iteration,
                                                                   damping_counter, Buckling_Run_Settings);
     if (outcome == Special_Run_Outcome::Stopped) return false;
-    if (outcome == Special_Run_Outcome::Unstable) {
-      // Beyond the buckling load: every higher thrust is too, and the fit takes stable trials only.
-      r.i_FirstUnstableTrial = t;
-      r.FirstUnstableThrust = p;
+    if (outcome != Special_Run_Outcome::Converged) {
+      // A trial without a solution ends the series: beyond the buckling load every higher thrust is
+      // too, and a diverging or unsettled solution would not settle at a higher thrust either.
+      end = {t, p, outcome};
+      if (outcome == Special_Run_Outcome::Unstable) {
+        r.i_FirstUnstableTrial = t;
+        r.FirstUnstableThrust = p;
+      }
       break;
     }
-    if (outcome != Special_Run_Outcome::Converged) break;
     if (!(std::fabs(Node_Arrays.YNode[1]) <= Run_Options.MaxDeflectionLimit) ||
         !(std::fabs(Iteration_State.dYmax) < Run_Options.ConvergenceTolerance))
       continue;
@@ -158,15 +173,41 @@ void Write_Trial_Table(int32_t m) {
   }
 }
 
-// The trial at which the series met the buckling load, when it did.
-void Write_Unstable_Trial() {
-  const Buckling_Trial_Results_Type& r = Buckling_Trial_Results;
-  if (r.i_FirstUnstableTrial == 0) return;
+// The trial that ended the series, its thrust and why, when a trial ended it.
+void Write_Series_End(const Series_End& end) {
+  if (end.trial == 0) return;
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Line("");
-  Write_Labelled_Value("The pile is unstable in trial " + fn_Int_Text(r.i_FirstUnstableTrial) + ": an axial thrust of ",
-                       r.FirstUnstableThrust, fn_Unit_Force());
-  Line("exceeds the buckling load of the pile under this pile-head loading. The trials stopped there.");
+  const std::string trial = fn_Int_Text(end.trial);
+  if (end.reason == Special_Run_Outcome::Unstable) {
+    Write_Labelled_Value("The pile is unstable in trial " + trial + ": an axial thrust of ", end.thrust, fn_Unit_Force());
+    Line("exceeds the buckling load of the pile under this pile-head loading. The trials stopped there.");
+    return;
+  }
+  Write_Labelled_Value("The trials stopped at trial " + trial + ", which has no solution: under an axial thrust of ",
+                       end.thrust, fn_Unit_Force());
+  switch (end.reason) {
+    case Special_Run_Outcome::Diverged:
+      Line("the pile-head deflection reached the limiting deflection of " +
+           std::string(fn_Trim(fn_Format_Real_Value(Run_Options.MaxDeflectionLimit, 12, Output_Report_File.decimal))) +
+           " " + std::string(fn_Unit_Length()) + " before the solution converged.");
+      break;
+    case Special_Run_Outcome::Iteration_Limit:
+      Line("the solution did not converge within the limit of " + fn_Int_Text(Run_Options.IterationsLimit) +
+           " iterations.");
+      break;
+    default: Line("the solution gave a pile-head deflection that is not a number."); break;
+  }
+}
+
+// Warning 357: the results give no estimate of the buckling capacity.
+void No_Capacity_Estimate_Warning_Lines() {
+  Line("");
+  Line("WARNING:  No pile buckling capacity is estimated from the trials of the pile ");
+  Line("          buckling analysis. Revise the range of compression loading or the ");
+  Line("          number of trials of the buckling analysis.");
+  Line("");
+  Add_Warning(-No_Capacity_Estimate_Warning);
 }
 
 // Least-squares line Z = a X + b through the first m_fit trials; a, b and R^2 into the results.
@@ -236,8 +277,8 @@ void Write_Results_Heading() {
 }
 
 // No trial was solved: Runtime Error 47, with an empty buckling record for the plot.
-void Raise_No_Buckling_Solution() {
-  Write_Unstable_Trial();
+void Raise_No_Buckling_Solution(const Series_End& end) {
+  Write_Series_End(end);
   for (std::string_view text : No_Buckling_Solution_Lines) Line(text);
   Plot_Integer(0);
   Plot_Real(0.0);
@@ -314,8 +355,9 @@ void Write_Fit_Parameters() {
   Write_Value_Line("R-squared for fitted curve", r.BucklingFitRSquared);
 }
 
-// Capacity from the hyperbola through the first m_fit trials (three or more).
-void Estimate_Capacity_From_Hyperbola(int32_t m_fit) {
+// Capacity from the hyperbola through the first m_fit trials (three or more); false when the hyperbola
+// gives no estimate.
+bool Estimate_Capacity_From_Hyperbola(int32_t m_fit) {
   const double p_last = Buckling_Trial_Results.BucklingThrust[m_fit];
   Fit_Hyperbola(m_fit);
   // A slope a that is not positive means the trials show no approach to buckling: the hyperbola has
@@ -325,6 +367,7 @@ void Estimate_Capacity_From_Hyperbola(int32_t m_fit) {
   Write_Fitted_Capacity(asymptote, p_last);
   Bound_Capacity(asymptote, p_last);
   Write_Fit_Parameters();
+  return asymptote;
 }
 
 // Fewer than three trials on the hyperbola. A line through fewer than three points has no meaning
@@ -372,8 +415,9 @@ void Plot_Buckling_Curve(int32_t m_fit) {
 // Writes: Buckling_Trial_Results, BucklingMinLoad / BucklingMaxLoad (lowered to the capacity),
 //   Load_Case_Table slots 1..n, PrintSummaryOnly (false), the report section "Results of Pile
 //   Buckling Analysis", plot Lines 17a and 18, progress lines.
-// Raises: Warning 356 (loads above the structural capacity); Runtime Error 47 (status 247) when no
-//   trial was solved.
+// Raises: Warning 356 (loads above the structural capacity); Warning 357 when no capacity is
+//   estimated (fewer than three trials on the hyperbola, or a hyperbola without an asymptote above
+//   them); Runtime Error 47 (status 247) when no trial was solved.
 void Compute_Pile_Buckling() {
   if (!Option_Flags.ComputePileBuckling) return;
   Load_Case_Table_Type& lc = Load_Case_Table;
@@ -382,22 +426,25 @@ void Compute_Pile_Buckling() {
   lc.i_NumLoadCases = 20;
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Limit_Loads_To_Capacity();
-  if (!Run_Trials()) return;
+  Series_End end;
+  if (!Run_Trials(end)) return;
 
   Write_Results_Heading();
   const int32_t m = Buckling_Trial_Results.i_NumBucklingTrials;
   if (m == 0) {
-    Raise_No_Buckling_Solution();
+    Raise_No_Buckling_Solution(end);
     lc.i_NumLoadCases = saved_cases;
     return;
   }
   Write_Trial_Table(m);
-  Write_Unstable_Trial();
+  Write_Series_End(end);
   if (Section_1_Computed()) Write_Moment_Ratio(m);
 
   const int32_t m_fit = fn_Trials_On_Hyperbola(m);
-  if (m_fit > 2) Estimate_Capacity_From_Hyperbola(m_fit);
+  bool estimated = false;
+  if (m_fit > 2) estimated = Estimate_Capacity_From_Hyperbola(m_fit);
   else Report_No_Capacity_Estimate(m_fit);
+  if (!estimated) No_Capacity_Estimate_Warning_Lines();
   Line("");
   Write_Notes();
   Plot_Buckling_Curve(m_fit);

@@ -97,6 +97,9 @@ constexpr std::array Warning_Texts = {
             "          analysis exceeds the structural capacity of the pile. The maximum",
             "          compression loading has been reduced to the axial compression",
             "          capacity of the pile.", ""}),
+    W(357, {"WARNING:  No pile buckling capacity is estimated from the trials of the pile",
+            "          buckling analysis. Revise the range of compression loading or the",
+            "          number of trials of the buckling analysis.", ""}),
     W(400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "",
             "This warning message is provided to alert the user that one or more of",
             "LRFD load cases has overloaded the moment capacity of the pile."}),
@@ -196,7 +199,7 @@ constexpr bool Numbers_Ascend() {
   return true;
 }
 static_assert(Numbers_Ascend(), "warning texts are kept in ascending order of their numbers, without repeats");
-static_assert(Warning_Texts.size() == 51);
+static_assert(Warning_Texts.size() == 52);
 
 }  // namespace
 

@@ -78,6 +78,9 @@ TEST(Pile_Buckling, Head_Deflections_And_Fitted_Capacity_Match_The_Beam_On_Elast
   EXPECT_TRUE(Contains(out.plot, "    5"));
   EXPECT_EQ(Load_Case_Table.i_NumLoadCases, 3);
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  // Every trial ran and a capacity was estimated: no trial is named and nothing is warned of.
+  EXPECT_FALSE(Contains(out.report, "The trials stopped"));
+  EXPECT_EQ(Warning_Register.WarningOccurrences[357], 0);
 }
 
 TEST(Pile_Buckling, Loads_Above_The_Structural_Capacity_Are_Lowered_With_Warning_356) {
@@ -194,6 +197,9 @@ TEST(Pile_Buckling, Fewer_Than_Three_Stable_Trials_Give_No_Capacity_Estimate) {
                                          F(largest, 12, largest == 0.0 ? 4 : 0)));
     EXPECT_EQ(out.plot.substr(0, 5), "    " + std::to_string(c.stable));
     EXPECT_EQ(Run_Status.ErrorStatus, 0);
+    // No capacity is estimated: Warning 357, with its lines in the results.
+    EXPECT_EQ(Warning_Register.WarningOccurrences[357], 1);
+    EXPECT_TRUE(Contains(out.report, "\nWARNING:  No pile buckling capacity is estimated from the trials of the pile \n"));
   }
 }
 
@@ -211,6 +217,10 @@ TEST(Pile_Buckling, Trials_Without_An_Approach_To_Buckling_Give_No_Negative_Capa
                                    "positive),\nso it gives no estimate of the buckling capacity.\n"));
   EXPECT_FALSE(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve"));
   EXPECT_TRUE(Contains(run.plot, "   10  0.9000000E+05"));
+  // Every trial ran, yet no capacity is estimated: Warning 357 is the run's outcome.
+  EXPECT_FALSE(Contains(run.report, "The trials stopped"));
+  EXPECT_EQ(run.code, -357);
+  EXPECT_TRUE(Contains(run.report, "\nWARNING:  No pile buckling capacity is estimated from the trials of the pile \n"));
 }
 
 TEST(Special_Analyses, A_Thrust_Beyond_The_Buckling_Load_Gives_No_Result) {

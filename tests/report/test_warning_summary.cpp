@@ -99,7 +99,7 @@ TEST_F(Warning_Summary, Decimal_Comma_Leaves_The_Texts_Alone) {
 // Every warning number that the engine records has a text in the summary.
 TEST(Warning_Texts, Every_Recorded_Warning_Has_A_Text) {
   const int32_t recorded[] = {302,  3020, 303,  3030, 305,  355,  308,  316,  317,  3071, 3072, 3073, 3074,
-                              330,  331,  354,  356,  400,  3041, 3042, 3051, 3052, 3053, 3054, 3061, 3062,
+                              330,  331,  354,  356,  357,  400,  3041, 3042, 3051, 3052, 3053, 3054, 3061, 3062,
                               3063, 3064, 3261, 3262, 3263, 3264};
   for (int32_t n : recorded) {
     SCOPED_TRACE(n);
@@ -107,7 +107,7 @@ TEST(Warning_Texts, Every_Recorded_Warning_Has_A_Text) {
     ASSERT_GT(k, 0);
     EXPECT_GT(fn_Warning_Text(k).Line_Count, 0);
   }
-  EXPECT_EQ(fn_Number_Of_Warning_Texts(), 51);
+  EXPECT_EQ(fn_Number_Of_Warning_Texts(), 52);
   EXPECT_EQ(fn_Warning_Text_Index(301), 0);
 }
 
