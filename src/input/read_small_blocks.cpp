@@ -144,7 +144,7 @@ void Read_Tip_Moment() {
 
 // "SIDE RESISTANCE": N; N lines "n, depth, unit side resistance".
 // Writes: Side_Resistance_Table, depths in inches in a US customary run (the file gives feet).
-// Raises: 88 for N above 52.
+// Raises: 88 for N above 52; 24 for a negative unit side resistance.
 void Read_Side_Resistance() {
   Side_Resistance_Table_Type& t = Side_Resistance_Table;
   int32_t n = 0;
@@ -153,9 +153,22 @@ void Read_Side_Resistance() {
   t.NumSideResistancePoints = n;
   if (n >= 1) {
     Progress("Reading Side Resistance Data");
-    if (!Read_Point_Lines(n, t.SideResistanceDepth, t.SideResistance,
-                          "a side resistance point (number, depth, unit side resistance)"))
-      return;
+    for (int32_t i = 1; i <= n; ++i) {
+      int32_t number = 0;
+      double depth = 0.0, resistance = 0.0;
+      if (!Read_Values({number, depth, resistance}, "a side resistance point (number, depth, unit side resistance)"))
+        return;
+      // The unit side resistance is a shear stress the soil can take along the shaft; a negative one
+      // would turn the side-resistance couple against the pile's rotation.
+      if (resistance < 0.0) {
+        Raise_Value_Domain_Error(Input_Error_Negative_Soil_Value, "unit side resistance", resistance,
+                                 fn_Input_Unit("psi", "kPa"),
+                                 "of point " + fn_Int_Text(i) + " of the SIDE RESISTANCE block", "must not be negative");
+        return;
+      }
+      t.SideResistanceDepth[i] = depth;
+      t.SideResistance[i] = resistance;
+    }
   }
   if (Run_Options.IUNITS == i_Units_USCS)
     for (int32_t i = 1; i <= n; ++i) t.SideResistanceDepth[i] *= 12.0;
