@@ -19,7 +19,7 @@ inline constexpr int32_t Input_Error_Negative_Soil_Value = 24;   // blow count, 
 inline constexpr int32_t Input_Error_Negative_Subgrade_k = 26;   // subgrade modulus k of a soil layer
 inline constexpr int32_t Input_Error_Negative_Strain = 57;       // eps50 and the J factor
 inline constexpr int32_t Input_Error_GSI = 58;                   // geological strength index
-inline constexpr int32_t Input_Error_Negative_User_PY = 59;      // resistance of a user-input p-y curve
+inline constexpr int32_t Input_Error_Negative_Resistance = 59;   // user p-y, tip shear, tip moment curves
 inline constexpr int32_t Input_Error_Rotational_Stiffness = 61;  // pile-head rotational restraint
 inline constexpr int32_t Input_Error_Special_Control = 64;       // special-analysis control value
 

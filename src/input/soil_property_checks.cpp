@@ -287,7 +287,7 @@ bool fn_Soil_Property_Line_Accepted(std::string_view name, int32_t a, int32_t ro
 
 bool fn_User_PY_Resistance_Accepted(double p, int32_t a, int32_t point, bool top) {
   if (p >= 0.0) return true;
-  return Raise_Value_Domain_Error(Input_Error_Negative_User_PY, "soil resistance p of point " + fn_Int_Text(point), p,
+  return Raise_Value_Domain_Error(Input_Error_Negative_Resistance, "soil resistance p of point " + fn_Int_Text(point), p,
                                   fn_Input_Unit("lb/in", "kN/m"), fn_Place("User p-y", a, top),
                                   "must not be negative");
 }

@@ -1,6 +1,6 @@
 // Values of the load, option and control blocks held to their physical domain when read: a rotational
 // restraint cannot be negative, a stiffness series needs a displacement, the soil's side resistance
-// cannot be negative, the report prints every n-th node with n at least 1, and a convergence
+// and the tip shear and tip moment curves cannot be negative, the report prints every n-th node with n at least 1, and a convergence
 // tolerance must be one an iteration can meet whatever the order of the option lines. Signed loads,
 // flags and values a block does not use stay as they are.
 #include <gtest/gtest.h>
@@ -46,6 +46,12 @@ const Domain_Case Cases[] = {
     {"side resistance below zero", "SIDE RESISTANCE\n3\n1 0 0\n2 10 -2\n3 80 5\n", 124,
      "The unit side resistance = -2 psi of point 2 of the SIDE RESISTANCE block must not be negative."},
     {"side resistance of zero", "SIDE RESISTANCE\n2\n1 0 0\n2 80 5\n", 0, ""},
+    {"tip shear curve with a negative shear", "TIP SHEAR\n2\n1 0 0\n2 1 -5000\n", 159,
+     "The tip shear force = -5000 lbs of point 2 of the TIP SHEAR block must not be negative."},
+    {"tip moment curve with a negative moment", "OPTIONS\nUnits SI\nEND OPTIONS\nTIP MOMENT\n2\n1 0 0\n2 0.01 -100\n",
+     159, "The tip moment = -100 kN-m of point 2 of the TIP MOMENT block must not be negative."},
+    {"tip curves starting at the origin", "TIP SHEAR\n2\n1 0 0\n2 1 5000\nTIP MOMENT\n2\n1 0 0\n2 0.01 1e5\n", 0,
+     ""},
     {"printing increment of 0", "OPTIONS\nPrintSummaryOnly NO\n0\nEND OPTIONS\n", 188,
      "The printing increment of the OPTIONS block = 0 must be 1 or more."},
     {"printing increment below 0", "OPTIONS\nPrintSummaryOnly NO\n-3\nEND OPTIONS\n", 188, ""},
