@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/output.h"
+#include "engine/state/options.h"
 #include "input/input_cursor.h"
 
 namespace tavri {
@@ -46,6 +47,26 @@ bool fn_Input_Value_Within(int32_t n, int32_t lo, int32_t hi, std::string_view w
   Raise_Input_Line_Error(Input_Error_Out_Of_Range, "The " + std::string(what) + " = " + fn_Int_Text(n) +
                                                        " lies outside the valid range of " + fn_Int_Text(lo) +
                                                        " to " + fn_Int_Text(hi) + ".");
+  return false;
+}
+
+bool fn_Input_Value_At_Least(int32_t n, int32_t lo, std::string_view what) {
+  if (n >= lo) return true;
+  Raise_Input_Line_Error(Input_Error_Out_Of_Range, "The " + std::string(what) + " = " + fn_Int_Text(n) +
+                                                       " must be " + fn_Int_Text(lo) + " or more.");
+  return false;
+}
+
+std::string_view fn_Input_Unit(std::string_view us, std::string_view si) {
+  return Run_Options.IUNITS == i_Units_SI ? si : us;
+}
+
+bool Raise_Value_Domain_Error(int32_t number, std::string_view what, double value, std::string_view unit,
+                              std::string_view place, std::string_view rule) {
+  std::string problem = "The " + std::string(what) + " = " + fn_Value_Text(value);
+  if (!unit.empty()) problem += " " + std::string(unit);
+  problem += " " + std::string(place) + " " + std::string(rule) + ".";
+  Raise_Input_Line_Error(number, problem);
   return false;
 }
 

@@ -14,6 +14,15 @@ namespace tavri {
 // tables hold or that the value may take.
 inline constexpr int32_t Input_Error_Out_Of_Range = 88;
 
+// Input Data Errors of values outside their physical domain that no earlier number covers.
+inline constexpr int32_t Input_Error_Negative_Soil_Value = 24;   // blow count, Sr, qc, field test, side resistance
+inline constexpr int32_t Input_Error_Negative_Subgrade_k = 26;   // subgrade modulus k of a soil layer
+inline constexpr int32_t Input_Error_Negative_Strain = 57;       // eps50 and the J factor
+inline constexpr int32_t Input_Error_GSI = 58;                   // geological strength index
+inline constexpr int32_t Input_Error_Negative_Resistance = 59;   // user p-y, tip shear, tip moment curves
+inline constexpr int32_t Input_Error_Rotational_Stiffness = 61;  // pile-head rotational restraint
+inline constexpr int32_t Input_Error_Special_Control = 64;       // special-analysis control value
+
 // Writes the lines of an input error message exactly as given (frame included) to the destinations,
 // then sets status 100 + n through Set_Error_Status with the identifier "INP000nn".
 void Write_Exact_Input_Error(int32_t number, Message_Destination where,
@@ -33,5 +42,19 @@ void Raise_Unrecognised_Line(std::string_view line);
 
 // A value read from the input, in its shortest exact form, for the problem line of a message.
 [[nodiscard]] std::string fn_Value_Text(double x);
+
+// The unit text of a value as the input file gives it: `us` in a US customary run, `si` in an SI run
+// (before any "Units" line the US customary text).
+[[nodiscard]] std::string_view fn_Input_Unit(std::string_view us, std::string_view si);
+
+// Refuses a value read outside its physical domain with Input Data Error `number`, under the line
+// that holds it: "The <what> = <value> <unit> <place> <rule>." (`place` names the block and the
+// layer, case or point; `rule` states the domain, as "must not be negative"). Returns false.
+bool Raise_Value_Domain_Error(int32_t number, std::string_view what, double value, std::string_view unit,
+                              std::string_view place, std::string_view rule);
+
+// True when n >= lo. Otherwise raises Input Data Error 88 naming `what`, the value read and the
+// lowest value allowed, with the current line of the file, and returns false.
+[[nodiscard]] bool fn_Input_Value_At_Least(int32_t n, int32_t lo, std::string_view what);
 
 }  // namespace tavri

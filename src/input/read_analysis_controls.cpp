@@ -37,7 +37,8 @@ bool fn_Count_Accepted(int32_t n, std::string_view problem_head, std::string_vie
 
 }  // namespace
 
-// Reads: nothing. Writes: Stiffness_Matrix_Controls (the maxima only with method 2). Raises: 88.
+// Reads: nothing. Writes: Stiffness_Matrix_Controls (the maxima only with method 2).
+// Raises: 88 (points above 101); 64 for a largest displacement or rotation of 0 (method 2).
 void Read_Foundation_Stiffness() {
   Stiffness_Matrix_Controls_Type& k = Stiffness_Matrix_Controls;
   int32_t method = 0, points = 0, distribution = 0;
@@ -51,8 +52,21 @@ void Read_Foundation_Stiffness() {
   if (!Read_Values({distribution}, "the distribution of the stiffness matrix points")) return;
   k.i_KmatrixDistribution = distribution;
   if (method == 2) {
+    // The user maxima scale every run of the series: a maximum of 0 gives runs without head
+    // displacement or rotation, whose stiffness (reaction over displacement) is undefined.
+    const std::string_view place = "of the FOUNDATION STIFFNESS block";
     if (!Read_Values({k.KmatrixMaxDisplacement}, "the largest pile-head displacement")) return;
+    if (k.KmatrixMaxDisplacement == 0.0) {
+      Raise_Value_Domain_Error(Input_Error_Special_Control, "largest pile-head displacement", 0.0,
+                               fn_Input_Unit("in", "m"), place, "must not be zero");
+      return;
+    }
     if (!Read_Values({k.KmatrixMaxRotation}, "the largest pile-head rotation")) return;
+    if (k.KmatrixMaxRotation == 0.0) {
+      Raise_Value_Domain_Error(Input_Error_Special_Control, "largest pile-head rotation", 0.0, "radians", place,
+                               "must not be zero");
+      return;
+    }
   }
 }
 
@@ -78,7 +92,8 @@ void Read_Pushover_Controls() {
   Read_Values({p.PushoverAxialThrust}, "the pushover axial thrust");
 }
 
-// Reads: ComputePileBuckling. Writes: Buckling_Controls. Raises: 88.
+// Reads: ComputePileBuckling. Writes: Buckling_Controls.
+// Raises: 88 (loads above 101); 61 for a negative rotational stiffness under head condition 2.
 void Read_Buckling_Controls() {
   if (!Option_Flags.ComputePileBuckling) return;
   Buckling_Controls_Type& b = Buckling_Controls;
@@ -91,6 +106,14 @@ void Read_Buckling_Controls() {
   if (!Read_Values({b.BucklingMoment}, "the buckling pile-head moment")) return;
   if (!Read_Values({b.BucklingSlope}, "the buckling pile-head slope")) return;
   if (!Read_Values({b.BucklingRotStiffness}, "the buckling pile-head rotational stiffness")) return;
+  // Under head condition 2 the value is the rotational spring of the head; a negative spring drives
+  // the rotation instead of restraining it.
+  if (b.i_BucklingFixity == 2 && b.BucklingRotStiffness < 0.0) {
+    Raise_Value_Domain_Error(Input_Error_Rotational_Stiffness, "pile-head rotational stiffness",
+                             b.BucklingRotStiffness, fn_Input_Unit("in-lbs/rad", "kN-m/rad"),
+                             "of the DATA PILE BUCKLING ANALYSIS block", "must not be negative");
+    return;
+  }
   if (!Read_Values({b.BucklingMinLoad}, "the smallest buckling load")) return;
   Read_Values({b.BucklingMaxLoad}, "the largest buckling load");
 }

@@ -17,6 +17,7 @@
 
 #include "engine/output.h"
 #include "engine/state/loads.h"
+#include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/status.h"
 #include "input/input.h"
@@ -84,7 +85,8 @@ bool Read_Soil_Movement_Profile(int32_t p) {
 
 // Reads: UseDistributedLoadingONE/ALL, IUNITS.
 // Writes: Load_Case_Table (cases 1..N), Distributed_Load_Profiles.
-// Raises: 88 for more than 100 cases, a load type outside 1..5 or more than 50 profile points.
+// Raises: 88 for more than 100 cases, a load type outside 1..5 or more than 50 profile points; 61 for
+//   a negative rotational stiffness of a type 3 pile head.
 void Read_Pile_Head_Loading() {
   Sink_Write_Line(Runtime_Message_File, "Reading pile head loading data");
   Load_Case_Table_Type& lc = Load_Case_Table;
@@ -99,6 +101,14 @@ void Read_Pile_Head_Loading() {
                      "a load case line (number, type, value 1, value 2, axial thrust, two flags)"))
       return;
     if (!fn_Input_Value_Within(type, 1, 5, "pile-head load type")) return;
+    // The second value of a shear and rotational stiffness head (type 3) is a rotational spring: a
+    // negative one would drive the head rotation instead of restraining it.
+    if (type == i_Head_Shear_Rot_Stiffness && c2 < 0.0) {
+      Raise_Value_Domain_Error(Input_Error_Rotational_Stiffness, "pile-head rotational stiffness", c2,
+                               fn_Input_Unit("in-lbs/rad", "kN-m/rad"),
+                               "of load case " + fn_Int_Text(j) + " of the LOADING block", "must not be negative");
+      return;
+    }
     lc.i_LoadType[j] = type;
     lc.LoadCondition1[j] = c1;
     lc.LoadCondition2[j] = c2;

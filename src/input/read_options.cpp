@@ -67,8 +67,29 @@ void Read_Max_Deflection_Limit() {
   }
 }
 
+// Smallest convergence tolerance of each unit system: 1e-20 inches, 2.54e-22 metres.
+constexpr double Tolerance_Floor_Inches = 1e-20;
+constexpr double Tolerance_Floor_Metres = 2.54e-22;
+
+// Input Data Error 65 (US customary) or 67 (SI): a convergence tolerance below the floor.
+void Raise_Tolerance_Too_Small(bool us) {
+  constexpr auto both = Message_Destination::Report_And_Messages;
+  if (us) {
+    Write_Exact_Input_Error(65, both,
+                            {"", "**** Input Data Error No. 65 ****", "",
+                             "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+                             "The recommended value for convergence tolerance is 0.00001 inches.", ""});
+  } else {
+    Write_Exact_Input_Error(67, both,
+                            {"", "**** Input Data Error No. 67 ****", "",
+                             "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+                             "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
+  }
+}
+
 // The tolerance limits follow the unit system in force when the value is read: 1e-20 to 0.1 inches,
-// 2.54e-22 to 0.00254 metres. Without a unit system yet there is no check.
+// 2.54e-22 to 0.00254 metres. Without a unit system yet there is no check here; the floor is then
+// applied once the whole input has named its units (Check_Required_Options).
 void Read_Convergence_Tolerance() {
   double x = 0.0;
   if (!Read_Values({x}, "the convergence tolerance")) return;
@@ -76,11 +97,8 @@ void Read_Convergence_Tolerance() {
   R().ConvergenceTolerance = x;
   constexpr auto both = Message_Destination::Report_And_Messages;
   if (R().IUNITS == i_Units_USCS) {
-    if (x < 1e-20) {
-      Write_Exact_Input_Error(65, both,
-                              {"", "**** Input Data Error No. 65 ****", "",
-                               "Input value for convergence tolerance is too small (less than 1E-10 inches).",
-                               "The recommended value for convergence tolerance is 0.00001 inches.", ""});
+    if (x < Tolerance_Floor_Inches) {
+      Raise_Tolerance_Too_Small(true);
     } else if (x > 0.1) {
       Write_Exact_Input_Error(66, both,
                               {"", "**** Input Data Error No. 66 ****", "",
@@ -88,11 +106,8 @@ void Read_Convergence_Tolerance() {
                                "The recommended value for convergence tolerance is 0.00001 inches.", ""});
     }
   } else if (R().IUNITS == i_Units_SI) {
-    if (x < 2.54e-22) {
-      Write_Exact_Input_Error(67, both,
-                              {"", "**** Input Data Error No. 67 ****", "",
-                               "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-                               "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
+    if (x < Tolerance_Floor_Metres) {
+      Raise_Tolerance_Too_Small(false);
     } else if (x > 0.00254) {
       Write_Exact_Input_Error(68, both,
                               {"", "**** Input Data Error No. 68 ****", "",
@@ -100,6 +115,15 @@ void Read_Convergence_Tolerance() {
                                "The recommended value for convergence tolerance is 2.54E-7 meters.", ""});
     }
   }
+}
+
+// Printing increment of the nodal result tables: every n-th node, n at least 1 (the soil springs of
+// the table are spread over n node spacings, so 0 or less would print zero or negative springs).
+void Read_Print_Increment() {
+  int32_t n = 0;
+  if (!Read_Values({n}, "the printing increment")) return;
+  R().PrintIncrement = n;
+  if (!fn_Input_Value_At_Least(n, 1, "printing increment of the OPTIONS block")) return;
 }
 
 // Design code of the interaction diagram: the first word of the next line, 11 characters.
@@ -225,8 +249,7 @@ constexpr std::array Option_Table = {
                  [] {
                    F().PrintSummaryOnly = false;
                    F().b_PrintFullReport = true;
-                   int32_t n = 0;
-                   if (Read_Values({n}, "the printing increment")) R().PrintIncrement = n;
+                   Read_Print_Increment();
                  }},
     Option_Entry{"PrintNarrowReport YES", [] { F().PrintNarrowReport = true; }},
     Option_Entry{"PrintNarrowReport NO", [] { F().PrintNarrowReport = false; }},
@@ -242,8 +265,9 @@ constexpr std::array Option_Table = {
 // the iteration controls in every run that analyses load cases (all but the bending-properties run).
 // Reads: Options_Named, Run_Options (IUNITS, i_Analysis_Type).
 // Raises: Input Data Errors 76 (no "Units" line), 81 (no "IterationsLimit"), 75 (no
-//   "MaxDeflectionLimit"), 65 or 67 (no "ConvergenceTolerance", US customary or SI): the numbers under
-//   which the reader refuses a unit system or value that is missing or zero.
+//   "MaxDeflectionLimit"), 65 or 67 (no "ConvergenceTolerance", US customary or SI, or one below the
+//   floor of the unit system, read before the "Units" line): the numbers under which the reader
+//   refuses a unit system or value that is missing or zero.
 void Check_Required_Options() {
   const Options_Named_Type& named = Options_Named;
   if (!named.b_Units) {
@@ -273,13 +297,18 @@ void Check_Required_Options() {
                        us ? "          with the tolerance. The recommended value is 0.00001 inches."
                           : "          with the tolerance. The recommended value is 2.54E-7 meters.",
                        ""});
+  } else if (R().ConvergenceTolerance < (us ? Tolerance_Floor_Inches : Tolerance_Floor_Metres)) {
+    // A tolerance read before the "Units" line had no limits to meet; zero or a negative tolerance
+    // could never be met by an iteration.
+    Raise_Tolerance_Too_Small(us);
   }
 }
 
 // Reads the OPTIONS block up to "END OPTIONS".
 // Reads: IUNITS in force (for the tolerance check).
 // Writes: Run_Options, Option_Flags, NumberPileIncrements (Pile_Geometry), NumPYModifierPoints, PYOutputMode, ExtendPYCurvesMaximumDisp.
-// Raises: Input Data Errors 55, 56, 65-68, 75, 81, Input Error 99 (design code), 90-92 (cursor).
+// Raises: Input Data Errors 55, 56, 65-68, 75, 81, 88 (printing increment below 1), Input Error 99
+//   (design code), 90-92 (cursor).
 void Read_Analysis_Options() {
   Sink_Write_Line(Runtime_Message_File, "Reading analysis options");
   PY_Output_Depth_Table.ExtendPYCurvesMaximumDisp = 0;

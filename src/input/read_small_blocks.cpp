@@ -34,13 +34,25 @@ constexpr int32_t Input_Error_P_Multiplier = 38;
 
 void Progress(std::string_view line) { Sink_Write_Line(Runtime_Message_File, line); }
 
-// Reads `count` point lines "n, a, b" into a(1..count), b(1..count).
+// What a curve's ordinate is and the error that refuses a negative one.
+struct Ordinate_Rule {
+  int32_t error;
+  std::string_view what, us_unit, si_unit, block;
+};
+
+// Reads `count` point lines "n, a, b" into a(1..count), b(1..count). The ordinates b are soil
+// resistances (a tip shear or tip moment opposing the tip's movement, a unit side resistance along
+// the shaft): a negative one is refused on its line, as it would push the pile along its movement.
 template <typename Table>
-bool Read_Point_Lines(int32_t count, Table& a, Table& b, std::string_view what) {
+bool Read_Resistance_Points(int32_t count, Table& a, Table& b, std::string_view what, const Ordinate_Rule& rule) {
   for (int32_t i = 1; i <= count; ++i) {
     int32_t number = 0;
     double x = 0.0, y = 0.0;
     if (!Read_Values({number, x, y}, what)) return false;
+    if (y < 0.0)
+      return Raise_Value_Domain_Error(rule.error, rule.what, y, fn_Input_Unit(rule.us_unit, rule.si_unit),
+                                      "of point " + fn_Int_Text(i) + " of the " + std::string(rule.block) + " block",
+                                      "must not be negative");
     a[i] = x;
     b[i] = y;
   }
@@ -117,7 +129,7 @@ void Read_Axial_Thrust_Loading() {
 }
 
 // "TIP SHEAR": N; N lines "n, displacement, shear".
-// Writes: Tip_Shear_Curve. Raises: 88 for N above 52.
+// Writes: Tip_Shear_Curve. Raises: 88 for N above 52; 59 for a negative shear.
 void Read_Tip_Shear() {
   int32_t n = 0;
   if (!Read_Values({n}, "the number of tip shear points")) return;
@@ -125,12 +137,13 @@ void Read_Tip_Shear() {
   Tip_Shear_Curve.NumTipShearPoints = n;
   if (n < 1) return;
   Progress("Reading tip shear data");
-  Read_Point_Lines(n, Tip_Shear_Curve.TipShearCurveY, Tip_Shear_Curve.TipShearCurveV,
-                   "a tip shear point (number, displacement, shear)");
+  Read_Resistance_Points(n, Tip_Shear_Curve.TipShearCurveY, Tip_Shear_Curve.TipShearCurveV,
+                         "a tip shear point (number, displacement, shear)",
+                         {Input_Error_Negative_Resistance, "tip shear force", "lbs", "kN", "TIP SHEAR"});
 }
 
 // "TIP MOMENT": N; N lines "n, rotation, moment".
-// Writes: Tip_Moment_Curve. Raises: 88 for N above 52.
+// Writes: Tip_Moment_Curve. Raises: 88 for N above 52; 59 for a negative moment.
 void Read_Tip_Moment() {
   int32_t n = 0;
   if (!Read_Values({n}, "the number of tip moment points")) return;
@@ -138,13 +151,14 @@ void Read_Tip_Moment() {
   Tip_Moment_Curve.NumTipMomentPoints = n;
   if (n < 1) return;
   Progress("Reading tip moment data");
-  Read_Point_Lines(n, Tip_Moment_Curve.TipMomentCurveRot, Tip_Moment_Curve.TipMomentCurveM,
-                   "a tip moment point (number, rotation, moment)");
+  Read_Resistance_Points(n, Tip_Moment_Curve.TipMomentCurveRot, Tip_Moment_Curve.TipMomentCurveM,
+                         "a tip moment point (number, rotation, moment)",
+                         {Input_Error_Negative_Resistance, "tip moment", "in-lbs", "kN-m", "TIP MOMENT"});
 }
 
 // "SIDE RESISTANCE": N; N lines "n, depth, unit side resistance".
 // Writes: Side_Resistance_Table, depths in inches in a US customary run (the file gives feet).
-// Raises: 88 for N above 52.
+// Raises: 88 for N above 52; 24 for a negative unit side resistance.
 void Read_Side_Resistance() {
   Side_Resistance_Table_Type& t = Side_Resistance_Table;
   int32_t n = 0;
@@ -153,8 +167,9 @@ void Read_Side_Resistance() {
   t.NumSideResistancePoints = n;
   if (n >= 1) {
     Progress("Reading Side Resistance Data");
-    if (!Read_Point_Lines(n, t.SideResistanceDepth, t.SideResistance,
-                          "a side resistance point (number, depth, unit side resistance)"))
+    if (!Read_Resistance_Points(n, t.SideResistanceDepth, t.SideResistance,
+                                "a side resistance point (number, depth, unit side resistance)",
+                                {Input_Error_Negative_Soil_Value, "unit side resistance", "psi", "kPa", "SIDE RESISTANCE"}))
       return;
   }
   if (Run_Options.IUNITS == i_Units_USCS)

@@ -24,6 +24,7 @@
 //
 // Every layer takes two rows of the property profile (row 2a-1 its top, row 2a its bottom); a criterion
 // writes only its own columns. Values keep the input's units (converted later in one pass).
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -35,14 +36,20 @@
 #include "input/input.h"
 #include "input/input_cursor.h"
 #include "input/input_errors.h"
+#include "input/soil_property_checks.h"
 
 namespace tavri {
 
 namespace {
 
-// Reads the n point lines of the user-input p-y curve of profile row `row`.
-// Raises: Input Data Error 88 for deflections that do not start at or above zero and increase.
-bool Read_User_Curve_Points(int32_t row, int32_t n) {
+// Largest difference, in the units of the file, between the top of a layer and the bottom of the layer
+// above it that still counts as one interface depth.
+constexpr double Layer_Interface_Tolerance = 1e-6;
+
+// Reads the n point lines of the user-input p-y curve of profile row `row` (layer a, its top or bottom).
+// Raises: Input Data Error 88 for deflections that do not start at or above zero and increase, 59
+//   for a negative soil resistance.
+bool Read_User_Curve_Points(int32_t row, int32_t n, int32_t a, bool top) {
   User_PY_Curve_Table_Type& u = User_PY_Curve_Table;
   for (int32_t i = 1; i <= n; ++i) {
     double y = 0.0, p = 0.0;
@@ -55,6 +62,7 @@ bool Read_User_Curve_Points(int32_t row, int32_t n) {
                              "from point to point.");
       return false;
     }
+    if (!fn_User_PY_Resistance_Accepted(p, a, i, top)) return false;
     u.UserPYy(row, i) = y;
     u.UserPYp(row, i) = p;
   }
@@ -104,72 +112,9 @@ bool Read_Property_Line(std::string_view name, int32_t a, int32_t row, bool top)
     if (!fn_Input_Value_Within(n, 2, Max_User_PY_Points, "number of points of a user-input p-y curve"))
       return false;
     u.NumUserPYPoints[row] = n;
-    return Read_User_Curve_Points(row, n);
+    return Read_User_Curve_Points(row, n, a, top);
   }
   return true;  // "Frz Soil": no property lines
-}
-
-// Input Data Errors 32-36: soil data that would leave a layer without resistance, make its curve
-// undefined or turn its resistance against the pile.
-constexpr int32_t Input_Error_Piedmont_Test_Code = 32;
-constexpr int32_t Input_Error_Weak_Rock_Modulus = 33;
-constexpr int32_t Input_Error_Vuggy_Limestone_Strength = 34;
-constexpr int32_t Input_Error_Massive_Rock_Strength = 35;
-constexpr int32_t Input_Error_Negative_Subgrade_Modulus = 36;
-
-// Refuses, on the property line just read into row `row` of layer a, a value that the layer's
-// criterion cannot use: a field test the Piedmont correlations do not know (the initial modulus
-// would be 0), a weak-rock initial modulus Eir of 0 or less (no initial line, or one of negative
-// slope), a vuggy-limestone or massive-rock compressive strength of 0 or less (no resistance, or a
-// division by the strength), and a negative elastic subgrade modulus (a spring pushing the pile
-// along its load). A subgrade modulus of 0 stays valid: it removes the layer's resistance on purpose.
-bool Property_Line_Accepted(std::string_view name, int32_t a, int32_t row, bool top) {
-  const Soil_Property_Profile_Type& s = Soil_Property_Profile;
-  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
-  const std::string where = std::string(top ? " at the top of " : " at the bottom of ");
-  const std::string layer = " layer " + fn_Int_Text(a);
-  if (name == "Piedmont" && top) {
-    // The layer's test is the one named on its top line.
-    const int32_t code = s.FieldTestCode[row];
-    if (code >= 1 && code <= 4) return true;
-    Raise_Input_Line_Error(Input_Error_Piedmont_Test_Code,
-                           "The field test code " + fn_Int_Text(code) + " of Piedmont residual soil" + layer +
-                               " names no test: use 1 (SPT), 2 (CPT), 3 (dilatometer) or 4 (pressuremeter).");
-    return false;
-  }
-  if (name == "WeakRock") {
-    const double eir = top ? l.kLayerTop[a] : l.kLayerBottom[a];
-    if (eir > 0.0) return true;
-    Raise_Input_Line_Error(Input_Error_Weak_Rock_Modulus, "The initial rock modulus Eir = " + fn_Value_Text(eir) +
-                                                              where + "weak rock" + layer +
-                                                              " must be greater than zero.");
-    return false;
-  }
-  if (name == "Vuggy LS") {
-    const double qu = s.Cohesion[row];
-    if (qu > 0.0) return true;
-    Raise_Input_Line_Error(Input_Error_Vuggy_Limestone_Strength,
-                           "The uniaxial compressive strength qu = " + fn_Value_Text(qu) + where + "vuggy limestone" +
-                               layer + " must be greater than zero.");
-    return false;
-  }
-  if (name == "MassRock") {
-    const double qu = s.HBqu[row];
-    if (qu > 0.0) return true;
-    Raise_Input_Line_Error(Input_Error_Massive_Rock_Strength,
-                           "The uniaxial compressive strength qu = " + fn_Value_Text(qu) + where + "massive rock" +
-                               layer + " must be greater than zero.");
-    return false;
-  }
-  if (name == "Elast SG") {
-    const double es = s.ElasticSubgradeModulus[row];
-    if (es >= 0.0) return true;
-    Raise_Input_Line_Error(Input_Error_Negative_Subgrade_Modulus,
-                           "The elastic subgrade modulus = " + fn_Value_Text(es) + where + "elastic subgrade" + layer +
-                               " must not be negative.");
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -180,10 +125,9 @@ bool Property_Line_Accepted(std::string_view name, int32_t a, int32_t row, bool 
 //   the layers read), User_PY_Curve_Table, Pile_Geometry.XGroundSurface (the top of layer 1).
 // Raises: Input Data Errors 90-92 (reading); 88 for more than 40 layers, a criterion code that names no
 //   criterion (outside 1..18), a user-input p-y curve with fewer than 2 or more than 50 points, or one
-//   whose deflections do not start at or above zero and increase, and for a layer bottom above the top
-//   of the first layer or above the bottom of the layer before; 32 for a Piedmont field test code
-//   outside 1..4, 33 for a weak-rock Eir of 0 or less, 34 and 35 for a vuggy-limestone or massive-rock
-//   compressive strength of 0 or less, 36 for a negative elastic subgrade modulus.
+//   whose deflections do not start at or above zero and increase, a layer top that does not meet the
+//   bottom of the layer above and a layer bottom not below its top; 59 for a negative resistance of a
+//   user-input curve; the domain errors of the property values (fn_Soil_Property_Line_Accepted).
 void Read_Soil_Layers() {
   Sink_Write_Line(Runtime_Message_File, "Reading soil layering data");
   Soil_Layer_Table_Type& l = Soil_Layer_Table;
@@ -205,22 +149,32 @@ void Read_Soil_Layers() {
     if (!fn_Input_Value_Within(code, 1, static_cast<int32_t>(PY_Criterion_Code::FrzSoil),
                                "p-y criterion code of a soil layer"))
       return;
-    // Layers follow each other downwards (the echo joins each top to the bottom above): a bottom above
-    // the top of the first layer or above the bottom of the layer before would make a layer of negative
-    // thickness, which no interface rule can place.
-    const double floor_depth = a == 1 ? top : l.XLayerBottom[a - 1];
-    if (!(bottom >= floor_depth)) {
+    // Layers follow each other downwards without gap or overlap, each with a thickness: the profile
+    // rows of an interface must lie at one depth for the interface rules to find them, and a layer
+    // of no thickness has no line to interpolate on.
+    const std::string_view ft = fn_Input_Unit("ft", "m");
+    if (a > 1 && std::fabs(top - l.XLayerBottom[a - 1]) > Layer_Interface_Tolerance) {
       Raise_Input_Line_Error(Input_Error_Out_Of_Range,
-                             "The bottom of soil layer " + fn_Int_Text(a) + " lies above " +
-                                 (a == 1 ? std::string("its top.") : "the bottom of the layer above it."));
+                             "The top of soil layer " + fn_Int_Text(a) + " = " + fn_Value_Text(top) + " " +
+                                 std::string(ft) + " does not meet the bottom of the layer above it = " +
+                                 fn_Value_Text(l.XLayerBottom[a - 1]) + " " + std::string(ft) +
+                                 ": soil layers follow each other without gap or overlap.");
+      return;
+    }
+    if (!(bottom > top)) {
+      Raise_Input_Line_Error(Input_Error_Out_Of_Range,
+                             "The bottom of soil layer " + fn_Int_Text(a) + " = " + fn_Value_Text(bottom) + " " +
+                                 std::string(ft) + " does not lie below its top = " + fn_Value_Text(top) + " " +
+                                 std::string(ft) + ": a soil layer needs a thickness greater than zero.");
       return;
     }
     l.i_SoilLayer_py_Type[a] = code;
     l.XLayerTop[a] = top;
     l.XLayerBottom[a] = bottom;
     const std::string_view name = fn_PY_Criterion_Name8(code);
-    if (!Read_Property_Line(name, a, r + 1, true) || !Property_Line_Accepted(name, a, r + 1, true)) return;
-    if (!Read_Property_Line(name, a, r + 2, false) || !Property_Line_Accepted(name, a, r + 2, false)) return;
+    if (!Read_Property_Line(name, a, r + 1, true) || !fn_Soil_Property_Line_Accepted(name, a, r + 1, true)) return;
+    if (!Read_Property_Line(name, a, r + 2, false) || !fn_Soil_Property_Line_Accepted(name, a, r + 2, false))
+      return;
     if (name == "MassRock") {
       s.RockTypeCode[r + 2] = s.RockTypeCode[r + 1];
       s.GSI[r + 2] = s.GSI[r + 1];

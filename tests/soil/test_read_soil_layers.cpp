@@ -228,13 +228,17 @@ TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
        "The field test code 5 of Piedmont residual soil layer 1 names no test: use 1 (SPT), 2 (CPT), "
        "3 (dilatometer) or 4 (pressuremeter)."},
       {"soil_err33_weak_rock_eir_0.in", 133, "80.0 400.0 0.0 50.0 0.0005",
-       "The initial rock modulus Eir = 0 at the bottom of weak rock layer 1 must be greater than zero."},
+       "The initial rock modulus Eir = 0 psi at the bottom of weak rock layer 1 of the SOIL LAYERS block must be "
+       "greater than zero."},
       {"soil_err34_vuggy_limestone_qu_0.in", 134, "130.0 0.0",
-       "The uniaxial compressive strength qu = 0 at the top of vuggy limestone layer 1 must be greater than zero."},
+       "The uniaxial compressive strength qu = 0 psi at the top of vuggy limestone layer 1 of the SOIL LAYERS block "
+       "must be greater than zero."},
       {"soil_err35_massive_rock_qu_negative.in", 135, "90.0 -100.0 10 0.25 50.0 600000.0 0.0",
-       "The uniaxial compressive strength qu = -100 at the bottom of massive rock layer 2 must be greater than zero."},
+       "The uniaxial compressive strength qu = -100 psi at the bottom of massive rock layer 2 of the SOIL LAYERS "
+       "block must be greater than zero."},
       {"soil_err36_negative_subgrade_modulus.in", 136, "60.0 -100.0",
-       "The elastic subgrade modulus = -100 at the top of elastic subgrade layer 1 must not be negative."},
+       "The elastic subgrade modulus = -100 pci at the top of elastic subgrade layer 1 of the SOIL LAYERS block must "
+       "not be negative."},
       {"multipliers_err37_y_multiplier_0.in", 137, "2 20.0 0.8 0.0",
        "The y-multiplier = 0 of p-y multiplier point 2 must be greater than zero."},
       {"multipliers_err38_p_multiplier_negative.in", 138, "1 0.0 -0.5 1.0",
