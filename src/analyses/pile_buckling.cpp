@@ -109,6 +109,7 @@ bool Run_Trials() {
       r.FirstUnstableThrust = p;
       break;
     }
+    if (outcome == Special_Run_Outcome::Not_A_Number) Write_Trial_Not_A_Number("pile buckling trial", t, iteration);
     if (outcome != Special_Run_Outcome::Converged) break;
     if (!(std::fabs(Node_Arrays.YNode[1]) <= Run_Options.MaxDeflectionLimit) ||
         !(std::fabs(Iteration_State.dYmax) < Run_Options.ConvergenceTolerance))
@@ -372,8 +373,8 @@ void Plot_Buckling_Curve(int32_t m_fit) {
 // Writes: Buckling_Trial_Results, BucklingMinLoad / BucklingMaxLoad (lowered to the capacity),
 //   Load_Case_Table slots 1..n, PrintSummaryOnly (false), the report section "Results of Pile
 //   Buckling Analysis", plot Lines 17a and 18, progress lines.
-// Raises: Warning 356 (loads above the structural capacity); Runtime Error 47 (status 247) when no
-//   trial was solved.
+// Raises: Warning 356 (loads above the structural capacity); Runtime Error 51 (no status) when a
+//   trial's solution is not a finite number; Runtime Error 47 (status 247) when no trial was solved.
 void Compute_Pile_Buckling() {
   if (!Option_Flags.ComputePileBuckling) return;
   Load_Case_Table_Type& lc = Load_Case_Table;
