@@ -29,16 +29,23 @@ struct Node_Value {
 Non_Finite_Result fn_First_Non_Finite_Result() {
   const Node_Arrays_Type& nd = Node_Arrays;
   const Node_Result_Scalars_Type& r = Node_Result_Scalars;
+  const int32_t n = Pile_Mesh.NumNodes;
+  // The values of the solution itself first, along the whole pile: a deflection that is not a number
+  // makes the slope and moment of its neighbours none either, and it is the deflection that is named.
+  for (int32_t i = 1; i <= n; ++i) {
+    const Node_Value values[] = {{"deflection Y", nd.YNode[i]}, {"EI", nd.EINode[i]}, {"soil modulus Es", nd.EsNode[i]}};
+    for (const Node_Value& v : values)
+      if (!std::isfinite(v.Value)) return {i, v.Quantity};
+  }
+  // Then the values derived from them, node by node as the results are walked.
   const bool soil_moves = Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL;
-  for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i) {
+  for (int32_t i = 1; i <= n; ++i) {
     Compute_Node_Moment_Shear(i);
     const double y = nd.YNode[i];
     const double p = -(nd.EsNode[i] * (soil_moves ? y - nd.SoilMovementNode[i] : y));
-    // The node's own values first, then those derived from them.
-    const Node_Value values[] = {{"deflection Y", y},           {"EI", nd.EINode[i]},
-                                 {"soil modulus Es", nd.EsNode[i]}, {"slope S", r.SlopeCur},
-                                 {"bending moment M", r.MomentCur}, {"shear force V", r.ShearCur},
-                                 {"total stress", r.StressCur},    {"soil reaction p", p}};
+    const Node_Value values[] = {{"slope S", r.SlopeCur},      {"bending moment M", r.MomentCur},
+                                 {"shear force V", r.ShearCur}, {"total stress", r.StressCur},
+                                 {"soil reaction p", p}};
     for (const Node_Value& v : values)
       if (!std::isfinite(v.Value)) return {i, v.Quantity};
   }

@@ -27,9 +27,10 @@ void Gauss_Solver(Head_System_Matrix& a, Head_System_Vector& b, Head_System_Vect
 // sweep must be processed in increasing order.
 void Compute_Node_Moment_Shear(int32_t i);
 
-// The first value of the last solution that is not a finite number, node by node from the pile head and
-// at each node in the order deflection, EI, soil modulus, slope, bending moment, shear force, total
-// stress, soil reaction; i_Node is 0 when every value is finite. Walks the nodes with Compute_Node_Moment_Shear.
+// The first value of the last solution that is not a finite number: first the deflection, EI and soil
+// modulus of the nodes from the pile head down, then, walking the nodes with Compute_Node_Moment_Shear,
+// the slope, bending moment, shear force, total stress and soil reaction of each; i_Node is 0 when
+// every value is finite.
 struct Non_Finite_Result {
   int32_t i_Node = 0;
   std::string_view Quantity;
