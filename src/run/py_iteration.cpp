@@ -120,7 +120,7 @@ Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) 
           return Case_Outcome::Failed;
         }
         // Beyond the buckling load the iteration can settle on an unstable equilibrium: no result,
-        // whatever its deflection, so this test comes first.
+        // whatever its deflection, so this test comes before the deflection limit.
         if (fn_Thrust_Exceeds_Buckling_Load()) {
           Report_Thrust_Beyond_Buckling_Error();
           return Case_Outcome::Failed;
