@@ -128,8 +128,10 @@ int32_t fn_Special_Thrust_Level(double p) { return std::max(1, fn_Thrust_Interva
 //   Axial_Thrust_List, Soil_Movement_Profiles, Run_Status.i_DistLoadProfile.
 // Writes: Node_Arrays, Pile_End_Conditions, Iteration_State, Node_Result_Scalars maxima (cleared),
 //   PY_Dispatch_State, Current_Layer_Nodes, b_BelowRockLayer; Pile_Mesh for per-trial meshes.
-// Raises: nothing itself; Stopped when a called routine set the status word; Unstable when the
-//   solution it settled on lies beyond the buckling load (see fn_Thrust_Exceeds_Buckling_Load).
+// Raises: nothing itself; Stopped when a called routine set the status word; Not_A_Number when a pass
+//   gives a head deflection or a largest change of deflection that is not a finite number, or settles on
+//   a solution with any node value that is not; Unstable when the solution it settled on lies beyond
+//   the buckling load (see fn_Thrust_Exceeds_Buckling_Load).
 Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double condition1, double condition2,
                                               double axial_load, int32_t& iteration, int32_t& damping_counter,
                                               const Special_Run_Settings& settings) {
@@ -153,11 +155,14 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
     Solve_FD_Deflections(iteration);
     if (fn_Run_Stopped()) return Special_Run_Outcome::Stopped;
     const double y_top = Node_Arrays.YNode[1];
-    if (settings.test_not_a_number && (std::isnan(y_top) || std::isnan(it.dYmax)))
-      return Special_Run_Outcome::Not_A_Number;
+    // An infinite deflection is no more a number than NaN; every driver's run ends on either.
+    if (!std::isfinite(y_top) || !std::isfinite(it.dYmax)) return Special_Run_Outcome::Not_A_Number;
     if (it.dYmax <= opt.ConvergenceTolerance && iteration > Last_Iteration_Without_Convergence &&
-        damping_counter <= EIDampSettleCount)
+        damping_counter <= EIDampSettleCount) {
+      // A settled solution is a result only when every value along the pile is a finite number.
+      if (fn_First_Non_Finite_Result().i_Node != 0) return Special_Run_Outcome::Not_A_Number;
       return fn_Thrust_Exceeds_Buckling_Load() ? Special_Run_Outcome::Unstable : Special_Run_Outcome::Converged;
+    }
     if (iteration > settings.divergence_after && std::fabs(y_top) >= opt.MaxDeflectionLimit)
       return Special_Run_Outcome::Diverged;
 
@@ -174,6 +179,25 @@ Special_Run_Outcome Run_Special_Pile_Solution(int32_t head_type, double conditio
     ++iteration;
     if (iteration > opt.IterationsLimit) return Special_Run_Outcome::Iteration_Limit;
   }
+}
+
+// Reads: the node state of the trial's last pass, PileLength, AxialLoad, Unit_Labels.
+// Writes: the framed block in the report and the runtime message file.
+// Raises: Runtime Error 51, without a status.
+void Write_Trial_Not_A_Number(std::string_view trial_name, int32_t trial, int32_t iteration) {
+  const Non_Finite_Result first = fn_First_Non_Finite_Result();
+  const std::string where = first.i_Node != 0
+                                ? std::string(first.Quantity) + " at node " + fn_Int_Text(first.i_Node) + "."
+                                : std::string("the largest change of deflection.");
+  const std::string problem = "Problem:  The solution of " + std::string(trial_name) + " " + fn_Int_Text(trial) +
+                              " holds a value that is not a finite number";
+  const std::string after = "          after iteration " + fn_Int_Text(iteration) + ": " + where;
+  const std::string pile = "          Pile length = " + fn_Trimmed_Fixed(Pile_Geometry.PileLength, 24, 3) + " " +
+                           std::string(fn_Unit_Length()) + ", axial load = " +
+                           fn_Trimmed_Fixed(Pile_End_Conditions.AxialLoad, 24, 3) + " " + std::string(fn_Unit_Force()) + ".";
+  Write_Message_Lines({"", "", "**** Runtime Error No. 51 ****", "", problem, after, pile,
+                       "Solution: Check the pile and soil properties of the input data. No further trials are made.",
+                       ""});
 }
 
 // Reads: Unit_Labels. Writes: two report lines. Raises: nothing.

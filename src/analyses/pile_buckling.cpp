@@ -119,6 +119,7 @@ bool Run_Trials(Series_End& end) {
       // A trial without a solution ends the series: beyond the buckling load every higher thrust is
       // too, and a diverging or unsettled solution would not settle at a higher thrust either.
       end = {t, p, outcome};
+      if (outcome == Special_Run_Outcome::Not_A_Number) Write_Trial_Not_A_Number("pile buckling trial", t, iteration);
       if (outcome == Special_Run_Outcome::Unstable) {
         r.i_FirstUnstableTrial = t;
         r.FirstUnstableThrust = p;
@@ -417,7 +418,8 @@ void Plot_Buckling_Curve(int32_t m_fit) {
 //   Buckling Analysis", plot Lines 17a and 18, progress lines.
 // Raises: Warning 356 (loads above the structural capacity); Warning 357 when no capacity is
 //   estimated (fewer than three trials on the hyperbola, or a hyperbola without an asymptote above
-//   them); Runtime Error 47 (status 247) when no trial was solved.
+//   them); Runtime Error 51 (no status) when a trial's solution is not a finite number; Runtime
+//   Error 47 (status 247) when no trial was solved.
 void Compute_Pile_Buckling() {
   if (!Option_Flags.ComputePileBuckling) return;
   Load_Case_Table_Type& lc = Load_Case_Table;

@@ -95,7 +95,8 @@ void Write_Results(int32_t c) {
 // Writes: Length_Study_Results, PileLength and IncrementLength (restored at the end), the mesh and
 //   node arrays of the last trial, PrintSummaryOnly (false), the report section and plot Lines 11a,
 //   11b and 12, progress lines.
-// Raises: nothing itself; a status set by a called routine ends the study at once.
+// Raises: Runtime Error 51 (no status) when a trial's solution is not a finite number; a status set by
+//   a called routine ends the study at once.
 void Compute_Ytop_vs_Pile_Length(int32_t& i_LoadCase) {
   const int32_t c = i_LoadCase;
   Load_Case_Table_Type& lc = Load_Case_Table;
@@ -124,6 +125,7 @@ void Compute_Ytop_vs_Pile_Length(int32_t& i_LoadCase) {
                                   iteration, damping_counter, settings);
     if (outcome == Special_Run_Outcome::Stopped) return;
     // A failed trial ends the study; so does a shortened pile that buckles under the case's thrust.
+    if (outcome == Special_Run_Outcome::Not_A_Number) Write_Trial_Not_A_Number("pile-length trial", k, iteration);
     if (outcome != Special_Run_Outcome::Converged) break;
     if (!(std::fabs(Node_Arrays.YNode[1]) <= Run_Options.MaxDeflectionLimit) ||
         !(std::fabs(Iteration_State.dYmax) < Run_Options.ConvergenceTolerance))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/state/fixed_table.h"
 
@@ -25,6 +26,16 @@ void Gauss_Solver(Head_System_Matrix& a, Head_System_Vector& b, Head_System_Vect
 // Moment, slope, shear and combined stress of node i from the current deflections; nodes of one
 // sweep must be processed in increasing order.
 void Compute_Node_Moment_Shear(int32_t i);
+
+// The first value of the last solution that is not a finite number: first the deflection, EI and soil
+// modulus of the nodes from the pile head down, then, walking the nodes with Compute_Node_Moment_Shear,
+// the slope, bending moment, shear force, total stress and soil reaction of each; i_Node is 0 when
+// every value is finite.
+struct Non_Finite_Result {
+  int32_t i_Node = 0;
+  std::string_view Quantity;
+};
+[[nodiscard]] Non_Finite_Result fn_First_Non_Finite_Result();
 
 // Secant EI of node i from its curvature on the moment-curvature curve of section j at thrust level k.
 [[nodiscard]] double fn_EI_at_Node(int32_t i, int32_t j, int32_t k);

@@ -1,8 +1,9 @@
 // Reports of a load case whose p-y iteration failed: the pile-head deflection reached the deflection
-// limit (Runtime Error 9), a deflection or its change is not a number (Runtime Error 28), or the
-// iteration limit was reached (Runtime Error 10, with an analysis of the convergence performance and
-// recommendations for the iteration limit and the convergence tolerance); and the report of a solution
-// refused because the axial thrust exceeds the buckling load of the pile (Runtime Error 37).
+// limit (Runtime Error 9), a deflection or its change is not a number or the settled solution holds a
+// value that is not a finite number (Runtime Error 28), or the iteration limit was reached (Runtime
+// Error 10, with an analysis of the convergence performance and recommendations for the iteration
+// limit and the convergence tolerance); and the report of a solution refused because the axial thrust
+// exceeds the buckling load of the pile (Runtime Error 37).
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -105,6 +106,21 @@ void Write_Advice_Without_Estimate() {
   }
 }
 
+// The nodes whose deflection, soil modulus or EI is not a finite number, one line per value, in the
+// runtime message file.
+void List_Non_Number_Nodes(int32_t iteration) {
+  const Node_Arrays_Type& a = Node_Arrays;
+  const std::string n = fn_Int_Text(iteration);
+  Sink_End_Line_If_Open_Row(Runtime_Message_File);
+  for (long i = 1; i <= Pile_Mesh.NumNodes; ++i) {
+    const std::string at = " is not-a-number at node " + fn_Int_Text(i);
+    if (!std::isfinite(a.YNode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed deflection Y" + at);
+    if (!std::isfinite(a.EsNode[i]))
+      Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed soil modulus Es" + at);
+    if (!std::isfinite(a.EINode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed EI" + at);
+  }
+}
+
 }  // namespace
 
 // Reads: as Write_Thrust_Beyond_Buckling_Block, i_CurrentLoadCase. Writes: the case header and the
@@ -155,15 +171,24 @@ void Report_Not_A_Number_Error(int32_t iteration) {
     Report_Lines({"**** Runtime Error No. 28 ****", "", "An error has occured when computing maximum change in deflections."});
     Write_Text_Line("Maximum change in deflection is Not-A-Number after iteration " + n);
   }
-  Node_Arrays_Type& a = Node_Arrays;
-  Sink_End_Line_If_Open_Row(Runtime_Message_File);
-  for (long i = 1; i <= Pile_Mesh.NumNodes; ++i) {
-    const std::string at = " is not-a-number at node " + fn_Int_Text(i);
-    if (!std::isfinite(a.YNode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed deflection Y" + at);
-    if (!std::isfinite(a.EsNode[i]))
-      Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed soil modulus Es" + at);
-    if (!std::isfinite(a.EINode[i])) Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed EI" + at);
-  }
+  List_Non_Number_Nodes(iteration);
+  Run_Status.ErrorStatus = 228;
+}
+
+// Reads: as Report_Not_A_Number_Error. Writes: the case header and the block in the report, naming the
+// first value that is not a finite number; the node lines in the runtime message file, and there the
+// first value too when it is derived from the node values (slope, moment, shear, stress, soil
+// reaction). Stores status 228 directly (Runtime Error 28).
+void Report_Non_Finite_Solution_Error(int32_t iteration, const Non_Finite_Result& first) {
+  Write_Load_Case_Header(Run_Status.i_CurrentLoadCase);
+  const std::string n = fn_Int_Text(iteration), node = fn_Int_Text(first.i_Node);
+  const std::string quantity(first.Quantity);
+  Report_Lines({"**** Runtime Error No. 28 ****", "", "An error has occurred when computing the response along the pile."});
+  Write_Text_Line("The solution met the convergence tolerance after iteration " + n + ", but its " + quantity);
+  Write_Text_Line("is not a finite number at node " + node + ".");
+  List_Non_Number_Nodes(iteration);
+  if (first.Quantity != "deflection Y" && first.Quantity != "soil modulus Es" && first.Quantity != "EI")
+    Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed " + quantity + " is not-a-number at node " + node);
   Run_Status.ErrorStatus = 228;
 }
 

@@ -72,7 +72,8 @@ void Set_FD_Pass_For_Test(FD_Pass_Function pass) { FD_Pass_Override = pass; }
 // Reads: Run_Options (IterationsLimit, ConvergenceTolerance, MaxDeflectionLimit, i_Analysis_Type),
 // Iteration_State, YNode. Writes: the iteration lines of the runtime message file, the last-five block
 // of the report, Iteration_State.dYmaxMin, Node_Result_Scalars maxima (cleared per pass), EINode.
-// Raises: Runtime Errors 9, 10, 28 and 37 (the case fails); any other positive status ends the run.
+// Raises: Runtime Errors 9, 10, 28 (a non-number in an iteration or anywhere in the settled solution)
+// and 37 (the case fails); any other positive status ends the run.
 Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) {
   Run_Options_Type& opt = Run_Options;
   Iteration_State_Type& it = Iteration_State;
@@ -111,8 +112,15 @@ Case_Outcome Iterate_Load_Case(int32_t& iteration, int32_t& ei_damping_counter) 
       if (iteration <= Last_Iteration_Without_Convergence) {
         test_divergence = false;
       } else if (ei_damping_counter <= EIDampSettleCount) {
+        // A settled solution is a result only when every value along the pile is a finite number: the
+        // largest change of deflection passes over a node whose deflection is not a number.
+        const Non_Finite_Result non_finite = fn_First_Non_Finite_Result();
+        if (non_finite.i_Node != 0) {
+          Report_Non_Finite_Solution_Error(iteration, non_finite);
+          return Case_Outcome::Failed;
+        }
         // Beyond the buckling load the iteration can settle on an unstable equilibrium: no result,
-        // whatever its deflection, so this test comes first.
+        // whatever its deflection, so this test comes before the deflection limit.
         if (fn_Thrust_Exceeds_Buckling_Load()) {
           Report_Thrust_Beyond_Buckling_Error();
           return Case_Outcome::Failed;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/solver.h"
 #include "engine/state/shared_table.h"
 
 namespace tavri {
@@ -52,6 +53,8 @@ void Write_Load_Case_Header(int32_t i_LoadCase);
 // Reports of a case that failed (report and runtime message file).
 void Report_Deflection_Limit_Error();                 // Runtime Error 9, status 209
 void Report_Not_A_Number_Error(int32_t iteration);    // Runtime Error 28, status 228
+// Runtime Error 28 (status 228) of a settled solution that holds a value that is not a finite number.
+void Report_Non_Finite_Solution_Error(int32_t iteration, const Non_Finite_Result& first);
 void Report_Iteration_Limit_Error();                  // Runtime Error 10, no status
 void Report_Thrust_Beyond_Buckling_Error();           // Runtime Error 37, status 237
 

@@ -126,6 +126,7 @@ void Node_Capacities(int32_t s, const Section_Record& rec) {
 // Elastic section: a straight moment-curvature line of slope E I for every thrust.
 // Reads: the section record (E, moments of inertia, shape), Axial_Thrust_List.
 // Writes: Section_EI_Tables of the section (top and, for linear shapes, bottom); plot records; report line.
+// Raises: Runtime Error 52 when a table value is not a finite number (before any record is written).
 void Compute_Elastic_Section_Stiffness(int32_t& section) {
   const int32_t s = section;
   const Section_Record& rec = Section_Records[s];
@@ -149,6 +150,10 @@ void Compute_Elastic_Section_Stiffness(int32_t& section) {
     t.i_EPCurveUsed(s, k) = 0;
     t.i_EPHingePoint(s, k) = 0;
   }
+  for (int32_t k = 1; k <= fn_Thrust_Count(); ++k) {
+    Check_EI_Table_Values(s, k, linear);
+    if (fn_Run_Stopped()) return;
+  }
   const bool si = !fn_Is_US();
   Plot_Curves(s, linear,
               {"Line 3e : Number of axial thrusts for elastic section",
@@ -170,6 +175,7 @@ void Compute_Elastic_Section_Stiffness(int32_t& section) {
 // Reads: the section record, Axial_Thrust_List, Section_Node_Range, XNode.
 // Writes: Section_EI_Tables of the section, MnNode and VnNode of its nodes; plot records; report and
 //         runtime message lines.
+// Raises: Runtime Error 52 when a table value is not a finite number (before any record is written).
 void Compute_Elastic_Plastic_Section_Stiffness(int32_t& section) {
   const int32_t s = section;
   const Section_Record& rec = Section_Records[s];
@@ -204,6 +210,10 @@ void Compute_Elastic_Plastic_Section_Stiffness(int32_t& section) {
     t.i_EPCurveUsed(s, k) = 0;
     t.i_EPHingePoint(s, k) = 0;
   }
+  for (int32_t k = 1; k <= fn_Thrust_Count(); ++k) {
+    Check_EI_Table_Values(s, k, linear);
+    if (fn_Run_Stopped()) return;
+  }
   Node_Capacities(s, rec);
   const bool si = !fn_Is_US();
   Plot_Curves(s, linear,
@@ -227,6 +237,7 @@ void Compute_Elastic_Plastic_Section_Stiffness(int32_t& section) {
 // Reads: the section record's user curves, IUNITS.
 // Writes: ThrustValues, i_NumThrustValues, Section_EI_Tables of the section, b_ElasticPlasticSection;
 //         three report lines and the plot records of the curves.
+// Raises: Runtime Error 52 when a table value is not a finite number (before the plot records).
 void Copy_User_Moment_EI_Curves(const Section_Record& rec) {
   auto& w = Section_Work;
   auto& t = Section_EI_Tables;
@@ -294,6 +305,10 @@ void Copy_User_Moment_EI_Curves(const Section_Record& rec) {
       t.i_EPCurveUsed(s, k) = 0;
       t.i_EPHingePoint(s, k) = 0;
     }
+  }
+  for (int32_t k = 1; k <= T; ++k) {
+    Check_EI_Table_Values(s, k, false);
+    if (fn_Run_Stopped()) return;
   }
   const std::string S = fn_Int_Text(s);
   for (int32_t k = 1; k <= T; ++k) {

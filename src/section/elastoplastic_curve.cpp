@@ -22,6 +22,7 @@ constexpr double Area_Tolerance = 1e-4;
 // Builds (and reports) the four-point elastoplastic curve of thrust k.
 // Reads: WorkCurvature, McMoment, i_McNumPoints, i_FirstYieldPoint, i_FirstCrackPoint of k; ConcreteModulus.
 // Writes: EPCurvature, EPMoment, EPEI, McCrackingMoment, McCrackedInertia, b_EPCurveBuilt of k.
+// Raises: Runtime Error 52 when a value of the curve is not a finite number (nothing is reported).
 void Compute_Elastoplastic_Curve(int32_t k) {
   auto& mc = Moment_Curvature_Work;
   const auto& w = Section_Work;
@@ -80,6 +81,8 @@ void Compute_Elastoplastic_Curve(int32_t k) {
     mc.EPEI(k, j) = ei[j - 1];
   }
   mc.b_EPCurveBuilt[k] = true;
+  Check_Elastoplastic_Values(k);
+  if (fn_Run_Stopped()) return;
 
   if (Option_Flags.PrintSummaryOnly) return;
   const int32_t W = mc.i_MCColumnWidth, g = mc.i_MCColumnGap;

@@ -148,7 +148,8 @@ void Publish_Section_EI_Tables() {
 // Reads: Section_Control, Section_Work, Option_Flags, Run_Options.
 // Writes: Moment_Curvature_Work, Section_EI_Tables, the record's capacities of a prestressed section;
 //         the report blocks of the section and its plot records.
-// Raises: Runtime Errors 14, 15 (prestress), 24 to 27, 49, 50 (thrust checks); warnings 305 and 355.
+// Raises: Runtime Errors 14, 15 (prestress), 24 to 27, 49, 50 (thrust checks), 52 (a curve value that
+//         is not a finite number); warnings 305 and 355.
 void Compute_Moment_Curvature() {
   auto& w = Section_Work;
   auto& mc = Moment_Curvature_Work;
@@ -179,6 +180,8 @@ void Compute_Moment_Curvature() {
     Write_Moment_Curvature_Header(1, 0);
     Compute_Curve_Of_Thrust(k);
     if (fn_Run_Stopped()) return;
+    Check_Moment_Curvature_Values(k);
+    if (fn_Run_Stopped()) return;
     const int32_t n = mc.i_McNumPoints[k];
     if (!Option_Flags.PrintSummaryOnly) {
       Write_Table_Rows(k);
@@ -187,7 +190,10 @@ void Compute_Moment_Curvature() {
         Write_Warning_305(k);
     }
     Write_Early_End(k);
-    if (w.b_ComputeElastoPlasticWork) Compute_Elastoplastic_Curve(k);
+    if (w.b_ComputeElastoPlasticWork) {
+      Compute_Elastoplastic_Curve(k);
+      if (fn_Run_Stopped()) return;
+    }
   }
   Publish_Section_EI_Tables();
   Write_Nominal_Moment_Summary();

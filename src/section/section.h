@@ -111,6 +111,12 @@ void Prepare_Section_Thrusts();
 void Compute_Elastoplastic_Curve(int32_t k);
 void Publish_Section_EI_Tables();
 void Write_Nominal_Moment_Summary();
+// Runtime Error 52 at the first value of a curve that is not a finite number: the computed curve of
+// thrust k (every point value and the nominal moment), its elastoplastic curve, or the published EI
+// table of section s at thrust level k (with the bottom table of a section that varies along its length).
+void Check_Moment_Curvature_Values(int32_t k);
+void Check_Elastoplastic_Values(int32_t k);
+void Check_EI_Table_Values(int32_t s, int32_t k, bool bottom_too);
 
 // ---- Section driver, elastic sections. ----
 void Process_Section_EI();

@@ -1,0 +1,93 @@
+// The values of a section's moment-curvature curves must be finite numbers before they are tabled,
+// plotted or used by the EI update of the pile: a curve with a non-number or an infinity (from a zero
+// modulus, a vanishing yield curvature or an overflow) is no result, and the run ends with Runtime
+// Error 52 naming the curve, the point and the value.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/output.h"
+#include "section/section.h"
+
+namespace tavri {
+
+namespace {
+
+struct Point_Value {
+  std::string_view Quantity;
+  double Value;
+};
+
+// Reads: i_CurrentSection. Raises: Runtime Error 52 ("RUN00052", 252).
+void Raise_Non_Finite_Curve(std::string_view curve, int32_t k, std::string_view quantity, std::string_view point) {
+  const std::string s = fn_Int_Text(Run_Status.i_CurrentSection);
+  const std::string problem = "Problem:  The " + std::string(curve) + " of section " + s + " for axial thrust no. " +
+                              fn_Int_Text(k) + " holds a value that is";
+  const std::string value = "          not a finite number: the " + std::string(quantity) + std::string(point) + ".";
+  Raise_Runtime_Error(52, {problem, value,
+                           "Solution: Check the dimensions and the material properties of the section in the input data.",
+                           ""});
+}
+
+std::string Point_Text(int32_t p) { return " of point " + fn_Int_Text(p); }
+
+}  // namespace
+
+// Reads: Moment_Curvature_Work rows of thrust k (points 1..i_McNumPoints(k) and the nominal moment).
+// Raises: Runtime Error 52 at the first value that is not a finite number.
+void Check_Moment_Curvature_Values(int32_t k) {
+  const auto& mc = Moment_Curvature_Work;
+  for (int32_t p = 1; p <= mc.i_McNumPoints[k]; ++p) {
+    const Point_Value values[] = {{"curvature", mc.WorkCurvature(k, p)},
+                                  {"bending moment", mc.McMoment(k, p)},
+                                  {"EI", mc.McEI(k, p)},
+                                  {"neutral-axis depth", mc.McNeutralAxis(k, p)},
+                                  {"compression strain", mc.McMaxCompStrain(k, p)},
+                                  {"tension strain", mc.TensionFibreStrain(k, p)},
+                                  {"concrete stress", mc.McMaxConcStress(k, p)},
+                                  {"steel stress", mc.McMaxSteelStress(k, p)},
+                                  {"casing stress", mc.McMaxCasingStress(k, p)},
+                                  {"core stress", mc.McMaxCoreStress(k, p)},
+                                  {"confined concrete stress", mc.McMaxConfStress(k, p)},
+                                  {"cover concrete stress", mc.McMaxCoverStress(k, p)},
+                                  {"bar tension strain", mc.McBarTensStrain(k, p)}};
+    for (const Point_Value& v : values)
+      if (!std::isfinite(v.Value)) return Raise_Non_Finite_Curve("moment-curvature curve", k, v.Quantity, Point_Text(p));
+  }
+  if (!std::isfinite(mc.McNominalMoment[k]))
+    Raise_Non_Finite_Curve("moment-curvature curve", k, "nominal moment capacity", "");
+}
+
+// Reads: EPCurvature, EPMoment, EPEI of thrust k. Raises: Runtime Error 52.
+void Check_Elastoplastic_Values(int32_t k) {
+  const auto& mc = Moment_Curvature_Work;
+  for (int32_t j = 1; j <= 4; ++j) {
+    const Point_Value values[] = {
+        {"curvature", mc.EPCurvature(k, j)}, {"bending moment", mc.EPMoment(k, j)}, {"EI", mc.EPEI(k, j)}};
+    for (const Point_Value& v : values)
+      if (!std::isfinite(v.Value))
+        return Raise_Non_Finite_Curve("elastoplastic moment-curvature curve", k, v.Quantity, Point_Text(j));
+  }
+}
+
+// Reads: Section_EI_Tables of section s and thrust level k (the bottom tables too when asked).
+// Raises: Runtime Error 52.
+void Check_EI_Table_Values(int32_t s, int32_t k, bool bottom_too) {
+  const auto& t = Section_EI_Tables;
+  for (int32_t end = 0; end <= (bottom_too ? 1 : 0); ++end) {
+    const bool top = end == 0;
+    const auto& M = top ? t.MomentTable : t.MomentTableBottom;
+    const auto& EI = top ? t.EITable : t.EITableBottom;
+    const auto& C = top ? t.CurvatureTable : t.CurvatureTableBottom;
+    const int32_t n = top ? t.i_NumCurvePoints(s, k) : t.i_NumCurvePointsBottom(s, k);
+    for (int32_t p = 1; p <= n; ++p) {
+      const Point_Value values[] = {{"curvature", C(s, k, p)}, {"bending moment", M(s, k, p)}, {"EI", EI(s, k, p)}};
+      for (const Point_Value& v : values)
+        if (!std::isfinite(v.Value))
+          return Raise_Non_Finite_Curve(top ? "moment-curvature table at the top" : "moment-curvature table at the bottom",
+                                        k, v.Quantity, Point_Text(p));
+    }
+  }
+}
+
+}  // namespace tavri
