@@ -33,6 +33,7 @@ void Read_User_Concrete_Curve(Section_Record& rec) {
   if (!fn_Input_Value_Within(n, std::numeric_limits<int32_t>::min(), Max_Concrete_Curve_Points,
                              "number of points of the concrete stress-strain curve"))
     return;
+  if (!fn_Section_Count_At_Least(n, 0, "number of points of the concrete stress-strain curve")) return;
   rec.i_NumConcreteCurvePoints = n;
   for (int32_t k = 1; k <= n; ++k) {
     int32_t number = 0;
@@ -103,8 +104,8 @@ bool Read_Strain_Hardening(Section_Record& rec) {
 // Writes: ConcreteStrength, MaxAggregateSize (SI /1000), b_UseDefaultTensileStrength,
 //   InputTensileStrength, b_UserConcreteCurve, i_NumConcreteCurvePoints, UserConcreteStrain/Stress.
 // Raises: Input Data Error 42 for f'c not above zero, 45 for an aggregate size below zero, 52 for a
-//   tensile strength below zero; Input Error 99 for an unrecognised option or a point out of order; 88
-//   for more than 100 curve points. The points of a user curve (which may hold a tension branch) are
+//   tensile strength below zero, 51 for a count of curve points below zero; Input Error 99 for an
+//   unrecognised option or a point out of order; 88 for more than 100 curve points. The points of a user curve (which may hold a tension branch) are
 //   not range-checked.
 void Read_Concrete_Data() {
   Section_Record& rec = fn_Current_Record();

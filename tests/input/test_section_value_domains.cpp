@@ -96,6 +96,12 @@ const Section_Template Prestressed{"1\n1\n8\n40\n0\n{W}\n{void}\n{ch}\n6000\n0.7
                                        Options_Tail,
                                    {{"W", "24"}, {"void", "11"}, {"ch", "1"}, {"P", "495720"}, {"loss", "0.2"},
                                     {"cover", "3"}, {"pattern", "2"}}};
+// Drilled shaft with casing (type 2) and a user concrete curve.
+const Section_Template Cased_Shaft{"1\n1\n2\n30\n0\n36\n{t}\n36000\n29000000\n4000\n0.75\n"
+                                   "Use default concrete tensile strength\nInput stress-strain curve for concrete\n{points}\n"
+                                   "1 0.0 0.0\n2 0.002 4000\n" +
+                                       Circle_Bars + Options_Tail,
+                                   {{"t", "0.5"}, {"points", "2"}}};
 // Cased shafts (type 3) with a pipe core, an H core and an AISC core.
 const std::string Cased_Head = "1\n1\n3\n40\n0\n48\n0.75\n36000\n29000000\n";
 const Section_Template Pipe_Core{Cased_Head + "Steel Pipe Section Core\n{Dc}\n{tc}\n36000\n29000000\nCore filled with concrete\n" +
@@ -203,6 +209,8 @@ TEST(Section_Value_Domains, DimensionsAndTheirFitAreRefusedOnTheirLine) {
        "The corner chamfer of section 1 is 12 in; it must be less than half the pile width of 24 in."},
       {"strand cover zero under a square pattern (shown with the pattern line)", &Prestressed, {{"cover", "0"}}, 45, "2",
        "The cover over the strands of section 1 is 0 in; it must be above zero."},
+      {"casing wall negative", &Cased_Shaft, {{"t", "-0.5"}}, 40, "-0.5",
+       "The wall thickness of the casing of section 1 is -0.5 in; it must not be below zero."},
       {"pipe core diameter zero", &Pipe_Core, {{"Dc", "0"}}, 45, "0",
        "The outside diameter of the pipe core of section 1 is 0 in; it must be above zero."},
       {"pipe core wall negative", &Pipe_Core, {{"tc", "-0.5"}}, 40, "-0.5",
@@ -263,6 +271,8 @@ TEST(Section_Value_Domains, SectionPropertiesCountsAndCapacitiesAreRefusedOnThei
        "The second count of the transverse bars of section 1 is -4; it must be at least 0."},
       {"transverse bar yield stress zero", &Rectangular, {{"fyh", "0"}}, 43, "0",
        "The yield stress of the transverse bars of section 1 is 0 psi; it must be above zero."},
+      {"concrete curve count negative", &Cased_Shaft, {{"points", "-2"}}, 51, "-2",
+       "The number of points of the concrete stress-strain curve of section 1 is -2; it must be at least 0."},
       {"no moment-EI curve", &Moment_EI, {{"nt", "0"}}, 51, "0",
        "The number of moment-EI curves of section 1 is 0; it must be at least 1."},
       {"a moment-EI curve of no point", &Moment_EI, {{"np", "0"}}, 51, "0",
@@ -330,6 +340,7 @@ TEST(Section_Value_Domains, EdgesAndMeaningfulZerosAreRead) {
     Field_Values set;
   } cases[] = {
       {"no shear capacity given", &Pipe, {{"V", "0"}}},
+      {"a shaft without casing, with a user concrete curve", &Cased_Shaft, {{"t", "0"}}},
       {"no aggregate size and no tensile strength", &Shaft, {{"agg", "0"}, {"ft", "0"}}},
       {"confined section without transverse bars", &Rectangular,
        {{"n", "0"}, {"lx", "0"}, {"ly", "0"}, {"fyh", "0"}, {"dsp", "0"}, {"asp", "0"}, {"s", "0"}}},
