@@ -34,7 +34,8 @@ bool Set_Layout_Bar_Count(Section_Record& rec) {
 bool Read_Uniform_Bars(Section_Record& rec) {
   if (!fn_Read_Checked_Value(rec.BarDiameter, "the bar diameter", Input_Error_Dimension, Section_Unit::Dimension))
     return false;
-  if (!fn_Read_Checked_Value(rec.BarArea, "the bar area", Input_Error_Section_Property, Section_Unit::Area)) return false;
+  if (!fn_Read_Checked_Value(rec.BarArea, "the bar area", Input_Error_Section_Property, Section_Unit::Area))
+    return false;
   if (!fn_Read_Value_Lines({{&rec.CoverThickness, "the cover thickness"}, {&rec.CageOffset, "the cage offset"}}))
     return false;
   Convert_SI({&rec.BarDiameter, &rec.CoverThickness, &rec.CageOffset}, Mm_Per_M);
@@ -75,7 +76,8 @@ bool Read_Manual_Bars(Section_Record& rec) {
       return false;
     // Size tested as given; the bar may stand anywhere across the section.
     const std::string bar = " of bar " + fn_Int_Text(i);
-    if (!fn_Section_Value_In_Domain(rec.BarDiameters[i], Input_Error_Dimension, "diameter" + bar, Section_Unit::Dimension))
+    if (!fn_Section_Value_In_Domain(rec.BarDiameters[i], Input_Error_Dimension, "diameter" + bar,
+                                    Section_Unit::Dimension))
       return false;
     if (!fn_Section_Value_In_Domain(rec.BarAreas[i], Input_Error_Section_Property, "area" + bar, Section_Unit::Area))
       return false;

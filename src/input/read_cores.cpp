@@ -34,7 +34,8 @@ bool Read_Pipe_Dimensions(Section_Record& rec) {
 }
 
 bool Read_H_Dimensions(Section_Record& rec) {
-  if (!fn_Read_H_Shape_Lines({&rec.SectionWidth, "the flange width of the core"}, {&rec.SectionDepth, "the depth of the core"},
+  if (!fn_Read_H_Shape_Lines({&rec.SectionWidth, "the flange width of the core"},
+                             {&rec.SectionDepth, "the depth of the core"},
                              {&rec.FlangeThickness, "the flange thickness of the core"},
                              {&rec.WebThickness, "the web thickness of the core"}))
     return false;
@@ -44,7 +45,8 @@ bool Read_H_Dimensions(Section_Record& rec) {
 
 // Area, second moment and plastic modulus of an AISC core, each above zero.
 bool Read_AISC_Core_Properties(Section_Record& rec) {
-  return fn_Read_Checked_Value(rec.CoreArea, "the area of the core", Input_Error_Section_Property, Section_Unit::Area) &&
+  return fn_Read_Checked_Value(rec.CoreArea, "the area of the core", Input_Error_Section_Property,
+                               Section_Unit::Area) &&
          fn_Read_Checked_Value(rec.CoreMomentOfInertia, "the moment of inertia of the core",
                                Input_Error_Section_Property, Section_Unit::Inertia) &&
          fn_Read_Checked_Value(rec.CorePlasticModulus, "the plastic section modulus of the core",
@@ -61,10 +63,10 @@ bool Read_AISC_Core_Properties(Section_Record& rec) {
 // Writes: CoreType, the core dimensions (SI /1000, area /1e6, inertia /1e12, modulus /1e9),
 //   CoreYieldStress, CoreModulus, b_FillCoreWithConcrete, b_PipeCore.
 // Raises: the reading errors of the input cursor; Input Data Errors, each on the line of the value:
-//   45 for a core dimension not above zero, 40 for a pipe core wall below zero or of more than half the
-//   core diameter, 46 for H flanges or a web that do not fit the shape, 47 for an AISC core area, second moment or plastic modulus not above zero, 43 and 41
-//   for a yield stress or a modulus of the core steel not above zero (a pipe core without a wall
-//   excepted).
+//   45 for a core dimension not above zero, 40 for a pipe core wall below zero or of more than half
+//   the core diameter, 46 for H flanges or a web that do not fit the shape, 47 for an AISC core area,
+//   second moment or plastic modulus not above zero, 43 and 41 for a yield stress or a modulus of the
+//   core steel not above zero (a pipe core without a wall excepted).
 void Read_Core_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading core property data for Section ");

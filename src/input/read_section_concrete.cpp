@@ -105,8 +105,8 @@ bool Read_Strain_Hardening(Section_Record& rec) {
 //   InputTensileStrength, b_UserConcreteCurve, i_NumConcreteCurvePoints, UserConcreteStrain/Stress.
 // Raises: Input Data Error 42 for f'c not above zero, 45 for an aggregate size below zero, 52 for a
 //   tensile strength below zero, 51 for a count of curve points below zero; Input Error 99 for an
-//   unrecognised option or a point out of order; 88 for more than 100 curve points. The points of a user curve (which may hold a tension branch) are
-//   not range-checked.
+//   unrecognised option or a point out of order; 88 for more than 100 curve points. The points of a
+//   user curve (which may hold a tension branch) are not range-checked.
 void Read_Concrete_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading concrete property data for Section ");

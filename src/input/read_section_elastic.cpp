@@ -49,10 +49,10 @@ bool fn_Read_Pipe_Wall(double& wall, std::string_view read_what, std::string_vie
     return false;
   }
   if (wall <= D / 2) return true;
-  Raise_Section_Value_Error(Input_Error_Steel_Wall, what, wall, Section_Unit::Dimension,
-                            "it is more than half the outside diameter of " +
-                                fn_Input_Value_Text(D, Section_Unit::Dimension),
-                            "Enter a wall thickness above zero and at most half the outside diameter.");
+  Raise_Section_Value_Error(
+      Input_Error_Steel_Wall, what, wall, Section_Unit::Dimension,
+      "it is more than half the outside diameter of " + fn_Input_Value_Text(D, Section_Unit::Dimension),
+      "Enter a wall thickness above zero and at most half the outside diameter.");
   return false;
 }
 
@@ -63,10 +63,10 @@ bool fn_Read_Hole_Diameter(Section_Record& rec) {
     return false;
   const double pole = std::max(rec.ElasticWidthTop, rec.ElasticWidthBottom);
   if (rec.PileDiameter >= pole) return true;
-  Raise_Section_Value_Error(Input_Error_Dimension_Fit, "diameter of the drilled hole", rec.PileDiameter,
-                            Section_Unit::Dimension,
-                            "it must be at least the pole diameter of " + fn_Input_Value_Text(pole, Section_Unit::Dimension),
-                            "Enter a hole diameter of at least the pole diameter.");
+  Raise_Section_Value_Error(
+      Input_Error_Dimension_Fit, "diameter of the drilled hole", rec.PileDiameter, Section_Unit::Dimension,
+      "it must be at least the pole diameter of " + fn_Input_Value_Text(pole, Section_Unit::Dimension),
+      "Enter a hole diameter of at least the pole diameter.");
   return false;
 }
 
@@ -80,7 +80,8 @@ bool Read_Shape_Lines(Section_Record& rec, int32_t shape) {
   const Checked_Line area_top{&rec.SectionAreaTop, "the section area at the top", prop, U::Area};
   const Checked_Line area_bottom{&rec.SectionAreaBottom, "the section area at the bottom", prop, U::Area};
   const Checked_Line inertia_top{&rec.MomentOfInertiaTop, "the moment of inertia at the top", prop, U::Inertia};
-  const Checked_Line inertia_bottom{&rec.MomentOfInertiaBottom, "the moment of inertia at the bottom", prop, U::Inertia};
+  const Checked_Line inertia_bottom{&rec.MomentOfInertiaBottom, "the moment of inertia at the bottom", prop,
+                                    U::Inertia};
   const Dimension_Line h_width{&rec.ElasticWidthTop, "the width at the top"};
   const Dimension_Line h_depth{&rec.ElasticDepthTop, "the depth at the top"};
   const Dimension_Line flange{&rec.FlangeThickness, "the flange thickness"};

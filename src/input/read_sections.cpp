@@ -110,9 +110,9 @@ bool Read_AISC_Pile_Shape(Section_Record& rec) {
     Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
     rec.b_PipeCore = true;
   } else {
-    if (!fn_Read_H_Shape_Lines({&rec.SectionWidth, "the AISC flange width"}, {&rec.SectionDepth, "the AISC section depth"},
-                               {&rec.FlangeThickness, "the AISC flange thickness"},
-                               {&rec.WebThickness, "the AISC web thickness"}))
+    if (!fn_Read_H_Shape_Lines(
+            {&rec.SectionWidth, "the AISC flange width"}, {&rec.SectionDepth, "the AISC section depth"},
+            {&rec.FlangeThickness, "the AISC flange thickness"}, {&rec.WebThickness, "the AISC web thickness"}))
       return false;
     Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
   }
@@ -179,13 +179,14 @@ bool Read_User_Bending_Curves(Section_Record& rec) {
 
 // A void of zero or more (zero: none) inside the outside diameter or width D of a hollow pile.
 bool fn_Void_Fits(const Section_Record& rec) {
-  if (!fn_Section_Value_In_Domain(rec.VoidDiameter, Input_Error_Dimension, "void diameter", Section_Unit::Dimension, true))
+  if (!fn_Section_Value_In_Domain(rec.VoidDiameter, Input_Error_Dimension, "void diameter", Section_Unit::Dimension,
+                                  true))
     return false;
   if (rec.VoidDiameter < rec.PileDiameter) return true;
-  Raise_Section_Value_Error(Input_Error_Dimension_Fit, "void diameter", rec.VoidDiameter, Section_Unit::Dimension,
-                            "it must be less than the pile width of " +
-                                fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
-                            "Enter a void diameter smaller than the pile width.");
+  Raise_Section_Value_Error(
+      Input_Error_Dimension_Fit, "void diameter", rec.VoidDiameter, Section_Unit::Dimension,
+      "it must be less than the pile width of " + fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
+      "Enter a void diameter smaller than the pile width.");
   return false;
 }
 
@@ -195,10 +196,10 @@ bool fn_Chamfer_Fits(const Section_Record& rec) {
                                   true))
     return false;
   if (rec.CornerChamfer < rec.PileDiameter / 2) return true;
-  Raise_Section_Value_Error(Input_Error_Dimension_Fit, "corner chamfer", rec.CornerChamfer, Section_Unit::Dimension,
-                            "it must be less than half the pile width of " +
-                                fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
-                            "Enter a corner chamfer smaller than half the pile width.");
+  Raise_Section_Value_Error(
+      Input_Error_Dimension_Fit, "corner chamfer", rec.CornerChamfer, Section_Unit::Dimension,
+      "it must be less than half the pile width of " + fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
+      "Enter a corner chamfer smaller than half the pile width.");
   return false;
 }
 
@@ -479,11 +480,16 @@ std::string fn_Input_Value_Text(double value, Section_Unit unit) {
     const char* si;
   };
   static constexpr Unit_Pair units[] = {
-      {Section_Unit::Dimension, "in", "mm"},          {Section_Unit::Section_Length, "ft", "m"},
-      {Section_Unit::Area, "in^2", "mm^2"},           {Section_Unit::Plastic_Modulus, "in^3", "mm^3"},
-      {Section_Unit::Inertia, "in^4", "mm^4"},        {Section_Unit::Stress, "psi", "kPa"},
-      {Section_Unit::Force, "lbs", "kN"},             {Section_Unit::Moment, "in-lb", "kN-m"},
-      {Section_Unit::Stiffness, "lb-in^2", "kN-m^2"}, {Section_Unit::Curvature, "rad/in", "rad/m"},
+      {Section_Unit::Dimension, "in", "mm"},
+      {Section_Unit::Section_Length, "ft", "m"},
+      {Section_Unit::Area, "in^2", "mm^2"},
+      {Section_Unit::Plastic_Modulus, "in^3", "mm^3"},
+      {Section_Unit::Inertia, "in^4", "mm^4"},
+      {Section_Unit::Stress, "psi", "kPa"},
+      {Section_Unit::Force, "lbs", "kN"},
+      {Section_Unit::Moment, "in-lb", "kN-m"},
+      {Section_Unit::Stiffness, "lb-in^2", "kN-m^2"},
+      {Section_Unit::Curvature, "rad/in", "rad/m"},
   };
   for (const Unit_Pair& u : units)
     if (u.unit == unit) return text + " " + (fn_Is_SI() ? u.si : u.us);
@@ -515,8 +521,8 @@ bool fn_Section_Value_In_Domain(double value, int32_t number, std::string_view w
     solution = zero_allowed ? "Enter a dimension of zero (none) or more." : "Enter a dimension above zero.";
   if (number == Input_Error_Section_Property)
     solution = zero_allowed ? "Enter a section property of zero or more." : "Enter a section property above zero.";
-  Raise_Section_Value_Error(number, what, value, unit, zero_allowed ? "it must not be below zero" : "it must be above zero",
-                            solution);
+  Raise_Section_Value_Error(number, what, value, unit,
+                            zero_allowed ? "it must not be below zero" : "it must be above zero", solution);
   return false;
 }
 
@@ -524,7 +530,8 @@ bool fn_Section_Stress_Above_Zero(double value, int32_t number, std::string_view
   if (value > 0.0) return true;
   std::string_view solution = "Enter the yield stress of the steel, a value above zero.";
   if (number == Input_Error_Modulus) solution = "Enter the elastic modulus of the material, a value above zero.";
-  if (number == Input_Error_Concrete_Strength) solution = "Enter the compressive strength of the concrete, a value above zero.";
+  if (number == Input_Error_Concrete_Strength)
+    solution = "Enter the compressive strength of the concrete, a value above zero.";
   Raise_Section_Value_Error(number, what, value, Section_Unit::Stress, "it must be above zero", solution);
   return false;
 }
@@ -550,9 +557,9 @@ bool fn_Steel_Wall_Fits(double wall, double D, bool wall_required, std::string_v
   const std::string head = "The wall thickness of " + std::string(what) + " of " + fn_Section_Text() + " is " +
                            fn_Input_Value_Text(wall, Section_Unit::Dimension);
   const std::string problem =
-      too_thin ? head + (wall_required ? "; it must be above zero." : "; it must not be below zero.")
-               : head + ", more than half the outside diameter of " + fn_Input_Value_Text(D, Section_Unit::Dimension) +
-                     ".";
+      too_thin
+          ? head + (wall_required ? "; it must be above zero." : "; it must not be below zero.")
+          : head + ", more than half the outside diameter of " + fn_Input_Value_Text(D, Section_Unit::Dimension) + ".";
   Raise_Section_Line_Error(Input_Error_Steel_Wall, problem,
                            wall_required ? "Enter a wall thickness above zero and at most half the outside diameter."
                                          : "Enter a wall thickness of at most half the outside diameter.");
@@ -585,10 +592,10 @@ bool fn_Read_H_Shape_Lines(const Dimension_Line& b, const Dimension_Line& d, con
   }
   if (!read(tw)) return false;
   if (*tw.field > *b.field) {
-    Raise_Section_Value_Error(Input_Error_Dimension_Fit, named(tw), *tw.field, Section_Unit::Dimension,
-                              "the web is wider than the " + named(b) + " of " +
-                                  fn_Input_Value_Text(*b.field, Section_Unit::Dimension),
-                              "Enter a web thickness of at most the flange width of the shape.");
+    Raise_Section_Value_Error(
+        Input_Error_Dimension_Fit, named(tw), *tw.field, Section_Unit::Dimension,
+        "the web is wider than the " + named(b) + " of " + fn_Input_Value_Text(*b.field, Section_Unit::Dimension),
+        "Enter a web thickness of at most the flange width of the shape.");
     return false;
   }
   return true;

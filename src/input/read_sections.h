@@ -78,17 +78,17 @@ inline constexpr int32_t Input_Error_Bending_Curve = 54;     // a point of a use
 
 // The unit of a section value as the input data file gives it (US customary / SI).
 enum class Section_Unit {
-  None,           // strains, ratios and fractions
-  Dimension,      // in / mm
-  Section_Length, // ft / m
-  Area,           // in^2 / mm^2
-  Plastic_Modulus,// in^3 / mm^3
-  Inertia,        // in^4 / mm^4
-  Stress,         // psi / kPa
-  Force,          // lbs / kN
-  Moment,         // in-lb / kN-m
-  Stiffness,      // lb-in^2 / kN-m^2
-  Curvature,      // rad/in / rad/m
+  None,             // strains, ratios and fractions
+  Dimension,        // in / mm
+  Section_Length,   // ft / m
+  Area,             // in^2 / mm^2
+  Plastic_Modulus,  // in^3 / mm^3
+  Inertia,          // in^4 / mm^4
+  Stress,           // psi / kPa
+  Force,            // lbs / kN
+  Moment,           // in-lb / kN-m
+  Stiffness,        // lb-in^2 / kN-m^2
+  Curvature,        // rad/in / rad/m
 };
 
 // A value as the input data file gives it (shortest exact form, the decimal symbol of the run files)

@@ -38,8 +38,10 @@ bool fn_Holds_Non_Finite(const std::string& line) {
   return std::regex_search(line, bad);
 }
 
-const std::string Concrete = "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
-const std::string Options_Tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+const std::string Concrete =
+    "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+const std::string Options_Tail =
+    "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 const std::string Elastoplastic = "Do not Compute ElastoPlastic Moment Curvature\n";
 const std::string Circle_Bars =
     "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n0\n1.0\n0.79\n3\n0\n";
@@ -83,48 +85,48 @@ const Section_Template Manual_Bars{"1\n1\n1\n40\n0\n36\n" + Concrete +
 // Rectangular pile (type 0), bars in a rectangular layout, confined by hoops, strain hardening.
 const Section_Template Rectangular{
     "1\n1\n0\n40\n0\n{d}\n{w}\n" + Concrete +
-        "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n60000\n29000000\n10\n1\n{nx}\n{ny}\n0\n"
-        "1.0\n0.79\n3\n0\nConfined Section\n2\n0\n{n}\n{lx}\n{ly}\n{fyh}\n{dsp}\n{asp}\n{s}\n"
+        "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+        "60000\n29000000\n10\n1\n{nx}\n{ny}\n0\n1.0\n0.79\n3\n0\n"
+        "Confined Section\n2\n0\n{n}\n{lx}\n{ly}\n{fyh}\n{dsp}\n{asp}\n{s}\n"
         "Strain Hardening for Longitudinal Reinforcement\n{r}\n{esh}\n{esu}\n" +
         Options_Tail,
     {{"d", "24"}, {"w", "18"}, {"nx", "3"}, {"ny", "4"}, {"n", "2"}, {"lx", "3"}, {"ly", "4"}, {"fyh", "60000"},
      {"dsp", "0.5"}, {"asp", "0.2"}, {"s", "4"}, {"r", "1.5"}, {"esh", "0.008"}, {"esu", "0.09"}}};
 // Square prestressed pile with a void and chamfered corners (type 8), strands in a square pattern.
-const Section_Template Prestressed{"1\n1\n8\n40\n0\n{W}\n{void}\n{ch}\n6000\n0.75\nUse default concrete tensile strength\n"
-                                   "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n16\n{P}\n"
-                                   "{loss}\n{cover}\n{pattern}\n" +
-                                       Options_Tail,
-                                   {{"W", "24"}, {"void", "11"}, {"ch", "1"}, {"P", "495720"}, {"loss", "0.2"},
-                                    {"cover", "3"}, {"pattern", "2"}}};
+const Section_Template Prestressed{
+    "1\n1\n8\n40\n0\n{W}\n{void}\n{ch}\n6000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n16\n{P}\n{loss}\n{cover}\n{pattern}\n" +
+        Options_Tail,
+    {{"W", "24"}, {"void", "11"}, {"ch", "1"}, {"P", "495720"}, {"loss", "0.2"}, {"cover", "3"}, {"pattern", "2"}}};
 // Drilled shaft with casing (type 2) and a user concrete curve.
-const Section_Template Cased_Shaft{"1\n1\n2\n30\n0\n36\n{t}\n36000\n29000000\n4000\n0.75\n"
-                                   "Use default concrete tensile strength\nInput stress-strain curve for concrete\n{points}\n"
-                                   "1 0.0 0.0\n2 0.002 4000\n" +
-                                       Circle_Bars + Options_Tail,
-                                   {{"t", "0.5"}, {"points", "2"}}};
+const Section_Template Cased_Shaft{
+    "1\n1\n2\n30\n0\n36\n{t}\n36000\n29000000\n4000\n0.75\nUse default concrete tensile strength\n"
+    "Input stress-strain curve for concrete\n{points}\n1 0.0 0.0\n2 0.002 4000\n" +
+        Circle_Bars + Options_Tail,
+    {{"t", "0.5"}, {"points", "2"}}};
 // Cased shafts (type 3) with a pipe core, an H core and an AISC core.
 const std::string Cased_Head = "1\n1\n3\n40\n0\n48\n0.75\n36000\n29000000\n";
-const Section_Template Pipe_Core{Cased_Head + "Steel Pipe Section Core\n{Dc}\n{tc}\n36000\n29000000\nCore filled with concrete\n" +
-                                     Concrete + Circle_Bars + Options_Tail,
-                                 {{"Dc", "20"}, {"tc", "0.5"}}};
+const Section_Template Pipe_Core{
+    Cased_Head + "Steel Pipe Section Core\n{Dc}\n{tc}\n36000\n29000000\nCore filled with concrete\n" + Concrete +
+        Circle_Bars + Options_Tail,
+    {{"Dc", "20"}, {"tc", "0.5"}}};
 const Section_Template H_Core{Cased_Head + "Steel H Strong Axis Section Core\n{b}\n{d}\n{tf}\n{tw}\n50000\n29000000\n" +
                                   Concrete + Circle_Bars + Options_Tail,
                               {{"b", "14.585"}, {"d", "14.21"}, {"tf", "0.805"}, {"tw", "0.805"}}};
-const Section_Template AISC_Core{Cased_Head +
-                                     "Steel AISC Weak Axis Section Core\n1\n0\nW shape\nW14x89\n14.5\n14.2\n0.71\n0.525\n"
-                                     "{A}\n{I}\n{Z}\n50000\n29000000\n" +
-                                     Concrete + Circle_Bars + Options_Tail,
-                                 {{"A", "26.1"}, {"I", "1110"}, {"Z", "163"}}};
+const Section_Template AISC_Core{
+    Cased_Head + "Steel AISC Weak Axis Section Core\n1\n0\nW shape\nW14x89\n14.5\n14.2\n0.71\n0.525\n" +
+        "{A}\n{I}\n{Z}\n50000\n29000000\n" + Concrete + Circle_Bars + Options_Tail,
+    {{"A", "26.1"}, {"I", "1110"}, {"Z", "163"}}};
 // Steel H-pile (type 15) and AISC piles (types 17 and 18).
 const Section_Template H_Pile{"1\n1\n15\n40\n0\n{b}\n{d}\n{tf}\n{tw}\n50000\n29000000\n" + Elastoplastic,
                               {{"b", "14.585"}, {"d", "14.21"}, {"tf", "0.805"}, {"tw", "0.805"}}};
-const Section_Template AISC_Pile{"1\n1\n17\n40\n0\n1\n0\nW shape\nW14x89\n14.5\n14.2\n0.71\n0.525\n{A}\n{I}\n{Z}\n50000\n"
-                                 "29000000\n" +
-                                     Elastoplastic,
-                                 {{"A", "26.1"}, {"I", "1110"}, {"Z", "163"}}};
-const Section_Template AISC_Pipe_Pile{"1\n1\n18\n40\n0\n12\n0\nPipe\nPipe 12 XS\n{D}\n{t}\n19.2\n362\n49.2\n35000\n29000000\n" +
-                                          Elastoplastic,
-                                      {{"D", "12.75"}, {"t", "0.5"}}};
+const Section_Template AISC_Pile{
+    "1\n1\n17\n40\n0\n1\n0\nW shape\nW14x89\n14.5\n14.2\n0.71\n0.525\n{A}\n{I}\n{Z}\n50000\n29000000\n" +
+        Elastoplastic,
+    {{"A", "26.1"}, {"I", "1110"}, {"Z", "163"}}};
+const Section_Template AISC_Pipe_Pile{
+    "1\n1\n18\n40\n0\n12\n0\nPipe\nPipe 12 XS\n{D}\n{t}\n19.2\n362\n49.2\n35000\n29000000\n" + Elastoplastic,
+    {{"D", "12.75"}, {"t", "0.5"}}};
 // Elastic sections (type 11): a pipe (shape 3), an embedded pole (shape 6), an H-pile (shape 4).
 const Section_Template Elastic_Pipe{"1\n1\n11\n80\n3\n29000000\n{wt}\n{wb}\n{tt}\n{tb}\n{at}\n{ab}\n{it}\n{ib}\n",
                                     {{"wt", "24"}, {"wb", "24"}, {"tt", "0.5"}, {"tb", "0.5"}, {"at", "36.9"},
@@ -134,9 +136,9 @@ const Section_Template Elastic_Pole{"1\n1\n11\n80\n6\n1600000\n12\n{wb}\n113.1\n
 const Section_Template Elastic_H{"1\n1\n11\n80\n4\n29000000\n{b}\n{d}\n{tf}\n{tw}\n26.1\n904\n",
                                  {{"b", "14.585"}, {"d", "14.21"}, {"tf", "0.805"}, {"tw", "0.805"}}};
 // Elastic-plastic rectangle (type 12, shape 1): shear capacities and plastic moments at both ends.
-const Section_Template Elastic_Plastic{"1\n1\n12\n80\n{Vt}\n{Vb}\n1\n3000000\n{Mt}\n{Mb}\n18\n18\n{dt}\n24\n432\n432\n"
-                                       "20736\n20736\n",
-                                       {{"Vt", "100000"}, {"Vb", "80000"}, {"Mt", "9000000"}, {"Mb", "7000000"}, {"dt", "24"}}};
+const Section_Template Elastic_Plastic{
+    "1\n1\n12\n80\n{Vt}\n{Vb}\n1\n3000000\n{Mt}\n{Mb}\n18\n18\n24\n24\n432\n432\n20736\n20736\n",
+    {{"Vt", "100000"}, {"Vb", "80000"}, {"Mt", "9000000"}, {"Mb", "7000000"}}};
 // User bending curves: moment-EI pairs (type 13) and moment-curvature pairs (type -13), two points.
 const Section_Template Moment_EI{"1\n1\n13\n80\n0\n{D}\n{nt}\n-100\n{np}\n{m1}\n{ei1}\n{point 2}",
                                  {{"D", "24"}, {"nt", "1"}, {"np", "2"}, {"m1", "0"}, {"ei1", "7.393e10"},
@@ -207,7 +209,8 @@ TEST(Section_Value_Domains, DimensionsAndTheirFitAreRefusedOnTheirLine) {
        "The corner chamfer of section 1 is -1 in; it must not be below zero."},
       {"chamfer leaving no face", &Prestressed, {{"ch", "12"}}, 46, "12",
        "The corner chamfer of section 1 is 12 in; it must be less than half the pile width of 24 in."},
-      {"strand cover zero under a square pattern (shown with the pattern line)", &Prestressed, {{"cover", "0"}}, 45, "2",
+      {"strand cover zero under a square pattern (shown with the pattern line)", &Prestressed, {{"cover", "0"}}, 45,
+       "2",
        "The cover over the strands of section 1 is 0 in; it must be above zero."},
       {"casing wall negative", &Cased_Shaft, {{"t", "-0.5"}}, 40, "-0.5",
        "The wall thickness of the casing of section 1 is -0.5 in; it must not be below zero."},
@@ -351,7 +354,8 @@ TEST(Section_Value_Domains, EdgesAndMeaningfulZerosAreRead) {
       {"the whole prestress lost", &Prestressed, {{"loss", "1"}}},
       {"no prestress lost", &Prestressed, {{"loss", "0"}}},
       {"a pipe core of half-diameter wall", &Pipe_Core, {{"tc", "10"}}},
-      {"H core flanges meeting at mid-depth and a web as wide as the flanges", &H_Core, {{"tf", "7.105"}, {"tw", "14.585"}}},
+      {"H core flanges meeting at mid-depth and a web as wide as the flanges", &H_Core,
+       {{"tf", "7.105"}, {"tw", "14.585"}}},
       {"H-pile web as wide as the flanges", &H_Pile, {{"tw", "14.585"}}},
       {"AISC pipe of half-diameter wall", &AISC_Pipe_Pile, {{"t", "6.375"}}},
       {"elastic pipe of half-diameter wall", &Elastic_Pipe, {{"tt", "12"}, {"tb", "12"}}},
