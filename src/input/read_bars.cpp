@@ -2,6 +2,7 @@
 // of bundles, or bars given one by one.
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/status.h"
 #include "input/input_errors.h"
@@ -28,11 +29,14 @@ bool Set_Layout_Bar_Count(Section_Record& rec) {
 }
 
 // One bar size, cover and cage offset of a circle or rectangular layout, then every bar takes the size.
+// The bar diameter and area are tested on their lines; the cover is tested by the layout routine and
+// the cage offset may shift the cage either way.
 bool Read_Uniform_Bars(Section_Record& rec) {
-  if (!fn_Read_Value_Lines({{&rec.BarDiameter, "the bar diameter"},
-                            {&rec.BarArea, "the bar area"},
-                            {&rec.CoverThickness, "the cover thickness"},
-                            {&rec.CageOffset, "the cage offset"}}))
+  if (!fn_Read_Checked_Value(rec.BarDiameter, "the bar diameter", Input_Error_Dimension, Section_Unit::Dimension))
+    return false;
+  if (!fn_Read_Checked_Value(rec.BarArea, "the bar area", Input_Error_Section_Property, Section_Unit::Area))
+    return false;
+  if (!fn_Read_Value_Lines({{&rec.CoverThickness, "the cover thickness"}, {&rec.CageOffset, "the cage offset"}}))
     return false;
   Convert_SI({&rec.BarDiameter, &rec.CoverThickness, &rec.CageOffset}, Mm_Per_M);
   Convert_SI({&rec.BarArea}, Mm2_Per_M2);
@@ -63,11 +67,19 @@ bool Read_Manual_Bars(Section_Record& rec) {
   int32_t n = 0;
   if (!fn_Read_Value(n, "the number of bars")) return false;
   if (!fn_Input_Value_Within(n, std::numeric_limits<int32_t>::min(), Max_Section_Bars, "number of bars")) return false;
+  if (!fn_Section_Count_At_Least(n, 0, "number of bars")) return false;
   rec.NumBars = n;
   for (int32_t i = 1; i <= n; ++i) {
     int32_t number = 0;
     if (!Read_Values({number, rec.ManualBarCodes[i], rec.BarDiameters[i], rec.BarAreas[i], rec.BarX[i], rec.BarY[i]},
                      "a bar line (number, code, diameter, area, x, y)"))
+      return false;
+    // Size tested as given; the bar may stand anywhere across the section.
+    const std::string bar = " of bar " + fn_Int_Text(i);
+    if (!fn_Section_Value_In_Domain(rec.BarDiameters[i], Input_Error_Dimension, "diameter" + bar,
+                                    Section_Unit::Dimension))
+      return false;
+    if (!fn_Section_Value_In_Domain(rec.BarAreas[i], Input_Error_Section_Property, "area" + bar, Section_Unit::Area))
       return false;
     if (fn_Is_SI()) {
       rec.BarDiameters[i] /= Mm_Per_M;
@@ -92,8 +104,10 @@ bool Read_Manual_Bars(Section_Record& rec) {
 // Reads: SectionType, PileDiameter, SectionWidth, SectionDepth.
 // Writes: the rebar fields and the bar table (SI lengths /1000, areas /1e6).
 // Raises: Input Error 95 for an unrecognised continuation line; 88 for more than 300 bars; Input Data
-//   Errors 43 and 41 for a yield stress or a modulus of the bars not above zero; Runtime Errors 39 to
-//   44 of the layout routines (the caller stops at its status test).
+//   Errors 43 and 41 for a yield stress or a modulus of the bars not above zero, 45 and 47 for a bar
+//   diameter or area not above zero, 51 for fewer than one bar position along x or y or a manual bar
+//   count below zero; Runtime Errors 39 to 44 of the layout routines (the number of bundles, the bars
+//   per bundle and the cover; the caller stops at its status test).
 void Read_Rebar_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading rebar property data for Section ");
@@ -137,7 +151,9 @@ void Read_Rebar_Data() {
     if (!fn_Read_Value(rec.NumBundles, "the number of bar bundles")) return;
     if (!fn_Read_Value(rec.BarsPerBundle, "the number of bars per bundle")) return;
     if (!fn_Read_Value(rec.NumBarsX, "the number of bar positions along x")) return;
+    if (!fn_Section_Count_At_Least(rec.NumBarsX, 1, "number of bar positions along x")) return;
     if (!fn_Read_Value(rec.NumBarsY, "the number of bar positions along y")) return;
+    if (!fn_Section_Count_At_Least(rec.NumBarsY, 1, "number of bar positions along y")) return;
     if (!fn_Read_Value(rec.RebarExtraCode, "the rebar layout code")) return;
     if (!Set_Layout_Bar_Count(rec)) return;
     if (!Read_Uniform_Bars(rec)) return;

@@ -25,22 +25,32 @@ constexpr std::array<std::pair<std::string_view, Core_Type_Code>, 5> Core_Lines 
 
 // A pipe core may have no wall (a hole in the shaft), never one thicker than half its diameter.
 bool Read_Pipe_Dimensions(Section_Record& rec) {
-  if (!fn_Read_Value_Lines({{&rec.CoreOuterDiameter, "the outside diameter of the core"},
-                            {&rec.CoreWallThickness, "the wall thickness of the core"}}))
-    return false;
+  if (!fn_Read_Value(rec.CoreOuterDiameter, "the outside diameter of the core")) return false;
+  if (!fn_Outside_Diameter_Valid(rec.CoreOuterDiameter, "the pipe core")) return false;
+  if (!fn_Read_Value(rec.CoreWallThickness, "the wall thickness of the core")) return false;
   if (!fn_Steel_Wall_Fits(rec.CoreWallThickness, rec.CoreOuterDiameter, false, "the pipe core")) return false;
   Convert_SI({&rec.CoreOuterDiameter, &rec.CoreWallThickness}, Mm_Per_M);
   return true;
 }
 
 bool Read_H_Dimensions(Section_Record& rec) {
-  if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the flange width of the core"},
-                            {&rec.SectionDepth, "the depth of the core"},
-                            {&rec.FlangeThickness, "the flange thickness of the core"},
-                            {&rec.WebThickness, "the web thickness of the core"}}))
+  if (!fn_Read_H_Shape_Lines({&rec.SectionWidth, "the flange width of the core"},
+                             {&rec.SectionDepth, "the depth of the core"},
+                             {&rec.FlangeThickness, "the flange thickness of the core"},
+                             {&rec.WebThickness, "the web thickness of the core"}))
     return false;
   Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
   return true;
+}
+
+// Area, second moment and plastic modulus of an AISC core, each above zero.
+bool Read_AISC_Core_Properties(Section_Record& rec) {
+  return fn_Read_Checked_Value(rec.CoreArea, "the area of the core", Input_Error_Section_Property,
+                               Section_Unit::Area) &&
+         fn_Read_Checked_Value(rec.CoreMomentOfInertia, "the moment of inertia of the core",
+                               Input_Error_Section_Property, Section_Unit::Inertia) &&
+         fn_Read_Checked_Value(rec.CorePlasticModulus, "the plastic section modulus of the core",
+                               Input_Error_Section_Property, Section_Unit::Plastic_Modulus);
 }
 
 }  // namespace
@@ -52,9 +62,11 @@ bool Read_H_Dimensions(Section_Record& rec) {
 // pipe one more line, "Core filled with concrete" or anything else for an empty core.
 // Writes: CoreType, the core dimensions (SI /1000, area /1e6, inertia /1e12, modulus /1e9),
 //   CoreYieldStress, CoreModulus, b_FillCoreWithConcrete, b_PipeCore.
-// Raises: the reading errors of the input cursor; Input Data Error 40 for a pipe core wall of more
-//   than half the core diameter; 43 and 41 for a yield stress or a modulus of the core steel not above
-//   zero (a pipe core without a wall excepted).
+// Raises: the reading errors of the input cursor; Input Data Errors, each on the line of the value:
+//   45 for a core dimension not above zero, 40 for a pipe core wall below zero or of more than half
+//   the core diameter, 46 for H flanges or a web that do not fit the shape, 47 for an AISC core area,
+//   second moment or plastic modulus not above zero, 43 and 41 for a yield stress or a modulus of the
+//   core steel not above zero (a pipe core without a wall excepted).
 void Read_Core_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading core property data for Section ");
@@ -85,10 +97,7 @@ void Read_Core_Data() {
       } else if (!Read_H_Dimensions(rec)) {
         return;
       }
-      if (!fn_Read_Value_Lines({{&rec.CoreArea, "the area of the core"},
-                                {&rec.CoreMomentOfInertia, "the moment of inertia of the core"},
-                                {&rec.CorePlasticModulus, "the plastic section modulus of the core"}}))
-        return;
+      if (!Read_AISC_Core_Properties(rec)) return;
       Convert_SI({&rec.CoreArea}, Mm2_Per_M2);
       Convert_SI({&rec.CoreMomentOfInertia}, Mm4_Per_M4);
       Convert_SI({&rec.CorePlasticModulus}, Mm3_Per_M3);

@@ -33,6 +33,7 @@ void Read_User_Concrete_Curve(Section_Record& rec) {
   if (!fn_Input_Value_Within(n, std::numeric_limits<int32_t>::min(), Max_Concrete_Curve_Points,
                              "number of points of the concrete stress-strain curve"))
     return;
+  if (!fn_Section_Count_At_Least(n, 0, "number of points of the concrete stress-strain curve")) return;
   rec.i_NumConcreteCurvePoints = n;
   for (int32_t k = 1; k <= n; ++k) {
     int32_t number = 0;
@@ -51,6 +52,50 @@ void Read_User_Concrete_Curve(Section_Record& rec) {
   }
 }
 
+// Yield stress, diameter, area and spacing of the transverse bars. Without transverse bars (a count of
+// zero) or with a bar area of zero the section is confined by nothing and these values are not used:
+// then only a value below zero is refused; with bars, the yield stress, the diameter and the spacing
+// must be above zero.
+bool Read_Transverse_Bars(Section_Record& rec) {
+  const bool bars = rec.NumTransverseBars > 0;
+  return fn_Read_Value(rec.TransverseBarYieldStress, "the yield stress of the transverse bars") &&
+         (bars ? fn_Section_Stress_Above_Zero(rec.TransverseBarYieldStress, Input_Error_Yield_Stress,
+                                              "yield stress of the transverse bars")
+               : fn_Section_Value_In_Domain(rec.TransverseBarYieldStress, Input_Error_Yield_Stress,
+                                            "yield stress of the transverse bars", Section_Unit::Stress, true)) &&
+         fn_Read_Checked_Value(rec.TransverseBarDiameter, "the diameter of the transverse bars", Input_Error_Dimension,
+                               Section_Unit::Dimension, !bars) &&
+         fn_Read_Checked_Value(rec.TransverseBarArea, "the area of a transverse bar", Input_Error_Section_Property,
+                               Section_Unit::Area, true) &&
+         fn_Read_Checked_Value(rec.TransverseBarSpacing, "the spacing of the transverse bars", Input_Error_Dimension,
+                               Section_Unit::Dimension, !(bars && rec.TransverseBarArea > 0.0));
+}
+
+// Strain hardening of the longitudinal bars: the ratio of the ultimate to the yield stress (at least
+// 1), the strain where hardening starts (above zero) and the ultimate strain (beyond the hardening
+// strain: the hardening branch spans the two).
+bool Read_Strain_Hardening(Section_Record& rec) {
+  if (!fn_Read_Value(rec.RebarStressRatio, "the first strain-hardening value")) return false;
+  if (!(rec.RebarStressRatio >= 1.0)) {
+    Raise_Section_Value_Error(Input_Error_Capacity, "ratio of ultimate to yield stress of the bars",
+                              rec.RebarStressRatio, Section_Unit::None, "it must be at least 1",
+                              "Enter the ratio of the ultimate stress to the yield stress of the bars, 1 or more.");
+    return false;
+  }
+  if (!fn_Read_Value(rec.RebarHardeningStrain, "the second strain-hardening value")) return false;
+  if (!fn_Section_Value_In_Domain(rec.RebarHardeningStrain, Input_Error_Capacity,
+                                  "strain at the start of strain hardening of the bars", Section_Unit::None))
+    return false;
+  if (!fn_Read_Value(rec.RebarUltimateStrain, "the third strain-hardening value")) return false;
+  if (rec.RebarUltimateStrain > rec.RebarHardeningStrain) return true;
+  Raise_Section_Value_Error(Input_Error_Capacity, "ultimate strain of the bars", rec.RebarUltimateStrain,
+                            Section_Unit::None,
+                            "it must be above the strain at the start of strain hardening of " +
+                                fn_Input_Value_Text(rec.RebarHardeningStrain, Section_Unit::None),
+                            "Enter an ultimate strain above the strain at the start of strain hardening.");
+  return false;
+}
+
 }  // namespace
 
 // Concrete data: f'c; aggregate size; tensile option ["Use default concrete tensile strength" |
@@ -58,8 +103,10 @@ void Read_User_Concrete_Curve(Section_Record& rec) {
 // for concrete" | "Input stress-strain curve for concrete" + N + N lines "k, strain, stress"].
 // Writes: ConcreteStrength, MaxAggregateSize (SI /1000), b_UseDefaultTensileStrength,
 //   InputTensileStrength, b_UserConcreteCurve, i_NumConcreteCurvePoints, UserConcreteStrain/Stress.
-// Raises: Input Data Error 42 for f'c not above zero; Input Error 99 for an unrecognised option or a
-//   point out of order; 88 for more than 100 curve points.
+// Raises: Input Data Error 42 for f'c not above zero, 45 for an aggregate size below zero, 52 for a
+//   tensile strength below zero, 51 for a count of curve points below zero; Input Error 99 for an
+//   unrecognised option or a point out of order; 88 for more than 100 curve points. The points of a
+//   user curve (which may hold a tension branch) are not range-checked.
 void Read_Concrete_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading concrete property data for Section ");
@@ -67,7 +114,10 @@ void Read_Concrete_Data() {
   if (!fn_Section_Stress_Above_Zero(rec.ConcreteStrength, Input_Error_Concrete_Strength,
                                     "compressive strength of the concrete f'c"))
     return;
-  if (!fn_Read_Value(rec.MaxAggregateSize, "the maximum aggregate size")) return;
+  // An aggregate size of zero means none given.
+  if (!fn_Read_Checked_Value(rec.MaxAggregateSize, "the maximum aggregate size", Input_Error_Dimension,
+                             Section_Unit::Dimension, true))
+    return;
   Convert_SI({&rec.MaxAggregateSize}, Mm_Per_M);
 
   if (!Read_Line_Whole("the concrete tensile strength option")) return;
@@ -75,7 +125,10 @@ void Read_Concrete_Data() {
     rec.b_UseDefaultTensileStrength = true;
   } else if (fn_Line_Equals("Override concrete tensile strength")) {
     rec.b_UseDefaultTensileStrength = false;
-    if (!fn_Read_Value(rec.InputTensileStrength, "the concrete tensile strength")) return;
+    // A tensile strength is given as its magnitude; zero is concrete without tensile strength.
+    if (!fn_Read_Checked_Value(rec.InputTensileStrength, "the concrete tensile strength", Input_Error_Capacity,
+                               Section_Unit::Stress, true))
+      return;
   } else {
     Write_Message_Lines({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"},
                         Message_Destination::Report_Only);
@@ -99,7 +152,10 @@ void Read_Concrete_Data() {
 // rectangular rebar layout two counts), fy, diameter, area, spacing, then one line: "Strain Hardening
 // for Longitudinal Reinforcement" + three values, or any other line for none].
 // Reads: b_RectangularRebarLayout. Writes: the confinement and strain-hardening fields (SI diameter
-//   and spacing /1000, area /1e6). Raises: Input Error 95 for an unrecognised confinement line.
+//   and spacing /1000, area /1e6). Raises: Input Error 95 for an unrecognised confinement line; Input
+//   Data Errors 51 for a count below zero, 43 for the yield stress of the transverse bars, 45 for
+//   their diameter or spacing, 47 for their area (see Read_Transverse_Bars), 52 for strain-hardening
+//   values outside their range.
 void Read_Confinement_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading confined property data for Section ");
@@ -116,17 +172,16 @@ void Read_Confinement_Data() {
   if (!fn_Read_Value(rec.ConfinementType, "the confinement type")) return;
   if (!fn_Read_Value(rec.ConfinementSecondCode, "the second confinement code")) return;
   if (!fn_Read_Value(rec.NumTransverseBars, "the number of transverse bars")) return;
+  if (!fn_Section_Count_At_Least(rec.NumTransverseBars, 0, "number of transverse bars")) return;
   if (rec.b_RectangularRebarLayout) {
     if (!fn_Read_Value(rec.RectConfinementCount1, "the first count of the transverse bars")) return;
+    if (!fn_Section_Count_At_Least(rec.RectConfinementCount1, 0, "first count of the transverse bars")) return;
     if (!fn_Read_Value(rec.RectConfinementCount2, "the second count of the transverse bars")) return;
+    if (!fn_Section_Count_At_Least(rec.RectConfinementCount2, 0, "second count of the transverse bars")) return;
     rec.NumTransverseLegsX = rec.RectConfinementCount1;
     rec.NumTransverseLegsY = rec.RectConfinementCount2;
   }
-  if (!fn_Read_Value_Lines({{&rec.TransverseBarYieldStress, "the yield stress of the transverse bars"},
-                            {&rec.TransverseBarDiameter, "the diameter of the transverse bars"},
-                            {&rec.TransverseBarArea, "the area of a transverse bar"},
-                            {&rec.TransverseBarSpacing, "the spacing of the transverse bars"}}))
-    return;
+  if (!Read_Transverse_Bars(rec)) return;
   Convert_SI({&rec.TransverseBarDiameter, &rec.TransverseBarSpacing}, Mm_Per_M);
   Convert_SI({&rec.TransverseBarArea}, Mm2_Per_M2);
 
@@ -134,9 +189,7 @@ void Read_Confinement_Data() {
   if (!Read_Line_Whole("the strain-hardening option")) return;
   if (fn_Line_Equals("Strain Hardening for Longitudinal Reinforcement")) {
     rec.b_StrainHardening = true;
-    (void)fn_Read_Value_Lines({{&rec.RebarStressRatio, "the first strain-hardening value"},
-                         {&rec.RebarHardeningStrain, "the second strain-hardening value"},
-                         {&rec.RebarUltimateStrain, "the third strain-hardening value"}});
+    (void)Read_Strain_Hardening(rec);
   }
 }
 

@@ -33,32 +33,17 @@ using STC = Section_Type_Code;
 constexpr double Pi_Over_4 = 0.7853981633974483;
 constexpr double Pi_Over_64 = 0.04908738521234052;
 
-// A value as the input data file gives it (shortest exact form, without exponent unless it would not
-// fit 40 characters; the decimal symbol of the run files) with its input unit: lengths in inches or
-// millimetres, stresses in psi or kPa.
-std::string fn_Input_Value_Text(double value, bool length) {
-  char buffer[40];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (result.ec != std::errc()) result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string text(buffer, result.ptr);
-  for (char& ch : text)
-    if (ch == '.') ch = Output_Report_File.decimal;
-  const char* unit = length ? (fn_Is_SI() ? "mm" : "in") : (fn_Is_SI() ? "kPa" : "psi");
-  return text + " " + unit;
-}
-
-std::string fn_Section_Text() { return "section " + fn_Int_Text(Run_Status.i_CurrentSection); }
-
 // Outside diameter, wall, yield stress and modulus of a steel pipe pile (type 4) or of the casing of a
 // drilled shaft (types 2 and 3). A pipe pile needs a wall; a shaft may have none, and then its casing
-// steel values are not used.
+// steel values are not used. The diameter is tested before the wall that is measured against it.
 bool Read_Pipe_Or_Casing_Lines(Section_Record& rec, int32_t type) {
   const bool pipe = type == static_cast<int32_t>(STC::SteelPipePile);
   const std::string_view steel = pipe ? "pipe" : "casing";
+  const std::string_view shape = pipe ? "the steel pipe" : "the casing";
   if (!fn_Read_Value(rec.PileDiameter, "the outside diameter")) return false;
+  if (!fn_Outside_Diameter_Valid(rec.PileDiameter, shape)) return false;
   if (!fn_Read_Value(rec.CasingThickness, "the wall thickness")) return false;
-  if (!fn_Steel_Wall_Fits(rec.CasingThickness, rec.PileDiameter, pipe, pipe ? "the steel pipe" : "the casing"))
-    return false;
+  if (!fn_Steel_Wall_Fits(rec.CasingThickness, rec.PileDiameter, pipe, shape)) return false;
   const bool with_steel = pipe || rec.CasingThickness > 0.0;
   if (!fn_Read_Value(rec.SteelYieldStress, "the yield stress of the steel")) return false;
   if (with_steel && !fn_Section_Stress_Above_Zero(rec.SteelYieldStress, Input_Error_Yield_Stress,
@@ -82,15 +67,31 @@ bool Read_Pile_Steel_Lines(Section_Record& rec) {
 }
 
 // Length and shear capacity (types 0 to 10 and 12 to 18); type 12 also the shear capacity at the
-// bottom, whose flag follows the top value.
+// bottom, whose flag follows the top value. A section has a length; a shear capacity of zero means
+// none given, and one below zero is no capacity at all.
 bool Read_Length_And_Shear(Section_Record& rec, int32_t type) {
   if (!fn_Read_Value(rec.SectionLength, "the section length")) return false;
+  if (!fn_Section_Value_In_Domain(rec.SectionLength, Input_Error_Dimension, "length", Section_Unit::Section_Length))
+    return false;
   if (type == 11) return true;
   if (!fn_Read_Value(rec.ShearCapacity, "the shear capacity of the section")) return false;
+  if (!fn_Section_Value_In_Domain(rec.ShearCapacity, Input_Error_Capacity, "shear capacity", Section_Unit::Force, true))
+    return false;
   rec.b_ShearCapacityGiven = rec.ShearCapacity > 0.0;
-  if (type == 12 && !fn_Read_Value(rec.ShearCapacityBottom, "the shear capacity at the bottom of the section"))
+  if (type == 12 && !fn_Read_Checked_Value(rec.ShearCapacityBottom, "the shear capacity at the bottom of the section",
+                                           Input_Error_Capacity, Section_Unit::Force, true))
     return false;
   return true;
+}
+
+// Area, second moment and plastic modulus of an AISC pile (types 17 and 18), each above zero.
+bool Read_AISC_Properties(Section_Record& rec) {
+  return fn_Read_Checked_Value(rec.SectionAreaTop, "the AISC section area", Input_Error_Section_Property,
+                               Section_Unit::Area) &&
+         fn_Read_Checked_Value(rec.MomentOfInertiaTop, "the AISC moment of inertia", Input_Error_Section_Property,
+                               Section_Unit::Inertia) &&
+         fn_Read_Checked_Value(rec.PlasticModulus, "the AISC plastic section modulus", Input_Error_Section_Property,
+                               Section_Unit::Plastic_Modulus);
 }
 
 // AISC shape of types 17 and 18: two codes, two text lines, then a pipe's diameter and wall or a
@@ -102,38 +103,64 @@ bool Read_AISC_Pile_Shape(Section_Record& rec) {
   if (!fn_Read_Text_Line(rec.AISCSectionTypeText, "the AISC section type line")) return false;
   if (!fn_Read_Text_Line(rec.AISCSectionName, "the AISC section name line")) return false;
   if (rec.AISCTypeCode == AISC_Pipe_Type_Code) {
-    if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the AISC pipe diameter"},
-                              {&rec.CasingThickness, "the AISC pipe wall thickness"}}))
-      return false;
+    if (!fn_Read_Value(rec.PileDiameter, "the AISC pipe diameter")) return false;
+    if (!fn_Outside_Diameter_Valid(rec.PileDiameter, "the steel pipe")) return false;
+    if (!fn_Read_Value(rec.CasingThickness, "the AISC pipe wall thickness")) return false;
     if (!fn_Steel_Wall_Fits(rec.CasingThickness, rec.PileDiameter, true, "the steel pipe")) return false;
     Convert_SI({&rec.PileDiameter, &rec.CasingThickness}, Mm_Per_M);
     rec.b_PipeCore = true;
   } else {
-    if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the AISC flange width"},
-                              {&rec.SectionDepth, "the AISC section depth"},
-                              {&rec.FlangeThickness, "the AISC flange thickness"},
-                              {&rec.WebThickness, "the AISC web thickness"}}))
+    if (!fn_Read_H_Shape_Lines(
+            {&rec.SectionWidth, "the AISC flange width"}, {&rec.SectionDepth, "the AISC section depth"},
+            {&rec.FlangeThickness, "the AISC flange thickness"}, {&rec.WebThickness, "the AISC web thickness"}))
       return false;
     Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
   }
-  if (!fn_Read_Value_Lines({{&rec.SectionAreaTop, "the AISC section area"},
-                            {&rec.MomentOfInertiaTop, "the AISC moment of inertia"},
-                            {&rec.PlasticModulus, "the AISC plastic section modulus"}}))
-    return false;
+  if (!Read_AISC_Properties(rec)) return false;
   Convert_SI({&rec.SectionAreaTop}, Mm2_Per_M2);
   Convert_SI({&rec.MomentOfInertiaTop}, Mm4_Per_M4);
   Convert_SI({&rec.PlasticModulus}, Mm3_Per_M3);
   return true;
 }
 
-// Type-13 curves: NT; per curve its thrust, NP and NP pairs of lines (moment then EI, or moment then
-// curvature); the third value of each point is their quotient.
+// Moment of point p of a type-13 curve of np points, then its EI or curvature: the curve leaves the
+// origin, so every point bends with a stiffness above zero. Only the first point of a curve of two or
+// more points may be the origin itself (a zero moment, and then a curvature of zero or more; its EI
+// is taken from the next point).
+bool Read_User_Bending_Point(Section_Record& rec, int32_t t, int32_t p, int32_t np) {
+  const std::string where = " of point " + fn_Int_Text(p) + " of curve " + fn_Int_Text(t);
+  const bool origin_allowed = p == 1 && np >= 2;
+  double& moment = rec.UserMoment(p, t);
+  if (!fn_Read_Value(moment, "the bending moment of a moment-EI point")) return false;
+  if (!fn_Section_Value_In_Domain(moment, Input_Error_Bending_Curve, "bending moment" + where, Section_Unit::Moment,
+                                  origin_allowed))
+    return false;
+  if (rec.b_UserMomentEI) {
+    if (!fn_Read_Value(rec.UserEI(p, t), "the bending stiffness of a moment-EI point")) return false;
+    if (!fn_Section_Value_In_Domain(rec.UserEI(p, t), Input_Error_Bending_Curve, "bending stiffness" + where,
+                                    Section_Unit::Stiffness))
+      return false;
+    rec.UserCurvature(p, t) = moment / rec.UserEI(p, t);
+  } else {
+    if (!fn_Read_Value(rec.UserCurvature(p, t), "the curvature of a moment-curvature point")) return false;
+    if (!fn_Section_Value_In_Domain(rec.UserCurvature(p, t), Input_Error_Bending_Curve, "curvature" + where,
+                                    Section_Unit::Curvature, moment == 0.0))
+      return false;
+    rec.UserEI(p, t) = moment / rec.UserCurvature(p, t);
+  }
+  return true;
+}
+
+// Type-13 curves: NT (at least one); per curve its thrust (tension or compression), NP (at least one)
+// and NP pairs of lines (moment then EI, or moment then curvature); the third value of each point is
+// their quotient.
 bool Read_User_Bending_Curves(Section_Record& rec) {
   int32_t nt = 0;
   if (!fn_Read_Value(nt, "the number of moment-EI curves")) return false;
   if (!fn_Input_Value_Within(nt, std::numeric_limits<int32_t>::min(), Max_User_Thrusts,
                              "number of moment-EI curves of a section"))
     return false;
+  if (!fn_Section_Count_At_Least(nt, 1, "number of moment-EI curves")) return false;
   rec.i_NumUserThrusts = nt;
   for (int32_t t = 1; t <= nt; ++t) {
     if (!fn_Read_Value(rec.UserThrust[t], "the axial thrust of a moment-EI curve")) return false;
@@ -142,28 +169,50 @@ bool Read_User_Bending_Curves(Section_Record& rec) {
     if (!fn_Input_Value_Within(np, std::numeric_limits<int32_t>::min(), Max_User_Points,
                                "number of points of a moment-EI curve"))
       return false;
+    if (!fn_Section_Count_At_Least(np, 1, "number of points of moment-EI curve " + fn_Int_Text(t))) return false;
     rec.i_NumUserPoints[t] = np;
-    for (int32_t p = 1; p <= np; ++p) {
-      double& moment = rec.UserMoment(p, t);
-      if (!fn_Read_Value(moment, "the bending moment of a moment-EI point")) return false;
-      if (rec.b_UserMomentEI) {
-        if (!fn_Read_Value(rec.UserEI(p, t), "the bending stiffness of a moment-EI point")) return false;
-        rec.UserCurvature(p, t) = moment / rec.UserEI(p, t);
-      } else {
-        if (!fn_Read_Value(rec.UserCurvature(p, t), "the curvature of a moment-curvature point")) return false;
-        rec.UserEI(p, t) = moment / rec.UserCurvature(p, t);
-      }
-    }
+    for (int32_t p = 1; p <= np; ++p)
+      if (!Read_User_Bending_Point(rec, t, p, np)) return false;
   }
   return true;
 }
 
-// The lines that Read_Section_Data reads itself for the type, with their SI conversions.
+// A void of zero or more (zero: none) inside the outside diameter or width D of a hollow pile.
+bool fn_Void_Fits(const Section_Record& rec) {
+  if (!fn_Section_Value_In_Domain(rec.VoidDiameter, Input_Error_Dimension, "void diameter", Section_Unit::Dimension,
+                                  true))
+    return false;
+  if (rec.VoidDiameter < rec.PileDiameter) return true;
+  Raise_Section_Value_Error(
+      Input_Error_Dimension_Fit, "void diameter", rec.VoidDiameter, Section_Unit::Dimension,
+      "it must be less than the pile width of " + fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
+      "Enter a void diameter smaller than the pile width.");
+  return false;
+}
+
+// A corner chamfer of zero or more (zero: square corners) that leaves a flat part of every face.
+bool fn_Chamfer_Fits(const Section_Record& rec) {
+  if (!fn_Section_Value_In_Domain(rec.CornerChamfer, Input_Error_Dimension, "corner chamfer", Section_Unit::Dimension,
+                                  true))
+    return false;
+  if (rec.CornerChamfer < rec.PileDiameter / 2) return true;
+  Raise_Section_Value_Error(
+      Input_Error_Dimension_Fit, "corner chamfer", rec.CornerChamfer, Section_Unit::Dimension,
+      "it must be less than half the pile width of " + fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
+      "Enter a corner chamfer smaller than half the pile width.");
+  return false;
+}
+
+// The lines that Read_Section_Data reads itself for the type, each value tested on its line as given,
+// then the SI conversions.
 bool Read_Type_Lines(Section_Record& rec, int32_t type) {
   if (!Read_Length_And_Shear(rec, type)) return false;
+  const auto dimension = [](double& v, std::string_view what) {
+    return fn_Read_Checked_Value(v, what, Input_Error_Dimension, Section_Unit::Dimension);
+  };
   switch (static_cast<STC>(type)) {
     case STC::RectangularConcretePile:
-      if (!fn_Read_Value_Lines({{&rec.SectionDepth, "the section depth"}, {&rec.SectionWidth, "the section width"}}))
+      if (!dimension(rec.SectionDepth, "the section depth") || !dimension(rec.SectionWidth, "the section width"))
         return false;
       Convert_SI({&rec.SectionDepth, &rec.SectionWidth}, Mm_Per_M);
       rec.PileDiameter = rec.SectionWidth;
@@ -171,7 +220,7 @@ bool Read_Type_Lines(Section_Record& rec, int32_t type) {
     case STC::DrilledShaft:
     case STC::RoundPrestressedPile:
     case STC::OctagonalPrestressedPile:
-      if (!fn_Read_Value(rec.PileDiameter, "the pile diameter")) return false;
+      if (!dimension(rec.PileDiameter, "the pile diameter")) return false;
       Convert_SI({&rec.PileDiameter}, Mm_Per_M);
       return true;
     case STC::DrilledShaftWithCasing:
@@ -180,32 +229,30 @@ bool Read_Type_Lines(Section_Record& rec, int32_t type) {
       return Read_Pipe_Or_Casing_Lines(rec, type);
     case STC::RoundPrestressedPileWithVoid:
     case STC::OctagonalPrestressedPileWithVoid:
-      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile diameter"}, {&rec.VoidDiameter, "the void diameter"}}))
-        return false;
+      if (!dimension(rec.PileDiameter, "the pile diameter")) return false;
+      if (!fn_Read_Value(rec.VoidDiameter, "the void diameter") || !fn_Void_Fits(rec)) return false;
       Convert_SI({&rec.PileDiameter, &rec.VoidDiameter}, Mm_Per_M);
       return true;
     case STC::SquarePrestressedPile:
-      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile width"}, {&rec.CornerChamfer, "the corner chamfer"}}))
-        return false;
+      if (!dimension(rec.PileDiameter, "the pile width")) return false;
+      if (!fn_Read_Value(rec.CornerChamfer, "the corner chamfer") || !fn_Chamfer_Fits(rec)) return false;
       Convert_SI({&rec.PileDiameter, &rec.CornerChamfer}, Mm_Per_M);
       return true;
     case STC::SquarePrestressedPileWithVoid:
-      if (!fn_Read_Value_Lines({{&rec.PileDiameter, "the pile width"},
-                                {&rec.VoidDiameter, "the void diameter"},
-                                {&rec.CornerChamfer, "the corner chamfer"}}))
-        return false;
+      if (!dimension(rec.PileDiameter, "the pile width")) return false;
+      if (!fn_Read_Value(rec.VoidDiameter, "the void diameter") || !fn_Void_Fits(rec)) return false;
+      if (!fn_Read_Value(rec.CornerChamfer, "the corner chamfer") || !fn_Chamfer_Fits(rec)) return false;
       Convert_SI({&rec.PileDiameter, &rec.VoidDiameter, &rec.CornerChamfer}, Mm_Per_M);
       return true;
     case STC::UserNonlinearBendingPile:
-      if (!fn_Read_Value(rec.PileDiameter, "the pile diameter")) return false;
+      if (!dimension(rec.PileDiameter, "the pile diameter")) return false;
       Convert_SI({&rec.PileDiameter}, Mm_Per_M);
       return Read_User_Bending_Curves(rec);
     case STC::SteelHStrongAxisPile:
     case STC::SteelHWeakAxisPile:
-      if (!fn_Read_Value_Lines({{&rec.SectionWidth, "the flange width"},
-                                {&rec.SectionDepth, "the section depth"},
-                                {&rec.FlangeThickness, "the flange thickness"},
-                                {&rec.WebThickness, "the web thickness"}}))
+      if (!fn_Read_H_Shape_Lines({&rec.SectionWidth, "the flange width"}, {&rec.SectionDepth, "the section depth"},
+                                 {&rec.FlangeThickness, "the flange thickness"},
+                                 {&rec.WebThickness, "the web thickness"}))
         return false;
       Convert_SI({&rec.SectionWidth, &rec.SectionDepth, &rec.FlangeThickness, &rec.WebThickness}, Mm_Per_M);
       return Read_Pile_Steel_Lines(rec);
@@ -366,9 +413,15 @@ void Raise_Section_Out_Of_Order(int32_t expected, int32_t found) {
 // Writes: i_Number_of_Sections, Section_Records(1..N), PileLength, Pile_Station_Table,
 //   i_CurrentSection (N + 1 after the last section).
 // Raises: Input Data Error 88 for more than 20 sections and for counts beyond the record's tables;
-//   Input Error 99 for a section number out of order; 40 for a steel pipe wall of zero or less or a
-//   pipe or casing wall of more than half the diameter; 41 and 43 for a modulus or a yield stress of
-//   the pile or casing steel not above zero; 44 for a micropile section; the errors of the sub-readers.
+//   Input Error 99 for a section number out of order; Input Data Errors on the line of the value that
+//   lies outside its domain: 45 for a length or dimension not above zero (a void or chamfer below
+//   zero), tested before any wall or part measured against it; 40 for a steel pipe wall of zero or
+//   less, a casing wall below zero, or a wall of more than half the diameter; 46 for a void, chamfer,
+//   flange or web that does not fit the section; 47 for an AISC area, second moment or plastic
+//   modulus not above zero; 41 and 43 for a modulus or a yield stress of the pile or casing steel not
+//   above zero; 52 for a shear capacity below zero; 51 for no user curve or a curve of no point; 54
+//   for a point of a user curve without a bending stiffness above zero; 44 for a micropile section;
+//   the errors of the sub-readers.
 void Read_Section_Data() {
   int32_t n = 0;
   if (!fn_Read_Value(n, "the number of pile sections")) return;
@@ -414,6 +467,37 @@ void Read_Section_Data() {
 
 namespace section_input {
 
+std::string fn_Input_Value_Text(double value, Section_Unit unit) {
+  char buffer[40];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, result.ptr);
+  for (char& ch : text)
+    if (ch == '.') ch = Output_Report_File.decimal;
+  struct Unit_Pair {
+    Section_Unit unit;
+    const char* us;
+    const char* si;
+  };
+  static constexpr Unit_Pair units[] = {
+      {Section_Unit::Dimension, "in", "mm"},
+      {Section_Unit::Section_Length, "ft", "m"},
+      {Section_Unit::Area, "in^2", "mm^2"},
+      {Section_Unit::Plastic_Modulus, "in^3", "mm^3"},
+      {Section_Unit::Inertia, "in^4", "mm^4"},
+      {Section_Unit::Stress, "psi", "kPa"},
+      {Section_Unit::Force, "lbs", "kN"},
+      {Section_Unit::Moment, "in-lb", "kN-m"},
+      {Section_Unit::Stiffness, "lb-in^2", "kN-m^2"},
+      {Section_Unit::Curvature, "rad/in", "rad/m"},
+  };
+  for (const Unit_Pair& u : units)
+    if (u.unit == unit) return text + " " + (fn_Is_SI() ? u.si : u.us);
+  return text;
+}
+
+std::string fn_Section_Text() { return "section " + fn_Int_Text(Run_Status.i_CurrentSection); }
+
 void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::string_view solution) {
   const std::string where = "Line " + fn_Int_Text(Input_Cursor.LineNumber) + " of the input data file:";
   std::string shown(fn_Current_Line_256());
@@ -421,31 +505,100 @@ void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::str
   Raise_Input_Error(number, {where, shown, "Problem:  " + std::string(problem), "Solution:  " + std::string(solution)});
 }
 
+void Raise_Section_Value_Error(int32_t number, std::string_view what, double value, Section_Unit unit,
+                               std::string_view rule, std::string_view solution) {
+  Raise_Section_Line_Error(number,
+                           "The " + std::string(what) + " of " + fn_Section_Text() + " is " +
+                               fn_Input_Value_Text(value, unit) + "; " + std::string(rule) + ".",
+                           solution);
+}
+
+bool fn_Section_Value_In_Domain(double value, int32_t number, std::string_view what, Section_Unit unit,
+                                bool zero_allowed) {
+  if (value > 0.0 || (zero_allowed && value == 0.0)) return true;
+  std::string_view solution = zero_allowed ? "Enter a value of zero or more." : "Enter a value above zero.";
+  if (number == Input_Error_Dimension)
+    solution = zero_allowed ? "Enter a dimension of zero (none) or more." : "Enter a dimension above zero.";
+  if (number == Input_Error_Section_Property)
+    solution = zero_allowed ? "Enter a section property of zero or more." : "Enter a section property above zero.";
+  Raise_Section_Value_Error(number, what, value, unit,
+                            zero_allowed ? "it must not be below zero" : "it must be above zero", solution);
+  return false;
+}
+
 bool fn_Section_Stress_Above_Zero(double value, int32_t number, std::string_view what) {
   if (value > 0.0) return true;
   std::string_view solution = "Enter the yield stress of the steel, a value above zero.";
   if (number == Input_Error_Modulus) solution = "Enter the elastic modulus of the material, a value above zero.";
-  if (number == Input_Error_Concrete_Strength) solution = "Enter the compressive strength of the concrete, a value above zero.";
-  Raise_Section_Line_Error(number,
-                           "The " + std::string(what) + " of " + fn_Section_Text() + " is " +
-                               fn_Input_Value_Text(value, false) + "; it must be above zero.",
-                           solution);
+  if (number == Input_Error_Concrete_Strength)
+    solution = "Enter the compressive strength of the concrete, a value above zero.";
+  Raise_Section_Value_Error(number, what, value, Section_Unit::Stress, "it must be above zero", solution);
   return false;
 }
 
+bool fn_Section_Count_At_Least(int32_t n, int32_t least, std::string_view what) {
+  if (n >= least) return true;
+  Raise_Section_Line_Error(Input_Error_Count,
+                           "The " + std::string(what) + " of " + fn_Section_Text() + " is " + fn_Int_Text(n) +
+                               "; it must be at least " + fn_Int_Text(least) + ".",
+                           "Enter a count of at least " + fn_Int_Text(least) + ".");
+  return false;
+}
+
+bool fn_Outside_Diameter_Valid(double D, std::string_view what) {
+  return fn_Section_Value_In_Domain(D, Input_Error_Dimension, "outside diameter of " + std::string(what),
+                                    Section_Unit::Dimension);
+}
+
 bool fn_Steel_Wall_Fits(double wall, double D, bool wall_required, std::string_view what) {
-  const bool too_thin = wall_required && !(wall > 0.0);
+  const bool too_thin = wall_required ? !(wall > 0.0) : wall < 0.0;
   const bool too_thick = wall > D / 2;
   if (!too_thin && !too_thick) return true;
   const std::string head = "The wall thickness of " + std::string(what) + " of " + fn_Section_Text() + " is " +
-                           fn_Input_Value_Text(wall, true);
+                           fn_Input_Value_Text(wall, Section_Unit::Dimension);
   const std::string problem =
-      too_thin ? head + "; it must be above zero."
-               : head + ", more than half the outside diameter of " + fn_Input_Value_Text(D, true) + ".";
+      too_thin
+          ? head + (wall_required ? "; it must be above zero." : "; it must not be below zero.")
+          : head + ", more than half the outside diameter of " + fn_Input_Value_Text(D, Section_Unit::Dimension) + ".";
   Raise_Section_Line_Error(Input_Error_Steel_Wall, problem,
                            wall_required ? "Enter a wall thickness above zero and at most half the outside diameter."
                                          : "Enter a wall thickness of at most half the outside diameter.");
   return false;
+}
+
+bool fn_Read_Checked_Value(double& v, std::string_view what, int32_t number, Section_Unit unit, bool zero_allowed) {
+  if (!fn_Read_Value(v, what)) return false;
+  if (what.starts_with("the ")) what.remove_prefix(4);
+  return fn_Section_Value_In_Domain(v, number, what, unit, zero_allowed);
+}
+
+bool fn_Read_H_Shape_Lines(const Dimension_Line& b, const Dimension_Line& d, const Dimension_Line& tf,
+                           const Dimension_Line& tw) {
+  const auto read = [](const Dimension_Line& line) {
+    return fn_Read_Checked_Value(*line.field, line.what, Input_Error_Dimension, Section_Unit::Dimension);
+  };
+  const auto named = [](const Dimension_Line& line) {
+    std::string_view what = line.what;
+    if (what.starts_with("the ")) what.remove_prefix(4);
+    return std::string(what);
+  };
+  if (!read(b) || !read(d) || !read(tf)) return false;
+  if (2.0 * *tf.field > *d.field) {
+    Raise_Section_Value_Error(Input_Error_Dimension_Fit, named(tf), *tf.field, Section_Unit::Dimension,
+                              "the two flanges are thicker than the " + named(d) + " of " +
+                                  fn_Input_Value_Text(*d.field, Section_Unit::Dimension),
+                              "Enter a flange thickness of at most half the depth of the shape.");
+    return false;
+  }
+  if (!read(tw)) return false;
+  if (*tw.field > *b.field) {
+    Raise_Section_Value_Error(
+        Input_Error_Dimension_Fit, named(tw), *tw.field, Section_Unit::Dimension,
+        "the web is wider than the " + named(b) + " of " + fn_Input_Value_Text(*b.field, Section_Unit::Dimension),
+        "Enter a web thickness of at most the flange width of the shape.");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace section_input
