@@ -117,8 +117,9 @@ TEST(Pile_Stability, Rotational_Restraint_Of_The_Head_Gives_The_Critical_Thrust_
   // The stiff subgrade clamps the column between the ground node and the node below it: the column
   // acts half a node spacing longer than its free length (see the free-headed column above).
   const double ei = 1.0e10, h = 2.0, L = 300.0 + 0.5 * h;
-  // From a soft restraint (a tenth of the column's own EI / L) to a stiff one (20 EI / L). Halving the
-  // restraint would lower these critical thrusts by 4 % to 21 %.
+  // From a soft restraint (a tenth of the column's own EI / L) to a stiff one (20 EI / L). The mesh of
+  // 150 increments over the free length is within 0.01 % of these roots; halving the restraint would
+  // lower the critical thrusts by 3.6 % to 21 %.
   for (double rho : {0.1, 0.5, 1.0, 4.0, 20.0}) {
     SCOPED_TRACE(rho);
     Set_Up_Column(ei, i_Head_Shear_Rot_Stiffness);
