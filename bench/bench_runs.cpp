@@ -40,6 +40,8 @@ void Fork_And_Wait(bool call_engine) {
 }
 
 void Load_And_First_Call(benchmark::State& state) {
+  // The run directory is made here, once: a child made its own, and left it behind at _exit.
+  Prepare_Run_Dir(Read_Text(TAVRI_EXAMPLES "/steel_pipe_soft_clay_static.lp"));
   for (auto _ : state) Fork_And_Wait(true);
 }
 BENCHMARK(Load_And_First_Call)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,15 +22,26 @@ std::string Read_Text(const std::string& path) {
 
 namespace {
 
+// The path of the run directory in plain storage, still there when the exit handler runs.
+char Run_Dir_Path[64] = {};
+
+void Remove_Run_Dir() {
+  std::error_code ec;
+  std::filesystem::remove_all(Run_Dir_Path, ec);
+}
+
 const std::string& Run_Dir() {
   // In memory where the system offers it: on a disk file system rewriting a truncated file makes the
-  // close wait for the disk, which would time the disk rather than the engine.
+  // close wait for the disk, which would time the disk rather than the engine. Removed when the
+  // process exits (a forked child that ends with _exit leaves it to the parent).
   static const std::string dir = [] {
     char shm[] = "/dev/shm/tavri-bench-XXXXXX";
-    if (mkdtemp(shm)) return std::string(shm);
     char tmpl[] = "/tmp/tavri-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    return std::string(tmpl);
+    std::string made = mkdtemp(shm) ? shm : mkdtemp(tmpl) ? tmpl : "";
+    if (made.empty() || made.size() >= sizeof Run_Dir_Path) std::abort();
+    std::snprintf(Run_Dir_Path, sizeof Run_Dir_Path, "%s", made.c_str());
+    std::atexit(Remove_Run_Dir);
+    return made;
   }();
   return dir;
 }

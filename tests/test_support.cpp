@@ -14,6 +14,8 @@
 #include "input/input_cursor.h"
 #include "report/report_clock.h"
 #include "run/run.h"
+#include "run/run_files.h"
+#include "run/run_internal.h"
 
 namespace tavri_test {
 
@@ -51,6 +53,34 @@ std::vector<std::string> Lines_Of(const std::string& text) {
 }
 
 namespace {
+
+// Every test starts from the state of a freshly loaded engine, whatever the tests before it in the
+// same process left behind: the shared tables rebuilt, the run files and sinks closed, the input
+// cursor detached, the clocks and the scripted finite-difference pass of the tests removed. The suite
+// then passes in any order and in any shard, as each test does alone in its own process.
+class Clean_State_Before_Each_Test : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    tavri::Reset_All_Shared_Tables();
+    for (tavri::Output_Sink* sink : {&tavri::Output_Report_File, &tavri::Plot_Output_File, &tavri::Runtime_Message_File}) {
+      if (sink->f) std::fclose(sink->f);
+      *sink = tavri::Output_Sink{};
+    }
+    if (tavri::Input_Data_File) std::fclose(tavri::Input_Data_File);
+    tavri::Input_Data_File = nullptr;
+    tavri::Input_Cursor_Start(nullptr);
+    tavri::Set_Wall_Clock(nullptr);
+    tavri::Set_Calendar_Clock(nullptr);
+    tavri::Set_FD_Pass_For_Test(nullptr);
+    tavri::Section_Phase_End_Time = 0.0;
+  }
+};
+
+// Registered before main runs the tests (the listener list takes ownership).
+const bool Clean_State_Listener_Registered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Clean_State_Before_Each_Test);
+  return true;
+}();
+
 double Fixed_Clock() { return 1000.0; }
 tavri::Calendar_Time Fixed_Date() { return {2026, 1, 15, 10, 30, 0}; }
 }  // namespace

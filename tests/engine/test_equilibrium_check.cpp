@@ -91,12 +91,13 @@ TEST(Equilibrium_Check, A_Disturbed_Moment_Gives_Warning_5501) {
                                      "Problem: The force and moment imbalances may be too large for a good solution.\n"));
   EXPECT_TRUE(Contains(files.report, "of nonlinear bending stiffness within three nodal points of the top of the pile\n"));
   EXPECT_TRUE(Contains(files.report, "pile increments and repeat the analysis.\n\nMaximum internal moment imbalance for pile        = "));
-  // Write_Real_Value in 12 columns (6 decimals in this band), then the unit.
-  EXPECT_TRUE(Contains(files.report, "50.000000 in-lbs\nMaximum internal lateral force imbalance for pile = ") ||
-              Contains(files.report, "49.99999"))
+  // Write_Real_Value in 12 columns (6 decimals in this band), then the unit. The moment imbalance is
+  // the 50 in-lb of the disturbance (the segment below the disturbed node); the largest force
+  // imbalance is at the first segment whose lower moment slope carries it, 50 / 2h = 2.083333 lb, as
+  // the upper slope minus the lower one: negative.
+  EXPECT_TRUE(Contains(files.report, "\nMaximum internal moment imbalance for pile        =    50.000000 in-lbs\n"
+                                     "Maximum internal lateral force imbalance for pile =    -2.083333 lbs\n"))
       << files.report;
-  EXPECT_TRUE(Contains(files.report, "2.08333"));
-  EXPECT_TRUE(Contains(files.report, " lbs\n"));
   EXPECT_TRUE(Contains(files.messages, "\n\n**** Warning - POSSIBLE Solution ERROR 550 ****\n\n"
                                        "Force and moment imbalances may be too large for a good solution.\n"));
   EXPECT_TRUE(Contains(files.messages, "(pile increments) and repeat the analysis.\n\n"

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/pile.h"
 #include "engine/solver.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/state/section_ei_tables.h"
 #include "engine/state/sections.h"
+#include "engine/state/shared_table.h"
 #include "engine/status.h"
 #include "elastic_test_pile.h"
 
@@ -287,6 +289,69 @@ TEST(EI_Update, Iterated_Solution_Reaches_A_Consistent_Softened_Pile) {
   }
   EXPECT_GT(softened, 10);
   EXPECT_GT(Node_Arrays.YNode[1], 1.05 * 2.0 * h_load * p.Beta() / p.k);
+}
+
+}  // namespace
+
+namespace {
+
+// A node on the boundary between two nonlinear sections takes its EI from the upper section's
+// moment-curvature curve, the section it is assigned to for its type, moments and results. Meshes of
+// 100 increments where node m lies on the boundary: exactly, or by the rounding of (m - 1) h a hair
+// below or above it (metres; both sections drilled shafts with different curves).
+TEST(EI_Update, Node_On_A_Section_Boundary_Takes_The_Upper_Sections_Curve) {
+  struct Mesh_Case {
+    const char* name;
+    double length, boundary;
+    int32_t node;  // the node on the boundary
+    int sign;      // sign of (node - 1) h - boundary in floating point
+  };
+  const Mesh_Case cases[] = {
+      {"10 m pile, boundary at 3.0 m", 10.0, 3.0, 31, 0},
+      {"12 m pile, boundary at 6.0 m", 12.0, 6.0, 51, 0},
+      {"10 m pile, boundary at 0.7 m", 10.0, 0.7, 8, +1},
+      {"10 m pile, boundary at 2.3 m", 10.0, 2.3, 24, +1},
+      {"12 m pile, boundary at 3.6 m", 12.0, 3.6, 31, -1},
+  };
+  const double phi = 3e-5;  // constant curvature: between points 2 and 3 of both curves
+  for (const Mesh_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_All_Shared_Tables();
+    Run_Options.IUNITS = i_Units_SI;
+    Pile_Geometry.PileLength = c.length;
+    Pile_Mesh.NumNodes = 101;
+    Pile_Mesh.IncrementLength = c.length / 100;
+    Place_Nodes_Along_Pile();
+    const double off = Node_Arrays.XNode[c.node] - c.boundary;
+    ASSERT_EQ((off > 0.0) - (off < 0.0), c.sign) << off;
+    Section_Control.i_Number_of_Sections = 2;
+    Pile_Station_Table.NumStations = 4;
+    Pile_Station_Table.XStation[1] = 0.0;
+    Pile_Station_Table.XStation[2] = Pile_Station_Table.XStation[3] = c.boundary;
+    Pile_Station_Table.XStation[4] = c.length;
+    Section_Records[1].SectionType = Section_Records[2].SectionType =
+        static_cast<int32_t>(Section_Type_Code::DrilledShaft);
+    Assign_Nodes_To_Sections(Pile_Mesh.NumNodes);
+    ASSERT_EQ(Node_Arrays.i_SectionAtNode[c.node], 1);
+    ASSERT_EQ(Node_Arrays.i_SectionAtNode[c.node + 1], 2);
+    Axial_Thrust_List.i_NumThrustValues = 1;
+    Set_Curve(1, 1, Curve_A);
+    Set_Curve(2, 1, Curve_B);
+    // y = phi x^2 / 2: the central differences give phi at every node, the moment EI phi = 300 kN-m
+    // lies beyond the first point of both curves.
+    const double h = Pile_Mesh.IncrementLength;
+    Iteration_State.YAboveHead1 = 0.5 * phi * h * h;
+    for (int32_t i = 1; i <= 101; ++i) {
+      Node_Arrays.YNode[i] = 0.5 * phi * (i - 1) * h * (i - 1) * h;
+      Node_Arrays.EINode[i] = 1.0e7;
+    }
+    Update_Nodal_EI(1, 0.0);
+    const double upper = Secant_EI(Curve_A, phi), lower = Secant_EI(Curve_B, phi);
+    ASSERT_GT(std::fabs(upper - lower), 0.1 * upper);
+    EXPECT_NEAR(Node_Arrays.EINode[c.node - 1], upper, 1e-6 * upper);
+    EXPECT_NEAR(Node_Arrays.EINode[c.node], upper, 1e-6 * upper);
+    EXPECT_NEAR(Node_Arrays.EINode[c.node + 1], lower, 1e-6 * lower);
+  }
 }
 
 }  // namespace

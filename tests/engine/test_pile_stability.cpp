@@ -87,6 +87,49 @@ TEST(Pile_Stability, Head_Restraint_Against_Rotation_Raises_The_Critical_Thrust_
   EXPECT_LT(restrained, 0.9 * guided);
 }
 
+// Column clamped at the base x = L and free to sway at the head x = 0 (no head shear), its head
+// restrained against rotation by a spring R. With k^2 = P / EI the deflection solves
+// y'''' + k^2 y'' = 0, y = A + B x + C cos kx + D sin kx. The variation of the energy
+//   1/2 int EI y''^2 dx + 1/2 R y'(0)^2 - 1/2 P int y'^2 dx
+// gives the head conditions EI y''' + P y' = 0 (no shear) and EI y'' = R y' (the spring's moment):
+//   no shear:  EI k^2 B = 0, so B = 0;
+//   spring:    -EI k^2 C = R k D, so D = -(EI k / R) C;
+// and at the base y'(L) = 0: -C k sin kL + D k cos kL = 0, so with rho = R L / EI and u = kL
+//   rho sin u + u cos u = 0,
+// whose first root lies between pi/2 (R = 0: the free-headed cantilever) and pi (R infinite: the
+// guided column). The critical thrust is P = u^2 EI / L^2. The root is found by bisection: the left
+// side is rho > 0 at pi/2 and -pi < 0 at pi.
+double Restrained_Cantilever_Root(double rho) {
+  double lo = 0.5 * Pi, hi = Pi;
+  for (int k = 0; k < 100; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (rho * std::sin(mid) + mid * std::cos(mid) > 0.0 ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+TEST(Pile_Stability, Rotational_Restraint_Of_The_Head_Gives_The_Critical_Thrust_Of_The_Restrained_Column) {
+  // The root at the limits and at a value worked by hand: rho = 1 gives tan u = -u, u = 2.0288.
+  EXPECT_NEAR(Restrained_Cantilever_Root(1.0e-12), 0.5 * Pi, 1e-9);
+  EXPECT_NEAR(Restrained_Cantilever_Root(1.0e12), Pi, 1e-9);
+  EXPECT_NEAR(Restrained_Cantilever_Root(1.0), 2.028758, 1e-6);
+
+  // The stiff subgrade clamps the column between the ground node and the node below it: the column
+  // acts half a node spacing longer than its free length (see the free-headed column above).
+  const double ei = 1.0e10, h = 2.0, L = 300.0 + 0.5 * h;
+  // From a soft restraint (a tenth of the column's own EI / L) to a stiff one (20 EI / L). The mesh of
+  // 150 increments over the free length is within 0.01 % of these roots; halving the restraint would
+  // lower the critical thrusts by 3.6 % to 21 %.
+  for (double rho : {0.1, 0.5, 1.0, 4.0, 20.0}) {
+    SCOPED_TRACE(rho);
+    Set_Up_Column(ei, i_Head_Shear_Rot_Stiffness);
+    Pile_End_Conditions.HeadRotStiffness = rho * ei / L;
+    const double u = Restrained_Cantilever_Root(rho);
+    const double p_cr = u * u * ei / (L * L);
+    EXPECT_NEAR(Critical_Thrust(0, 8.0 * p_cr) / p_cr, 1.0, 0.001);
+  }
+}
+
 TEST(Pile_Stability, Long_Pile_In_Constant_Subgrade_Buckles_At_The_Semi_Infinite_Beam_Column_Load) {
   struct Head_Case {
     const char* name;

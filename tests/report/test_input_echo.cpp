@@ -10,6 +10,7 @@
 #include "engine/state/pile_geometry.h"
 #include "engine/state/run_status.h"
 #include "engine/state/sections.h"
+#include "engine/state/shared_table.h"
 #include "engine/state/soil.h"
 #include "engine/state/analysis_controls.h"
 #include "report/report.h"
@@ -28,21 +29,9 @@ class Input_Echo : public ::testing::Test {
   std::string report, messages;
 
   void SetUp() override {
-    Rebuild_In_Place(Run_Status);
-    Rebuild_In_Place(Run_Options);
-    Rebuild_In_Place(Option_Flags);
-    Rebuild_In_Place(Pile_Geometry);
-    Rebuild_In_Place(Pile_Station_Table);
-    Rebuild_In_Place(Soil_Layer_Table);
-    Rebuild_In_Place(Soil_Property_Profile);
-    Rebuild_In_Place(PY_Modifier_Table);
-    Rebuild_In_Place(Soil_Movement_Profiles);
-    Rebuild_In_Place(Side_Resistance_Table);
-    Rebuild_In_Place(Stiffness_Matrix_Controls);
-    Rebuild_In_Place(Pushover_Controls);
-    Rebuild_In_Place(Load_Case_Table);
-    Rebuild_In_Place(Problem_Title);
-    Rebuild_In_Place(Job_Texts);
+    // The state a call of LGO starts from: every shared table as freshly loaded, whatever the tests
+    // before left in them (a p-y output depth, a load case, a section, ...).
+    Reset_All_Shared_Tables();
     Set_Calendar_Clock(&Fixed_Date);
     // A sound US customary lateral-load run: one section, one layer below the tip.
     Run_Options.IUNITS = 1;

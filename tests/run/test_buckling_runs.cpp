@@ -55,6 +55,17 @@ std::vector<int> Completion_Codes(const std::string& plot) {
   return codes;
 }
 
+// The part of the report that belongs to load case c: from its heading to the next case's heading or
+// the summary of pile-head responses; empty when the report has no such case.
+std::string Load_Case_Part(const std::string& report, int32_t c) {
+  const std::string heading = "Lateral Loading Analysis for Load Case Number ";
+  const std::size_t at = report.find(heading + std::to_string(c) + "\n");
+  if (at == std::string::npos) return {};
+  std::size_t end = report.find(heading + std::to_string(c + 1) + "\n", at);
+  if (end == std::string::npos) end = report.find("Summary of Pile-head Responses", at);
+  return report.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 TEST(Buckling_Runs, Free_Standing_Column_Is_Refused_Above_Its_Euler_Load) {
   // 25 ft of free length (300 in) over a subgrade so stiff it clamps the column; 0.75 in node
   // spacing. Thrusts 0.5, 0.9, 1.1, 2.0 and 8.6 times pi^2 EI / (4 L^2).
@@ -170,7 +181,55 @@ TEST(Buckling_Runs, Nonlinear_Pipe_With_Stick_Up_Refuses_The_Cases_Beyond_Collap
   // The stable cases lean with the shear and lean further under the larger thrust.
   EXPECT_GT(Head_Response_By_Case.HeadYByCase[1], 0.0);
   EXPECT_GT(Head_Response_By_Case.HeadYByCase[2], Head_Response_By_Case.HeadYByCase[1]);
-  EXPECT_GE(Count_Of(r.report, "**** Runtime Error No. 37 ****"), 1);
+
+  // How each case ends, from its own part of the report. At 300 kips the yielding pipe and the
+  // yielding soil give way: the head deflection runs past the 100 in deflection limit of the
+  // iteration before any state settles (Runtime Error 9). From 600 kips, above the Euler load of the
+  // clamped free length, the solution the iteration reaches holds only in an unstable state, and the
+  // case is refused with its thrust and head loads (Runtime Error 37).
+  struct Case_End {
+    int error;                // the runtime error that ends the case, 0 for a case with results
+    const char* thrust_line;  // the thrust line of the refused solution
+  };
+  const Case_End ends[] = {
+      {0, nullptr},
+      {0, nullptr},
+      {9, nullptr},
+      {37, "          Axial thrust         =  0.6000E+06 lbs\n"},
+      {37, "          Axial thrust         =  0.1000E+07 lbs\n"},
+      {37, "          Axial thrust         =  0.1500E+07 lbs\n"},
+  };
+  const std::string head_loads = "          Pile-head shear      =  0.5000E+04 lbs\n"
+                                 "          Pile-head moment     =  0.0000E+00 in-lb\n";
+  for (int32_t c = 1; c <= 6; ++c) {
+    SCOPED_TRACE(c);
+    const Case_End& e = ends[c - 1];
+    const std::string part = Load_Case_Part(r.report, c);
+    // A case with results has its row in the summary of pile-head responses (the summary-only report
+    // prints no part of its own); a refused case has a part and no row.
+    const std::vector<std::string> rows = Lines_Starting_With(r.report, "  " + std::to_string(c) + "  V, lb      5000.");
+    EXPECT_EQ(Case_Summary.b_CaseConverged[c], e.error == 0);
+    if (e.error == 0) {
+      EXPECT_TRUE(part.empty()) << part;
+      EXPECT_EQ(rows.size(), 1u);
+      continue;
+    }
+    EXPECT_TRUE(rows.empty());
+    const std::string number = std::to_string(e.error);
+    EXPECT_EQ(First_Frame_Line(part), "**** Runtime Error No. " + number + " ****");
+    EXPECT_EQ(Count_Of(part, "**** Runtime Error"), 1);
+    EXPECT_TRUE(Contains(part, "\nThe analysis ended due to runtime error No. " + number + ".\n"));
+    if (e.thrust_line == nullptr) {
+      EXPECT_TRUE(Contains(part, "The computed deflection is larger than the specified deflection iteration limit."));
+      EXPECT_TRUE(Contains(part, "          The specified deflection iteration limit is      0.1000E+03 in \n"));
+    } else {
+      EXPECT_TRUE(Contains(part, std::string(e.thrust_line) + head_loads));
+    }
+  }
+  // The same ends in the message file: one Runtime Error 9 and three of 37.
+  EXPECT_EQ(Count_Of(r.messages, "**** Runtime Error No. 9 ****"), 1);
+  EXPECT_EQ(Count_Of(r.messages, "**** Runtime Error No. 37 ****"), 3);
+  EXPECT_EQ(Count_Of(r.messages, "**** Runtime Error No."), 4);
 
   // The buckling analysis of the same pile: a positive capacity from at least three stable trials,
   // below the Euler load of the free length.

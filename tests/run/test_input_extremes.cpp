@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -49,6 +50,16 @@ TEST(Input_Extremes, Largest_Printing_Increment_Prints_Only_The_Head_Node) {
   Run_Result r = Run_File(Regressions / "huge-print-increment");
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(Contains(r.report, "The analysis ended normally."));
+  // The one load case has one table of computed values; below its rule of ten columns the rows run
+  // to the first blank line: the head node alone, at depth 0.
+  const std::string rule = "---------- ---------- ---------- ---------- ---------- ---------- ---------- "
+                           "---------- ---------- ---------- \n";
+  ASSERT_EQ(Count_Of(r.report, "Computed Values of Pile Loading and Deflection"), 1);
+  ASSERT_EQ(Count_Of(r.report, rule), 1);
+  const std::size_t first = r.report.find(rule) + rule.size();
+  const std::vector<std::string> rows = Lines_Of(r.report.substr(first, r.report.find("\n\n", first) - first));
+  ASSERT_EQ(rows.size(), 1u) << r.report.substr(first, 2000);
+  EXPECT_EQ(rows[0].substr(0, 11), "      0.00 ");
 }
 
 }  // namespace

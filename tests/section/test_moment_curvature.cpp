@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/state/options.h"
@@ -337,16 +338,51 @@ TEST(MomentCurvature, ThrustBeyondCapacityEndsTheCurveEarly) {
   EXPECT_EQ(Moment_Curvature_Work.McNominalMoment[1], 0.0);
 }
 
+// A confined drilled shaft (kind 13): the round shaft of 36 in with a 3 in cover over a core of Mander
+// concrete, f'cc = 5 ksi at 0.0045, crushing at 0.015.
+void Confined_Round_Shaft() {
+  Round_Shaft(36, 12, 1.0, 1.128, 14.5);
+  Set_Kind(13, 2, Section_Material::ConcreteSection);
+  auto& w = Section_Work;
+  w.CoverThicknessWork = 3.0;
+  w.ConfinedStrength = 5.0;
+  w.ConfinedStrainAtPeak = 0.0045;
+  w.ConfinedUltimateStrain = 0.015;
+  const double Ec = 57.0 * std::sqrt(4000.0);
+  w.ManderExponent = Ec / (Ec - 5.0 / 0.0045);
+}
+
 TEST(MomentCurvature, CurvatureStepsOfUnconfinedAndConfinedSections) {
-  // An elastic pipe that never reaches its strain limit within 150 points would show the step pattern;
-  // here the pattern is checked on the rectangle's own points.
-  Singly_Reinforced_Rectangle();
-  Run_Curve(0.0);
-  const auto& mc = Moment_Curvature_Work;
-  const double f = mc.WorkCurvature(1, 1);
-  EXPECT_NEAR(mc.WorkCurvature(1, 39), 39 * f, 1e-15);
-  EXPECT_NEAR(mc.WorkCurvature(1, 79), 119 * f, 1e-15);
-  if (mc.i_McNumPoints[1] >= 119) { EXPECT_NEAR(mc.WorkCurvature(1, 119), 439 * f, 1e-14); }
+  // The step is the first curvature f up to point 39, then doubled at point 40, four times that at
+  // point 80 and six times that at point 120; a confined section doubles it at points 15 and 30 as
+  // well. Curvature of point p as a multiple of f, summed step by step:
+  //   unconfined: 39 at 39, 39 + 40 x 2 = 119 at 79, 119 + 40 x 8 = 439 at 119, 439 + 48 = 487 at 120;
+  //   confined:   14 at 14, 14 + 15 x 2 = 44 at 29, 44 + 10 x 4 = 84 at 39, 84 + 40 x 8 = 404 at 79,
+  //               404 + 40 x 32 = 1684 at 119, 1684 + 192 = 1876 at 120.
+  struct Step_Case {
+    const char* name;
+    void (*set_up)();
+    std::vector<std::pair<int32_t, double>> multiples;
+  };
+  const Step_Case cases[] = {
+      {"unconfined rectangle", Singly_Reinforced_Rectangle, {{39, 39}, {79, 119}, {119, 439}, {120, 487}}},
+      {"confined round shaft",
+       Confined_Round_Shaft,
+       {{14, 14}, {29, 44}, {39, 84}, {79, 404}, {119, 1684}, {120, 1876}}},
+  };
+  for (const Step_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set_up();
+    Run_Curve(0.0);
+    const auto& mc = Moment_Curvature_Work;
+    ASSERT_EQ(Run_Status.ErrorStatus, 0);
+    // Both curves run past the last change of step.
+    ASSERT_GE(mc.i_McNumPoints[1], 120);
+    const double f = mc.WorkCurvature(1, 1);
+    EXPECT_GT(f, 0.0);
+    for (const auto& [point, multiple] : c.multiples)
+      EXPECT_NEAR(mc.WorkCurvature(1, point), multiple * f, 1e-12 * multiple * f) << "point " << point;
+  }
 }
 
 TEST(InterpCurveTable, SegmentsAndEnds) {
