@@ -63,6 +63,15 @@ constexpr LRFD_Column_Head LRFD_Heads[16] = {
 
 bool fn_Elastic(int32_t s) { return Section_Records[s].SectionType == i_Elastic_Section; }
 
+// A section of another kind whose input gave no shear capacity (zero): its shear is not checked.
+bool fn_Shear_Not_Checked(int32_t s) { return !fn_Elastic(s) && !Section_Records[s].b_ShearCapacityGiven; }
+
+// The share of the factored capacity that the developed value uses. A section that develops nothing
+// (a combination without a solution among them) uses none of it, whatever its capacity.
+double fn_Capacity_Fraction(double developed, double capacity) {
+  return developed == 0.0 ? 0.0 : std::fabs(developed / capacity);
+}
+
 int32_t fn_Sections() {
   return std::clamp<int32_t>(Section_Control.i_Number_of_Sections, 0, static_cast<int32_t>(LRFD_Check_Sections));
 }
@@ -153,7 +162,7 @@ void Moment_Checks() {
       }
       k.FactoredMomentCapacity(s, c) = capacity;
       k.MomentDevelopedLRFD(s, c) = developed;
-      k.MomentFraction(s, c) = std::fabs(developed / capacity);
+      k.MomentFraction(s, c) = fn_Capacity_Fraction(developed, capacity);
     }
   }
 }
@@ -175,6 +184,10 @@ void Shear_Checks() {
         k.ShearDevelopedLRFD(s, c) = developed;
         continue;
       }
+      if (fn_Shear_Not_Checked(s)) {
+        k.ShearDevelopedLRFD(s, c) = developed;
+        continue;  // no capacity given: fraction 0, shown as not applicable
+      }
       if (rec.SectionType == i_Elastic_Plastic_Section && rec.b_Tapered) {
         k.i_NodeMaxShearFraction(s, c) = fn_Worst_Tapered_Node(s, c, phi, false, developed, capacity);
       } else {
@@ -186,7 +199,7 @@ void Shear_Checks() {
       }
       k.FactoredShearCapacity(s, c) = capacity;
       k.ShearDevelopedLRFD(s, c) = developed;
-      k.ShearFraction(s, c) = std::fabs(developed / capacity);
+      k.ShearFraction(s, c) = fn_Capacity_Fraction(developed, capacity);
     }
   }
 }
@@ -259,6 +272,7 @@ void Write_Check_Row(int32_t c, int32_t s) {
   const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
   const int32_t W = t.i_LRFDColumnWidth;
   const bool elastic = fn_Elastic(s);
+  const bool no_shear_check = fn_Shear_Not_Checked(s);
   const bool solved = Case_Summary.b_CaseConverged[c];
   bool first = true;
   for (int32_t slot = 1; slot <= LRFD_Table_Slots; ++slot) {
@@ -290,6 +304,7 @@ void Write_Check_Row(int32_t c, int32_t s) {
         break;
       case 13:
         if (elastic) Write_Column_Heading(" Infinite ", W);
+        else if (no_shear_check) Write_Column_Heading("    N/A   ", W);
         else Write_Real_Value(k.FactoredShearCapacity(s, c), W);
         break;
       case 5: Write_Real_Value(k.MomentDevelopedLRFD(s, c), W); break;
@@ -299,11 +314,11 @@ void Write_Check_Row(int32_t c, int32_t s) {
         else Write_Real_Value(k.MomentFraction(s, c), W);
         break;
       case 14:
-        if (elastic) Write_Column_Heading("    N/A   ", W);
+        if (elastic || no_shear_check) Write_Column_Heading("    N/A   ", W);
         else Write_Real_Value(k.ShearFraction(s, c), W);
         break;
       case 7: Write_Verdict(solved, elastic, k.MomentFraction(s, c)); break;
-      case 15: Write_Verdict(solved, elastic, k.ShearFraction(s, c)); break;
+      case 15: Write_Verdict(solved, elastic || no_shear_check, k.ShearFraction(s, c)); break;
       case 9: Write_Real_Value(Case_Summary.SumHeadY[c], W); break;
       case 10: Write_Real_Value(Case_Summary.SumHeadSlope[c], W); break;
       case 11: {
@@ -401,7 +416,7 @@ void Write_LRFD_Max_Capacity_Summary() {
   Write_Text_Line("Factored Shear Capacity at Node       = " +
                   fn_Trimmed_Fixed(k.FactoredShearCapacity(sv, cv), 15, 2) + (us ? " lbs" : " kN "));
   Write_Text_Line("Fraction of Allowable Shear Capacity  = " +
-                  (fn_Elastic(sv) ? std::string("N/A") : fn_Trimmed_Fixed(k.ShearFraction(sv, cv), 10, 4)));
+                  (fn_Elastic(sv) || fn_Shear_Not_Checked(sv) ? std::string("N/A") : fn_Trimmed_Fixed(k.ShearFraction(sv, cv), 10, 4)));
 }
 
 }  // namespace tavri

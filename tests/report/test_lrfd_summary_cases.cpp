@@ -60,6 +60,7 @@ class LRFD_Check_Cases : public ::testing::Test {
     Section_Records[3].ElasticShape = 2;
     Section_Records[3].b_Tapered = true;
     Section_Records[3].ShearCapacity = 100000.0;
+    Section_Records[3].b_ShearCapacityGiven = true;
     for (int32_t s = 1; s <= 3; ++s) {
       Section_Node_Range.i_TopNodeInSection[s] = 3 * s - 2;
       Section_Node_Range.i_BottomNodeInSection[s] = 3 * s;
@@ -232,6 +233,56 @@ TEST_F(LRFD_Check_Cases, Tapered_Section_With_The_Greatest_Fraction_Reports_Its_
   // Without a shear capacity of section 1: no shear block and no shear columns.
   EXPECT_EQ(report.find("greatest level of developed shear"), std::string::npos);
   EXPECT_EQ(report.find("for Shear"), std::string::npos);
+}
+
+// A section whose input gave no shear capacity (zero, "none given") beside a section 1 that has one: its
+// shear is not checked, so its capacity, fraction and verdict cells read N/A, it counts no failure and
+// raises no warning, and it never holds the greatest shear fraction; its developed shear is still shown.
+TEST_F(LRFD_Check_Cases, Section_Without_A_Shear_Capacity_Is_Not_Checked_In_Shear) {
+  Section_Records[3].b_Tapered = false;
+  Section_Records[3].ShearCapacity = 0.0;
+  Section_Records[3].b_ShearCapacityGiven = false;
+  Node_Arrays.MnNode[8] = 4.0e6;
+  Section_Case_Maxima.i_NodeMaxMomentBySection(3, 1) = 8;
+  Section_Case_Maxima.MaxMomentBySection(3, 1) = 1.0e6;
+  Section_Case_Maxima.MaxShearBySection(3, 1) = 650.0;
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
+  EXPECT_EQ(k.ShearFraction(3, 1), 0.0);
+  EXPECT_DOUBLE_EQ(k.ShearDevelopedLRFD(3, 1), 650.0);
+  EXPECT_EQ(report.find("***"), std::string::npos) << report;
+  // Row of combination 1, section 3 after its moment verdict (0.75 x 4e6 = 3e6 capacity, fraction 1/3).
+  const std::string shear_cells = Centred_12("   0.75   ") + " " + Centred_12("    N/A   ") + " " +
+                                  fn_Format_Real_Value(650.0, 12) + " " + Centred_12("    N/A   ") + " " +
+                                  Centred_12("    N/A   ");
+  const std::string row_1_3 = Blanks(4) + " " + fn_Format_Integer(3, 4) + Blanks(3) + " " + Centred_12("   0.75   ") +
+                              " " + fn_Format_Real_Value(3.0e6, 12) + " " + fn_Format_Real_Value(1.0e6, 12) + " " +
+                              fn_Format_Real_Value(1.0 / 3.0, 12) + " " + Centred_12("   Pass   ") + " " + shear_cells;
+  EXPECT_NE(report.find("\n" + row_1_3), std::string::npos) << row_1_3 << "\n" << report;
+  // The failures are those of section 1 alone (combination 1 in moment, 2 in shear), as before.
+  EXPECT_NE(report.find("\n\n2 LRFD load combinations have failed.\n"), std::string::npos);
+  EXPECT_EQ(k.i_SectionMaxShearFraction, 1);
+}
+
+// A combination without a solution develops nothing: where its capacity is zero as well (an
+// elastic-plastic section takes the plastic moment of the node of its greatest moment, and there is no
+// such node), its fractions are zero, not 0 / 0, and never the greatest.
+TEST_F(LRFD_Check_Cases, Combination_Without_Solution_Has_Zero_Fractions_Against_A_Zero_Capacity) {
+  Section_Records[3].b_Tapered = false;
+  Section_Records[3].ElasticShape = 2;
+  Node_Arrays.MnNode[8] = 4.0e6;
+  Section_Case_Maxima.i_NodeMaxMomentBySection(3, 1) = 8;
+  Section_Case_Maxima.MaxMomentBySection(3, 1) = 1.0e6;
+  Section_Records[3].ShearCapacity = 0.0;  // and no shear capacity: the shear of combination 5 is 0 / 0 too
+  Section_Records[3].b_ShearCapacityGiven = true;
+  std::string report = Capture_Report([] { Write_Pile_Head_Response_Summary(); });
+  const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;
+  EXPECT_EQ(k.FactoredMomentCapacity(3, 5), 0.0);
+  EXPECT_EQ(k.MomentFraction(3, 5), 0.0);
+  EXPECT_EQ(k.ShearFraction(3, 5), 0.0);
+  EXPECT_EQ(report.find("Not-a-Number"), std::string::npos) << report;
+  EXPECT_EQ(k.i_CaseMaxMomentFraction, 1);
+  EXPECT_EQ(k.i_SectionMaxMomentFraction, 1);
 }
 
 // The SI unit row of the wide table, and the rule of the moment-only table.
