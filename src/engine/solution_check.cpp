@@ -47,7 +47,7 @@ Non_Finite_Result fn_First_Non_Finite_Result() {
                                  {"shear force V", r.ShearCur}, {"total stress", r.StressCur},
                                  {"soil reaction p", p}};
     for (const Node_Value& v : values)
-      if (!std::isfinite(v.Value)) return {i, v.Quantity};
+      if (!std::isfinite(v.Value)) return {i, v.Quantity, true};
   }
   return {};
 }

@@ -34,6 +34,7 @@ void Compute_Node_Moment_Shear(int32_t i);
 struct Non_Finite_Result {
   int32_t i_Node = 0;
   std::string_view Quantity;
+  bool b_Derived = false;  // a value derived from the node values (slope, moment, shear, stress, reaction)
 };
 [[nodiscard]] Non_Finite_Result fn_First_Non_Finite_Result();
 

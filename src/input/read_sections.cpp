@@ -177,30 +177,27 @@ bool Read_User_Bending_Curves(Section_Record& rec) {
   return true;
 }
 
-// A void of zero or more (zero: none) inside the outside diameter or width D of a hollow pile.
-bool fn_Void_Fits(const Section_Record& rec) {
-  if (!fn_Section_Value_In_Domain(rec.VoidDiameter, Input_Error_Dimension, "void diameter", Section_Unit::Dimension,
-                                  true))
-    return false;
-  if (rec.VoidDiameter < rec.PileDiameter) return true;
-  Raise_Section_Value_Error(
-      Input_Error_Dimension_Fit, "void diameter", rec.VoidDiameter, Section_Unit::Dimension,
-      "it must be less than the pile width of " + fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
-      "Enter a void diameter smaller than the pile width.");
+// A void or corner chamfer of zero or more (zero: none) that stays below `limit`, the room the pile
+// width leaves it (`room` names that room, as "half the pile width").
+bool fn_Part_Fits(double value, std::string_view what, const Section_Record& rec, double limit, std::string_view room,
+                  std::string_view solution) {
+  if (!fn_Section_Value_In_Domain(value, Input_Error_Dimension, what, Section_Unit::Dimension, true)) return false;
+  if (value < limit) return true;
+  Raise_Section_Value_Error(Input_Error_Dimension_Fit, what, value, Section_Unit::Dimension,
+                            "it must be less than " + std::string(room) + " of " +
+                                fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
+                            solution);
   return false;
 }
 
-// A corner chamfer of zero or more (zero: square corners) that leaves a flat part of every face.
+// A void inside the pile width; a chamfer that leaves a flat part of every face.
+bool fn_Void_Fits(const Section_Record& rec) {
+  return fn_Part_Fits(rec.VoidDiameter, "void diameter", rec, rec.PileDiameter, "the pile width",
+                      "Enter a void diameter smaller than the pile width.");
+}
 bool fn_Chamfer_Fits(const Section_Record& rec) {
-  if (!fn_Section_Value_In_Domain(rec.CornerChamfer, Input_Error_Dimension, "corner chamfer", Section_Unit::Dimension,
-                                  true))
-    return false;
-  if (rec.CornerChamfer < rec.PileDiameter / 2) return true;
-  Raise_Section_Value_Error(
-      Input_Error_Dimension_Fit, "corner chamfer", rec.CornerChamfer, Section_Unit::Dimension,
-      "it must be less than half the pile width of " + fn_Input_Value_Text(rec.PileDiameter, Section_Unit::Dimension),
-      "Enter a corner chamfer smaller than half the pile width.");
-  return false;
+  return fn_Part_Fits(rec.CornerChamfer, "corner chamfer", rec, rec.PileDiameter / 2, "half the pile width",
+                      "Enter a corner chamfer smaller than half the pile width.");
 }
 
 // The lines that Read_Section_Data reads itself for the type, each value tested on its line as given,

@@ -187,7 +187,7 @@ void Report_Non_Finite_Solution_Error(int32_t iteration, const Non_Finite_Result
   Write_Text_Line("The solution met the convergence tolerance after iteration " + n + ", but its " + quantity);
   Write_Text_Line("is not a finite number at node " + node + ".");
   List_Non_Number_Nodes(iteration);
-  if (first.Quantity != "deflection Y" && first.Quantity != "soil modulus Es" && first.Quantity != "EI")
+  if (first.b_Derived)
     Sink_Write_Line(Runtime_Message_File, "Iteration " + n + ", computed " + quantity + " is not-a-number at node " + node);
   Run_Status.ErrorStatus = 228;
 }
