@@ -144,6 +144,29 @@ Read_Result Read_Input_Text(const std::string& input) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+std::string Unwrapped(const std::string& text) {
+  std::string out;
+  bool in_text = false;  // the line before belongs to a Problem or Solution text
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    const bool continuation = in_text && line.size() > 10 && line.compare(0, 10, "          ") == 0 && line[10] != ' ';
+    if (continuation) {
+      out.pop_back();  // the line end before it
+      out += ' ';
+      out += line.substr(10);
+    } else {
+      out += line;
+      in_text = line.rfind("Problem:", 0) == 0 || line.rfind("Solution:", 0) == 0;
+    }
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 int Count_Of(const std::string& text, const std::string& part) {
   int n = 0;
   for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + part.size())) ++n;

@@ -61,6 +61,9 @@ Read_Result Read_Input_Text(const std::string& input);
 [[nodiscard]] std::vector<std::string> Lines_Starting_With(const std::string& text, const std::string& prefix);
 // The line that starts at the first "****" (the frame line of an error message); empty when none.
 [[nodiscard]] std::string First_Frame_Line(const std::string& text);
+// The text with the "Problem:" and "Solution:" texts of framed messages on one line each: a line that
+// continues such a text (10 blanks, then the next words) is joined to the line before with one blank.
+[[nodiscard]] std::string Unwrapped(const std::string& text);
 
 // ---- Report lines, laid out as the report writers lay them ----
 

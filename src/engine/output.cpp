@@ -12,6 +12,7 @@
 
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
+#include "engine/state/non_finite_output.h"
 
 namespace tavri {
 
@@ -65,6 +66,7 @@ constexpr double Fixed_Form_Limit = 1e30;
 Field_Text Fixed_Text_Of(double x, int w, int d, char decimal) {
   Field_Text t;
   if (!std::isfinite(x) || std::fabs(x) >= Fixed_Form_Limit) {
+    if (!std::isfinite(x)) Non_Finite_Output.b_Field_Pending = true;
     t.stars = true;
     return t;
   }
@@ -88,6 +90,7 @@ Field_Text Fixed_Text_Of(double x, int w, int d, char decimal) {
 Field_Text Exponent_Text_Of(double x, int w, int d, char decimal) {
   Field_Text t;
   if (!std::isfinite(x)) {
+    Non_Finite_Output.b_Field_Pending = true;
     t.stars = true;
     return t;
   }
@@ -212,6 +215,8 @@ std::string Justified(const Field_Text& t, int w) {
 void Put_Justified(Output_Sink& sink, const Field_Text& t, int w) {
   if (w <= 0) return;
   if (t.stars) {
+    // Only a value that is not finite keeps its asterisks.
+    sink.non_finite_cell = true;
     Put_Run(sink, Stars_80, w);
     return;
   }
@@ -234,12 +239,14 @@ const Real_Value_Bands& Bands_Of_Width(int w) {
 
 // The real cell: a blank, then a field of w - 1 characters chosen by magnitude; w in 2..40.
 // Writes through put(text) and put_justified(field, width) so that the report writes straight into
-// its sink and the string form builds its text, both from the same choice of form.
-template <typename Put, typename Put_Field>
-void Real_Value_Cell(double x, int w, char decimal, Put put, Put_Field put_field) {
+// its sink and the string form builds its text, both from the same choice of form; a non-number is
+// noted through mark_non_finite().
+template <typename Put, typename Put_Field, typename Mark>
+void Real_Value_Cell(double x, int w, char decimal, Put put, Put_Field put_field, Mark mark_non_finite) {
   if (w < 2) w = 2;
   if (w > 40) w = 40;
   if (std::isnan(x)) {
+    mark_non_finite();
     // The text is right-justified in a wide cell and cut on the right in a narrow one, so a cell of
     // 12 characters reads "Not-a-Number".
     constexpr std::string_view nan_text = "Not-a-Number";
@@ -300,6 +307,11 @@ void Sink_Rewind(Output_Sink& sink) {
   struct stat st {};
   if (fstat(fileno(sink.f), &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fileno(sink.f), 0) != 0) sink.error = true;
   sink.column = 0;
+  sink.non_finite_cell = false;
+  // A value placed in what was dropped is no longer in the file.
+  Non_Finite_Output_Type& n = Non_Finite_Output;
+  if (n.b_Found && &sink == &Output_Report_File && n.File == Non_Finite_File::Report) n.b_Found = false;
+  if (n.b_Found && &sink == &Plot_Output_File && n.File == Non_Finite_File::Plot) n.b_Found = false;
 }
 
 // The run files belong to this thread alone: the unlocked stream calls skip the stream lock. An open
@@ -326,6 +338,8 @@ void Sink_Put(Output_Sink& sink, std::string_view text) {
 }
 
 void Sink_End_Line(Output_Sink& sink) {
+  if (sink.non_finite_cell || Non_Finite_Output.b_Field_Pending) [[unlikely]]
+    Place_Non_Finite_Field(sink);
   sink.column = 0;
   if (sink.f && sink.held < Sink_Line_Capacity) {
     sink.line[sink.held++] = '\n';
@@ -372,7 +386,8 @@ std::string fn_Format_Real_Value(double x, int w, char decimal) {
   std::string s;
   Real_Value_Cell(
       x, w, decimal, [&s](std::string_view text) { s.append(text); },
-      [&s](const Field_Text& t, int f) { s.append(Justified(t, f)); });
+      [&s](const Field_Text& t, int f) { s.append(Justified(t, f)); },
+      [] { Non_Finite_Output.b_Field_Pending = true; });
   return s;
 }
 
@@ -381,7 +396,7 @@ std::string fn_Format_Real_Value(double x, int w, char decimal) {
 void Sink_Real_Value(Output_Sink& sink, double x, int w) {
   Real_Value_Cell(
       x, w, sink.decimal, [&sink](std::string_view text) { Sink_Put(sink, text); },
-      [&sink](const Field_Text& t, int f) { Put_Justified(sink, t, f); });
+      [&sink](const Field_Text& t, int f) { Put_Justified(sink, t, f); }, [&sink] { sink.non_finite_cell = true; });
 }
 
 void Sink_Integer(Output_Sink& sink, long long v, int w) { Put_Justified(sink, Integer_Text_Of(v), w); }
@@ -421,6 +436,9 @@ void Write_Text_Line_Indented(std::string_view text) {
 
 void Write_Section_Heading(std::string_view title) {
   Sink_End_Line_If_Open_Row(Output_Report_File);
+  std::string_view t = title;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  Non_Finite_Output.Current_Heading.Assign(t);
   Sink_Write_Line(Output_Report_File, "");
   Sink_Write_Line(Output_Report_File, Dashes_80);
   long start = 41 - static_cast<long>(title.size() / 2);  // column of the first character

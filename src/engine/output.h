@@ -23,6 +23,7 @@ struct Output_Sink {
   char decimal = '.';      // decimal symbol of real numbers in this file
   bool error = false;      // a write or the close failed
   int held = 0;            // characters of the pending line collected in `line`, not yet in the stream
+  bool non_finite_cell = false;  // a cell of the pending line holds a value that is not finite
   char line[Sink_Line_Capacity] = {};
 };
 
@@ -73,6 +74,15 @@ void Set_Unit_Labels(int32_t iunits);
 // The same cells on any sink (the runtime message file uses them for its progress lines).
 void Sink_Real_Value(Output_Sink& sink, double x, int w);
 void Sink_Integer(Output_Sink& sink, long long v, int w);
+
+// The first value that is not a finite number in the report or the plot file (a field of such a value
+// shows "Not-a-Number" or asterisks). The formatters note each such field; the sink that ends the line
+// holding it places it (Non_Finite_Output keeps the first one placed in the report or the plot file).
+void Place_Non_Finite_Field(Output_Sink& sink);
+[[nodiscard]] bool fn_Non_Finite_Output_Found();
+// Runtime Error 53: names the first value that is not a finite number, its file, its line and the
+// report section, and asks for the magnitudes of the input values it derives from to be checked.
+void Raise_Non_Finite_Output_Error();
 
 // Plot records: integers in 5 columns, reals as E15.7 (fewer digits where a value needs them to fit),
 // then the label from column 120.

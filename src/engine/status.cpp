@@ -1,6 +1,7 @@
 // Status word, error identifiers, framed messages, the warning register and the shared-table registry.
 #include "engine/status.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,8 @@ namespace {
 // message meant for both files is written once.
 bool fn_No_Run_File_Open() { return !Output_Report_File.f && !Runtime_Message_File.f; }
 
-void Write_Framed(const char* heading_kind, int32_t number, std::initializer_list<std::string_view> lines) {
+template <typename Lines>
+void Write_Framed(const char* heading_kind, int32_t number, const Lines& lines) {
   char heading[64];
   std::snprintf(heading, sizeof heading, "**** %s No. %d ****", heading_kind, static_cast<int>(number));
   for (Output_Sink* sink : {&Output_Report_File, &Runtime_Message_File}) {
@@ -29,6 +31,11 @@ void Write_Framed(const char* heading_kind, int32_t number, std::initializer_lis
     Sink_Write_Line(*sink, "");
     for (std::string_view line : lines) Sink_Write_Line(*sink, line);
   }
+}
+
+void Set_Framed_Status(char kind, int32_t number) {
+  char id[9];
+  Set_Error_Status(fn_Error_Identifier(kind, number, id), (kind == 'I' ? 100 : 200) + number);
 }
 }  // namespace
 
@@ -84,14 +91,47 @@ void Write_Message_Lines(std::initializer_list<std::string_view> lines, Message_
 
 void Raise_Input_Error(int32_t number, std::initializer_list<std::string_view> lines) {
   Write_Framed("Input Data Error", number, lines);
-  char id[9];
-  Set_Error_Status(fn_Error_Identifier('I', number, id), 100 + number);
+  Set_Framed_Status('I', number);
 }
 
 void Raise_Runtime_Error(int32_t number, std::initializer_list<std::string_view> lines) {
   Write_Framed("Runtime Error", number, lines);
-  char id[9];
-  Set_Error_Status(fn_Error_Identifier('R', number, id), 200 + number);
+  Set_Framed_Status('R', number);
+}
+
+void Raise_Input_Error(int32_t number, std::span<const std::string> lines) {
+  Write_Framed("Input Data Error", number, lines);
+  Set_Framed_Status('I', number);
+}
+
+void Raise_Runtime_Error(int32_t number, std::span<const std::string> lines) {
+  Write_Framed("Runtime Error", number, lines);
+  Set_Framed_Status('R', number);
+}
+
+void Append_Wrapped_Text(std::vector<std::string>& lines, std::string_view head, std::string_view text) {
+  constexpr std::string_view indent = "          ";
+  std::string line(head);
+  std::size_t words_on_line = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    const std::string_view word = text.substr(i, end - i);
+    i = end;
+    if (words_on_line > 0 && line.size() + 1 + word.size() > static_cast<std::size_t>(Message_Line_Width)) {
+      lines.push_back(line);
+      line = indent;
+      words_on_line = 0;
+    }
+    if (words_on_line > 0) line += ' ';
+    line += word;
+    ++words_on_line;
+  }
+  lines.push_back(line);
 }
 
 void Report_Table_Index_Fault(long index, long first, long last) {
@@ -101,7 +141,7 @@ void Report_Table_Index_Fault(long index, long first, long last) {
     std::snprintf(detail, sizeof detail, "Problem:  A table index %ld lies outside the table bounds %ld to %ld.", index,
                   first, last);
     Write_Framed("Runtime Error", 999,
-                 {"An internal table limit was exceeded. The analysis was stopped before any value",
+                 std::initializer_list<std::string_view>{"An internal table limit was exceeded. The analysis was stopped before any value",
                   "outside the table could be used.", std::string_view(detail),
                   "Solution:  Reduce the size of the model and report this input to the developers."});
   }

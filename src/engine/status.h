@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/state/run_status.h"
 
@@ -39,5 +42,17 @@ void Raise_Input_Error(int32_t number, std::initializer_list<std::string_view> l
 
 // Raises Runtime Error n in the same frame and stores 200 + n.
 void Raise_Runtime_Error(int32_t number, std::initializer_list<std::string_view> lines);
+
+// The same two raisers for lines made at run time (wrapped texts).
+void Raise_Input_Error(int32_t number, std::span<const std::string> lines);
+void Raise_Runtime_Error(int32_t number, std::span<const std::string> lines);
+
+// Width of the lines of a framed message: a longer text is broken at its blanks.
+inline constexpr int Message_Line_Width = 90;
+
+// A text of a framed message broken into lines of at most Message_Line_Width characters: the first
+// line starts with `head` ("Problem:  ", "Solution:  "), the others with 10 blanks. A word too long
+// for a line (an echoed input line, say) stands alone on its line. Appends the lines to `lines`.
+void Append_Wrapped_Text(std::vector<std::string>& lines, std::string_view head, std::string_view text);
 
 }  // namespace tavri

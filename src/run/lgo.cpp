@@ -39,6 +39,11 @@ int32_t End_Run(const Run_Times& times) {
   // The files are flushed before the end lines, so that a run whose files could not be written ends
   // with that error and says so in its end lines.
   Check_Run_File_Writes();
+  // A run that would end normally must not leave a value that is not a finite number in the report
+  // or the plot file: it ends with the runtime error that names the first one instead.
+  const bool normal_end = rs.ErrorStatus == 0 && (rs.i_NumCasesConverged == rs.i_NumCasesToRun ||
+                                                  (rs.i_NumCasesAnalysed != 0 && rs.i_NumCasesAnalysed == rs.i_NumCasesConverged));
+  if (normal_end && fn_Non_Finite_Output_Found()) Raise_Non_Finite_Output_Error();
   // E1
   Write_Error_End_Line(rs.ErrorStatus);
   // E2

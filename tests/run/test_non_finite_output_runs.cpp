@@ -1,0 +1,90 @@
+// A run whose input is accepted but whose results overflow (a value typed with a wrong exponent) must
+// not end normally with "Not-a-Number" or asterisks in its report or plot file: it ends with Runtime
+// Error 53, which names the first such value. A run that ends with an error of its own keeps it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+using namespace tavri_test;
+
+namespace {
+
+// The example with word `word` (0-based, blank-separated) of line `line` (1-based) replaced.
+std::string Example_With(const char* file, int line, int word, const std::string& expected, const std::string& value) {
+  std::vector<std::string> lines = Lines_Of(Read_File(std::filesystem::path(TAVRI_EXAMPLES) / file));
+  std::istringstream in(lines.at(static_cast<std::size_t>(line - 1)));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  EXPECT_EQ(words.at(static_cast<std::size_t>(word)), expected) << file << " line " << line;
+  words.at(static_cast<std::size_t>(word)) = value;
+  std::string changed;
+  for (const std::string& w : words) changed += (changed.empty() ? "" : " ") + w;
+  lines[static_cast<std::size_t>(line - 1)] = changed;
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+struct Overflow_Case {
+  const char* what;
+  const char* file;
+  int line, word;
+  const char* old_value;
+  const char* first;  // how Runtime Error 53 names the first value
+};
+
+TEST(Non_Finite_Output_Runs, An_Overflow_Ends_With_Runtime_Error_53_Instead_Of_A_Normal_End) {
+  const Overflow_Case cases[] = {
+      {"steel pipe with a yield stress of 1e308 psi: an infinite cell of a plot record",
+       "steel_pipe_soft_clay_static.lp", 33, 0, "50000",
+       "stands in the record \"Line 4acde : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+       "(in-kips), Axial Compr. Capacity (kips), Section 1, Thrust 1\"."},
+      {"soft clay with an effective unit weight of 1e308 kN/m3", "drilled_shaft_nonlinear_si.lp", 54, 0, "8.0",
+       "stands in the line \"Average effective unit weight = ************ kN/m3\""},
+      {"LRFD resistance factor of 1e308: a verdict next to an infinite capacity", "lrfd_pile.lp", 65, 14, "0.75",
+       "of the report section \"LRFD Performance by Load Case Combination\"."},
+      {"strand cover of 1e308 in", "bending_properties_only.lp", 42, 0, "3", "stands in the line \"1 0.500 0.153"},
+  };
+  for (const Overflow_Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run_Result r = Run_Text(Example_With(c.file, c.line, c.word, c.old_value, "1e308"));
+    EXPECT_EQ(r.code, 253);
+    for (const std::string* text : {&r.report, &r.messages}) {
+      EXPECT_TRUE(Contains(*text, "**** Runtime Error No. 53 ****")) << *text;
+      EXPECT_TRUE(Contains(Unwrapped(*text), c.first)) << *text;
+      EXPECT_TRUE(Contains(*text, "\nThe analysis ended due to runtime error No. 53.\n"));
+      EXPECT_FALSE(Contains(*text, "The analysis ended normally."));
+    }
+  }
+}
+
+// The same value in a run that ends with an error or without a solution keeps that end.
+TEST(Non_Finite_Output_Runs, A_Run_That_Ends_Otherwise_Keeps_Its_End) {
+  const struct {
+    const char* what;
+    int line, word;
+    const char* old_value;
+    const char* value;
+    int32_t code;
+  } cases[] = {
+      // The layer top far above the pile head makes the equation system singular.
+      {"Runtime Error 11", 53, 1, "0.0", "-1e308", 211},
+      // An eps50 of 1e308 leaves a load case without a solution.
+      {"a load case without a solution", 55, 2, "0.02", "1e308", -500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run_Result r = Run_Text(Example_With("drilled_shaft_nonlinear_si.lp", c.line, c.word, c.old_value, c.value));
+    EXPECT_EQ(r.code, c.code);
+    // The report does show a value that is not finite, but the run already ends without a normal end.
+    EXPECT_TRUE(Contains(r.report, "*****"));
+    EXPECT_FALSE(Contains(r.report, "Runtime Error No. 53"));
+  }
+}
+
+}  // namespace
