@@ -5,7 +5,9 @@
 // printed the values as given. Distributed-load and side-resistance depths were converted while
 // they were read, the axial thrust list when it was built; SI input is read in internal units.
 #include <algorithm>
+#include <string>
 
+#include "engine/output.h"
 #include "engine/state/input_curves.h"
 #include "engine/state/loads.h"
 #include "engine/state/options.h"
@@ -14,6 +16,7 @@
 #include "engine/state/sections.h"
 #include "engine/state/soil.h"
 #include "input/input.h"
+#include "input/input_errors.h"
 
 namespace tavri {
 
@@ -28,6 +31,36 @@ void Scale_All(Table& t, double factor) {
   for (double& x : t.Span(Table::first_index, Table::last_index)) x *= factor;
 }
 
+// Every depth and length the blocks hold in feet must have a finite value in inches.
+bool fn_Input_Depths_Fit_In_Inches() {
+  const Soil_Layer_Table_Type& l = Soil_Layer_Table;
+  const int32_t layers = std::clamp(l.i_Number_of_Layers, 0, Max_Soil_Layers);
+  for (int32_t a = 1; a <= layers; ++a) {
+    const std::string layer = " of soil layer " + fn_Int_Text(a) + " of the SOIL LAYERS block";
+    if (!fn_Feet_Fit_In_Inches(l.XLayerTop[a], "depth of the top" + layer, false) ||
+        !fn_Feet_Fit_In_Inches(l.XLayerBottom[a], "depth of the bottom" + layer, false))
+      return false;
+  }
+  const int32_t sections = std::clamp(Section_Control.i_Number_of_Sections, 0, Max_Sections);
+  for (int32_t s = 1; s <= sections; ++s)
+    if (!fn_Feet_Fit_In_Inches(Section_Records[s].SectionLength,
+                               "length of section " + fn_Int_Text(s) + " of the SECTIONS block", false))
+      return false;
+  if (!fn_Feet_Fit_In_Inches(Pile_Geometry.PileLength, "pile length (the sum of the section lengths)", false)) return false;
+  const PY_Output_Depth_Table_Type& o = PY_Output_Depth_Table;
+  const int32_t depths = std::clamp(o.NumPYOutputDepths, 0, PY_Output_Depth_Capacity);
+  for (int32_t k = 1; k <= depths; ++k)
+    if (!fn_Feet_Fit_In_Inches(o.Record[k].PYOutputDepth, "depth of printed p-y curve " + fn_Int_Text(k), false))
+      return false;
+  for (double x : PY_Modifier_Table.PYModifierDepth.Span(1, PY_Modifier_Capacity))
+    if (!fn_Feet_Fit_In_Inches(x, "depth of a p-y modification factor", false)) return false;
+  const Soil_Movement_Profiles_Type& m = Soil_Movement_Profiles;
+  for (int32_t prof = 0; prof <= Load_Profile_Last; ++prof)
+    for (int32_t i = 1; i <= Soil_Movement_Point_Capacity; ++i)
+      if (!fn_Feet_Fit_In_Inches(m.SoilMovementDepth(i, prof), "depth of a soil movement point", false)) return false;
+  return true;
+}
+
 }  // namespace
 
 // Reads: IUNITS, b_InputUnitsConverted, i_Number_of_Layers, i_SoilLayer_py_Type,
@@ -37,10 +70,12 @@ void Scale_All(Table& t, double factor) {
 //   station positions, p-y output depths (counted records), p-y modifier depths, user p-y curve
 //   depths, section lengths and depths; NumStations = 2 x sections; i_CurrentSection = 21;
 //   b_InputUnitsConverted.
+// Raises: Input Data Error 88 for a depth or length in feet too large to be held in inches.
 void Convert_Input_Units_USCS() {
   Run_Status_Type& rs = Run_Status;
   if (rs.b_InputUnitsConverted) return;
   if (Run_Options.IUNITS == i_Units_USCS) {
+    if (!fn_Input_Depths_Fit_In_Inches()) return;
     Pile_Geometry.PileLength *= Inches_Per_Foot;
     Pile_Geometry.XGroundSurface *= Inches_Per_Foot;
 

@@ -55,11 +55,14 @@ bool Next_Line_Checked(std::string_view what) {
     case Line_Read::Text:
       return true;
     case Line_Read::End_Of_File:
-      Raise_Input_Error(Input_Error_Unexpected_End,
-                        {"The input data file ended before " + std::string(what) + " could be read.",
-                         "Problem:  The input data file is incomplete.",
-                         "Solution:  Complete the data of the last block and end the file with the line END."});
+    {
+      std::vector<std::string> lines;
+      Append_Wrapped_Text(lines, "", "The input data file ended before " + std::string(what) + " could be read.");
+      lines.emplace_back("Problem:  The input data file is incomplete.");
+      lines.emplace_back("Solution:  Complete the data of the last block and end the file with the line END.");
+      Raise_Input_Error(Input_Error_Unexpected_End, lines);
       return false;
+    }
     case Line_Read::Not_Text:
       Raise_Input_Line_Error(Input_Error_Bad_Line,
                              "The line holds a character that is not text or is longer than 4096 characters.");
@@ -162,12 +165,18 @@ bool fn_Parse_Integer(std::string_view token, int32_t& value) {
   return true;
 }
 
-void Raise_Input_Line_Error(int32_t number, std::string_view problem) {
-  std::string where = "Line " + fn_Int_Text(Input_Cursor.LineNumber) + " of the input data file:";
-  std::string shown(fn_Current_Line_256());
-  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-  Raise_Input_Error(number, {where, shown, "Problem:  " + std::string(problem),
-                             "Solution:  Correct the line in the input data file."});
+void Raise_Input_Line_Error_At(int32_t number, int32_t line_number, std::string_view line, std::string_view problem,
+                               std::string_view solution) {
+  std::vector<std::string> lines;
+  lines.push_back("Line " + fn_Int_Text(line_number) + " of the input data file:");
+  lines.emplace_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  Append_Wrapped_Text(lines, "Problem:  ", problem);
+  Append_Wrapped_Text(lines, "Solution:  ", solution);
+  Raise_Input_Error(number, lines);
+}
+
+void Raise_Input_Line_Error(int32_t number, std::string_view problem, std::string_view solution) {
+  Raise_Input_Line_Error_At(number, Input_Cursor.LineNumber, fn_Current_Line_256(), problem, solution);
 }
 
 bool Read_Values(std::initializer_list<Value_Target> targets, std::string_view what) {

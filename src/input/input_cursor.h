@@ -76,7 +76,13 @@ bool Read_Word(std::string& word, std::string_view what);
 [[nodiscard]] bool fn_Parse_Real(std::string_view token, double& value);
 [[nodiscard]] bool fn_Parse_Integer(std::string_view token, int32_t& value);
 
-// Raises an input error of the reader's own (90, 91, 92) with the current line in the message.
-void Raise_Input_Line_Error(int32_t number, std::string_view problem);
+// Raises Input Data Error `number` on the current line: "Line n of the input data file:", the line,
+// the problem and the solution, each text broken into lines of the message width.
+void Raise_Input_Line_Error(int32_t number, std::string_view problem,
+                            std::string_view solution = "Correct the line in the input data file.");
+// The same on an earlier line of the file, given by its number and its text (a value refused once a
+// later line shows that it cannot hold).
+void Raise_Input_Line_Error_At(int32_t number, int32_t line_number, std::string_view line, std::string_view problem,
+                               std::string_view solution);
 
 }  // namespace tavri

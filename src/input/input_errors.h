@@ -15,7 +15,8 @@ namespace tavri {
 inline constexpr int32_t Input_Error_Out_Of_Range = 88;
 
 // Input Data Errors of values outside their physical domain that no earlier number covers.
-inline constexpr int32_t Input_Error_Negative_Soil_Value = 24;   // blow count, Sr, qc, field test, side resistance
+inline constexpr int32_t Input_Error_Negative_Soil_Value = 24;   // blow count, Sr, qc, field test, side resistance,
+                                                                  // unit weight of the sands and c-phi soil
 inline constexpr int32_t Input_Error_Negative_Subgrade_k = 26;   // subgrade modulus k of a soil layer
 inline constexpr int32_t Input_Error_Negative_Strain = 57;       // eps50 and the J factor
 inline constexpr int32_t Input_Error_GSI = 58;                   // geological strength index
@@ -52,6 +53,12 @@ void Raise_Unrecognised_Line(std::string_view line);
 // layer, case or point; `rule` states the domain, as "must not be negative"). Returns false.
 bool Raise_Value_Domain_Error(int32_t number, std::string_view what, double value, std::string_view unit,
                               std::string_view place, std::string_view rule);
+
+// True when a depth or length given in feet (US customary) has a finite value in inches, the unit the
+// analysis holds it in; otherwise raises Input Data Error 88 naming `what` (as in "depth of the top of
+// soil layer 1 of the SOIL LAYERS block") and the value as given, on the current line of the file when
+// `on_line`, else without a line, and returns false. Only values beyond about 1.5e307 ft fail.
+[[nodiscard]] bool fn_Feet_Fit_In_Inches(double feet, std::string_view what, bool on_line);
 
 // True when n >= lo. Otherwise raises Input Data Error 88 naming `what`, the value read and the
 // lowest value allowed, with the current line of the file, and returns false.

@@ -43,6 +43,9 @@ bool Read_Dist_Load_Profile(int32_t s, int32_t& count) {
     int32_t number = 0;
     double depth = 0.0, load = 0.0;
     if (!Read_Values({number, depth, load}, "a distributed load point (number, depth, load)")) return false;
+    if (Run_Options.IUNITS == i_Units_USCS &&
+        !fn_Feet_Fit_In_Inches(depth, "depth of distributed load point " + fn_Int_Text(k), true))
+      return false;
     d.DistLoadDepth(k, s) = depth;
     d.DistLoadIntensity(k, s) = load;
   }

@@ -67,11 +67,14 @@ bool Read_Pile_Steel_Lines(Section_Record& rec) {
 }
 
 // Length and shear capacity (types 0 to 10 and 12 to 18); type 12 also the shear capacity at the
-// bottom, whose flag follows the top value. A section has a length; a shear capacity of zero means
-// none given, and one below zero is no capacity at all.
+// bottom, whose flag follows the top value. A section of a pile has a length; a run that computes
+// bending properties only analyses the cross-section alone, where a length of zero does no harm. A
+// shear capacity of zero means none given, and one below zero is no capacity at all.
 bool Read_Length_And_Shear(Section_Record& rec, int32_t type) {
   if (!fn_Read_Value(rec.SectionLength, "the section length")) return false;
-  if (!fn_Section_Value_In_Domain(rec.SectionLength, Input_Error_Dimension, "length", Section_Unit::Section_Length))
+  const bool section_only = Run_Options.i_Analysis_Type == i_EI_Only_Code;
+  if (!fn_Section_Value_In_Domain(rec.SectionLength, Input_Error_Dimension, "length", Section_Unit::Section_Length,
+                                  section_only))
     return false;
   if (type == 11) return true;
   if (!fn_Read_Value(rec.ShearCapacity, "the shear capacity of the section")) return false;
@@ -465,6 +468,7 @@ void Read_Section_Data() {
 namespace section_input {
 
 std::string fn_Input_Value_Text(double value, Section_Unit unit) {
+  if (value == 0.0) value = 0.0;  // a zero is echoed without the sign of "-0"
   char buffer[40];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (result.ec != std::errc()) result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -496,10 +500,7 @@ std::string fn_Input_Value_Text(double value, Section_Unit unit) {
 std::string fn_Section_Text() { return "section " + fn_Int_Text(Run_Status.i_CurrentSection); }
 
 void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::string_view solution) {
-  const std::string where = "Line " + fn_Int_Text(Input_Cursor.LineNumber) + " of the input data file:";
-  std::string shown(fn_Current_Line_256());
-  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-  Raise_Input_Error(number, {where, shown, "Problem:  " + std::string(problem), "Solution:  " + std::string(solution)});
+  Raise_Input_Line_Error(number, problem, solution);
 }
 
 void Raise_Section_Value_Error(int32_t number, std::string_view what, double value, Section_Unit unit,

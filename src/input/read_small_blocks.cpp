@@ -158,7 +158,8 @@ void Read_Tip_Moment() {
 
 // "SIDE RESISTANCE": N; N lines "n, depth, unit side resistance".
 // Writes: Side_Resistance_Table, depths in inches in a US customary run (the file gives feet).
-// Raises: 88 for N above 52; 24 for a negative unit side resistance.
+// Raises: 88 for N above 52 and for a depth in feet too large to be held in inches; 24 for a
+//   negative unit side resistance.
 void Read_Side_Resistance() {
   Side_Resistance_Table_Type& t = Side_Resistance_Table;
   int32_t n = 0;
@@ -172,8 +173,11 @@ void Read_Side_Resistance() {
                                 {Input_Error_Negative_Soil_Value, "unit side resistance", "psi", "kPa", "SIDE RESISTANCE"}))
       return;
   }
-  if (Run_Options.IUNITS == i_Units_USCS)
-    for (int32_t i = 1; i <= n; ++i) t.SideResistanceDepth[i] *= 12.0;
+  if (Run_Options.IUNITS != i_Units_USCS) return;
+  for (int32_t i = 1; i <= n; ++i)
+    if (!fn_Feet_Fit_In_Inches(t.SideResistanceDepth[i], "depth of side resistance point " + fn_Int_Text(i), false))
+      return;
+  for (int32_t i = 1; i <= n; ++i) t.SideResistanceDepth[i] *= 12.0;
 }
 
 // "PILE BATTER AND SLOPE": ground slope angle (degrees); pile batter angle (degrees).

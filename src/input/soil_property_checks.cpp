@@ -8,8 +8,11 @@
 // refuse at some node is refused at once, and at every node. Values a criterion takes as "not
 // given" stay valid: a zero eps50 or subgrade modulus asks for the default, a zero cohesion at a
 // layer top is the strength of a clay at the ground surface, a zero krm at a weak-rock top takes the
-// value of the layer above. Effective unit weights are not limited: a negative one is echoed with
-// its warning.
+// value of the layer above. The sands, the liquefied sands and the cemented c-phi soil build their
+// resistance on the overburden stress: a negative effective unit weight leaves their curves without
+// meaning (a power of a negative resistance, a negative normalised depth) and is refused. Other
+// criteria keep a negative one, echoed with its warning. A zero unit weight stays: the criterion that
+// divides by it names it at run time.
 #include "input/soil_property_checks.h"
 
 #include <array>
@@ -118,6 +121,7 @@ std::string_view Soil_Stress() { return fn_Input_Unit("psf", "kPa"); }
 std::string_view Rock_Stress() { return fn_Input_Unit("psi", "kPa"); }
 std::string_view Subgrade() { return fn_Input_Unit("pci", "kN/m3"); }
 std::string_view Blows() { return fn_Input_Unit("blows/ft", "blows/0.3 m"); }
+std::string_view Unit_Weight() { return fn_Input_Unit("pcf", "kN/m3"); }
 constexpr std::string_view Degrees = "degrees";
 constexpr std::string_view No_Unit = "";
 
@@ -228,6 +232,12 @@ bool fn_Soil_Property_Line_Accepted(std::string_view name, int32_t a, int32_t ro
   const Value_Check eps50{e50, Input_Error_Negative_Strain, "strain eps50", No_Unit, NN};
   const Value_Check k_check{k, Input_Error_Negative_Subgrade_k, "subgrade modulus k", Subgrade(), NN};
   const std::string_view cohesion = "undrained cohesion c";
+  const bool overburden = name == "Sand    " || name == "API Sand" || name == "Liq Sand" || name == "HyLiqSnd" ||
+                          name == "Cem Silt";
+  if (overburden && !fn_All_In_Domain({{s.EffUnitWeight[row], Input_Error_Negative_Soil_Value, "effective unit weight",
+                                        Unit_Weight(), NN}},
+                                      place))
+    return false;
   if (name == "SoftClay")
     return fn_All_In_Domain({{c, Input_Error_Soft_Clay_Strength, cohesion, Soil_Stress(), NN}, eps50}, place);
   if (name == "SoftClyJ")
@@ -282,7 +292,7 @@ bool fn_Soil_Property_Line_Accepted(std::string_view name, int32_t a, int32_t ro
                               "elastic subgrade modulus", Subgrade(), NN}},
                             place);
   if (name == "MassRock") return fn_Massive_Rock_Accepted(row, top, place);
-  return true;  // Liq Sand and user-input curves: the unit weight only (curve points are checked as read)
+  return true;  // Liq Sand: the unit weight only; user-input curves: their points are checked as read
 }
 
 bool fn_User_PY_Resistance_Accepted(double p, int32_t a, int32_t point, bool top) {

@@ -162,7 +162,7 @@ void Expect_Refused(const Refusal& c, const std::string& units) {
   const std::string frame = "**** Input Data Error No. " + std::to_string(c.number) + " ****\n\nLine ";
   for (const std::string* text : {&r.report, &r.messages}) {
     EXPECT_TRUE(Contains(*text, frame)) << *text;
-    EXPECT_TRUE(Contains(*text, " of the input data file:\n" + std::string(c.shown) + "\nProblem:  " + c.problem +
+    EXPECT_TRUE(Contains(Unwrapped(*text), " of the input data file:\n" + std::string(c.shown) + "\nProblem:  " + c.problem +
                                     "\nSolution:  "))
         << *text;
   }
@@ -443,7 +443,7 @@ TEST(Section_Value_Domains, ImpossibleValuesOfTheExamplesAreRefused) {
     const std::string where = "Line " + std::to_string(c.line) + " of the input data file:\n";
     for (const std::string* text : {&r.report, &r.messages}) {
       EXPECT_TRUE(Contains(*text, where)) << *text;
-      EXPECT_TRUE(Contains(*text, std::string("Problem:  ") + c.problem)) << *text;
+      EXPECT_TRUE(Contains(Unwrapped(*text), std::string("Problem:  ") + c.problem)) << *text;
     }
     char id[16];
     std::snprintf(id, sizeof id, "INP%05d", c.number);

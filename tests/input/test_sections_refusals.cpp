@@ -108,7 +108,7 @@ TEST(Section_Refusals, ImpossibleValuesAreRefusedOnTheirLine) {
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.status - 100) + " ****\n\nLine ";
     for (const std::string* text : {&r.report, &r.messages}) {
       EXPECT_TRUE(Contains(*text, frame)) << *text;
-      EXPECT_TRUE(Contains(*text, " of the input data file:\n" + std::string(c.shown) + "\n" + c.problem + "\nSolution:  "))
+      EXPECT_TRUE(Contains(Unwrapped(*text), " of the input data file:\n" + std::string(c.shown) + "\n" + c.problem + "\nSolution:  "))
           << *text;
     }
     // The refused section is not placed along the pile.

@@ -67,8 +67,9 @@ TEST(Value_Domains, Load_Option_And_Control_Values_Are_Held_To_Their_Domain) {
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.status - 100) + " ****";
     EXPECT_TRUE(Contains(r.report, frame));
     EXPECT_TRUE(Contains(r.messages, frame));
-    if (*c.problem)
-      EXPECT_TRUE(Contains(r.report, std::string("Problem:  ") + c.problem + "\n")) << r.report;
+    if (*c.problem) {
+      EXPECT_TRUE(Contains(Unwrapped(r.report), std::string("Problem:  ") + c.problem + "\n")) << r.report;
+    }
   }
 }
 

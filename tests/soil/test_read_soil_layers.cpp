@@ -255,7 +255,7 @@ TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
                                "\nSolution:  Correct the line in the input data file.\n";
     for (const std::string* file : {&r.report, &r.messages}) {
       EXPECT_TRUE(Contains(*file, block)) << *file;
-      EXPECT_TRUE(Contains(*file, detail)) << *file;
+      EXPECT_TRUE(Contains(Unwrapped(*file), detail)) << *file;
     }
     EXPECT_TRUE(Contains(r.report, "Tavri ended prematurely due to input error number INP000" + n));
     EXPECT_TRUE(Contains(r.report, "The analysis ended due to input error No. " + n + "."));

@@ -1,7 +1,8 @@
 // SOIL LAYERS: every property value is held to its physical domain on the line that gives it, and the
 // layers must follow each other with a thickness. Values a criterion takes as "not given" or that
 // stay physical (zero cohesion at a layer top, zero eps50 or k for the default, a negative unit
-// weight) are still read.
+// weight of a clay or a rock) are still read; the sands and the cemented soil, whose resistance grows
+// with the overburden stress, refuse a negative unit weight.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,11 +67,19 @@ const Domain_Case Refused[] = {
     {"layer of no thickness", "1\n1 10 10\n50 400 0.01\n50 400 0.01\n", 188},
     {"gap between layers", "2\n1 0 10\n50 400 0.01\n50 400 0.01\n1 12 20\n50 400 0.01\n50 400 0.01\n", 188},
     {"overlapping layers", "2\n1 0 10\n50 400 0.01\n50 400 0.01\n1 8 20\n50 400 0.01\n50 400 0.01\n", 188},
+    // The sands, the liquefied sands and the cemented soil resist in proportion to the overburden stress.
+    {"sand unit weight < 0", "1\n6 0 40\n-5 35 0\n60 35 0\n", 124},
+    {"API sand unit weight < 0 at the bottom", "1\n7 0 40\n60 35 0\n-5 35 0\n", 124},
+    {"liquefied sand unit weight < 0", "1\n8 0 20\n-5\n-5\n", 124},
+    {"hybrid liquefied sand unit weight < 0", "1\n9 0 20\n-55 10 0 0\n55 10 0 0\n", 124},
+    {"cemented soil unit weight < 0", "1\n15 0 20\n-100 500 30 0.005 0\n100 500 30 0.005 0\n", 124},
 };
 
 const Domain_Case Accepted[] = {
     {"soft clay c of 0 at the top, eps50 of 0 (default)", "1\n1 0 40\n50 0 0\n50 1000 0\n", 0},
-    {"negative effective unit weight", "1\n1 0 40\n-10 400 0.01\n-10 400 0.01\n", 0},
+    {"negative effective unit weight of a clay", "1\n1 0 40\n-10 400 0.01\n-10 400 0.01\n", 0},
+    {"negative effective unit weight of a rock", "1\n11 0 20\n-10 1000\n-10 1000\n", 0},
+    {"sand unit weight of 0 (named by the criterion when it is used)", "1\n6 0 40\n0 35 0\n0 35 0\n", 0},
     {"soft clay with J, J of 0", "1\n2 0 40\n50 400 0.01 0\n50 400 0.01 0\n", 0},
     {"stiff clay, k of 0 at the bottom (takes the top)", "1\n5 0 40\n60 2000 0.005 500\n60 2000 0.005 0\n", 0},
     {"sand phi of 0 at the top and k of 0 (default)", "1\n7 0 40\n60 0 0\n60 30 0\n", 0},
@@ -125,6 +134,9 @@ TEST(Soil_Value_Domains, Messages_Name_Value_Unit_Layer_And_Block) {
       {"1\n17 0 10\n60 3\n0 0\n0.1 -10\n1 20\n60 2\n0 0\n1 20\n", "0.1 -10",
        "The soil resistance p of point 2 = -10 lb/in at the top of user-input p-y layer 1 of the SOIL LAYERS "
        "block must not be negative."},
+      {"1\n6 0 40\n-5 35 60\n60 35 60\n", "-5 35 60",
+       "The effective unit weight = -5 pcf at the top of sand layer 1 of the SOIL LAYERS block must not be "
+       "negative."},
       {"2\n1 0 10\n50 400 0.01\n50 400 0.01\n1 12 20\n", "1 12 20",
        "The top of soil layer 2 = 12 ft does not meet the bottom of the layer above it = 10 ft: soil layers "
        "follow each other without gap or overlap."},
@@ -137,13 +149,13 @@ TEST(Soil_Value_Domains, Messages_Name_Value_Unit_Layer_And_Block) {
     const Read_Result r = Read_Input_Text(Block(c.body));
     const std::string detail = std::string(c.line) + "\nProblem:  " + c.problem +
                                "\nSolution:  Correct the line in the input data file.\n";
-    EXPECT_TRUE(Contains(r.report, detail)) << r.report;
-    EXPECT_TRUE(Contains(r.messages, detail));
+    EXPECT_TRUE(Contains(Unwrapped(r.report), detail)) << r.report;
+    EXPECT_TRUE(Contains(Unwrapped(r.messages), detail));
   }
   // SI runs name the SI units.
   const Read_Result r = Read_Input_Text("h\nOPTIONS\nUnits SI\nEND OPTIONS\nSOIL LAYERS\n1\n6 0 10\n9 30 -5\n9 30 0\nEND\n");
   EXPECT_EQ(r.status, 126);
-  EXPECT_TRUE(Contains(r.report, "The subgrade modulus k = -5 kN/m3 at the top of sand layer 1 of the SOIL LAYERS "
+  EXPECT_TRUE(Contains(Unwrapped(r.report), "The subgrade modulus k = -5 kN/m3 at the top of sand layer 1 of the SOIL LAYERS "
                                  "block must not be negative."))
       << r.report;
 }
@@ -180,7 +192,7 @@ TEST(Soil_Value_Domains, Fixtures_Are_Refused_With_Their_Numbers) {
                                "\nSolution:  Correct the line in the input data file.\n";
     for (const std::string* file : {&r.report, &r.messages}) {
       EXPECT_TRUE(Contains(*file, "**** Input Data Error No. " + n + " ****\n\n")) << *file;
-      EXPECT_TRUE(Contains(*file, detail)) << *file;
+      EXPECT_TRUE(Contains(Unwrapped(*file), detail)) << *file;
     }
     EXPECT_TRUE(Contains(r.report, "The analysis ended due to input error No. " + n + "."));
   }
