@@ -140,10 +140,11 @@ void Report_Table_Index_Fault(long index, long first, long last) {
     char detail[160];
     std::snprintf(detail, sizeof detail, "Problem:  A table index %ld lies outside the table bounds %ld to %ld.", index,
                   first, last);
-    Write_Framed("Runtime Error", 999,
-                 std::initializer_list<std::string_view>{"An internal table limit was exceeded. The analysis was stopped before any value",
-                  "outside the table could be used.", std::string_view(detail),
-                  "Solution:  Reduce the size of the model and report this input to the developers."});
+    const std::initializer_list<std::string_view> lines = {
+        "An internal table limit was exceeded. The analysis was stopped before any value",
+        "outside the table could be used.", std::string_view(detail),
+        "Solution:  Reduce the size of the model and report this input to the developers."};
+    Write_Framed("Runtime Error", 999, lines);
   }
   Run_Status.ErrorStatus = 999;
 }

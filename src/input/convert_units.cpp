@@ -46,7 +46,8 @@ bool fn_Input_Depths_Fit_In_Inches() {
     if (!fn_Feet_Fit_In_Inches(Section_Records[s].SectionLength,
                                "length of section " + fn_Int_Text(s) + " of the SECTIONS block", false))
       return false;
-  if (!fn_Feet_Fit_In_Inches(Pile_Geometry.PileLength, "pile length (the sum of the section lengths)", false)) return false;
+  if (!fn_Feet_Fit_In_Inches(Pile_Geometry.PileLength, "pile length (the sum of the section lengths)", false))
+    return false;
   const PY_Output_Depth_Table_Type& o = PY_Output_Depth_Table;
   const int32_t depths = std::clamp(o.NumPYOutputDepths, 0, PY_Output_Depth_Capacity);
   for (int32_t k = 1; k <= depths; ++k)

@@ -34,6 +34,16 @@ std::string Seconds_Text(double seconds) {
   return first == std::string::npos ? std::string() : t.substr(first);
 }
 
+// How the load cases of a run without an error end: every case to run converged, or every case
+// analysed converged (some were switched off); no case analysed; or a case without a solution.
+enum class Case_Outcome { Normal, No_Analysis, No_Solution };
+Case_Outcome fn_Case_Outcome(const Run_Status_Type& rs) {
+  if (rs.i_NumCasesConverged == rs.i_NumCasesToRun) return Case_Outcome::Normal;
+  if (rs.i_NumCasesAnalysed == 0) return Case_Outcome::No_Analysis;
+  if (rs.i_NumCasesAnalysed == rs.i_NumCasesConverged) return Case_Outcome::Normal;
+  return Case_Outcome::No_Solution;
+}
+
 int32_t End_Run(const Run_Times& times) {
   Run_Status_Type& rs = Run_Status;
   // The files are flushed before the end lines, so that a run whose files could not be written ends
@@ -41,9 +51,9 @@ int32_t End_Run(const Run_Times& times) {
   Check_Run_File_Writes();
   // A run that would end normally must not leave a value that is not a finite number in the report
   // or the plot file: it ends with the runtime error that names the first one instead.
-  const bool normal_end = rs.ErrorStatus == 0 && (rs.i_NumCasesConverged == rs.i_NumCasesToRun ||
-                                                  (rs.i_NumCasesAnalysed != 0 && rs.i_NumCasesAnalysed == rs.i_NumCasesConverged));
-  if (normal_end && fn_Non_Finite_Output_Found()) Raise_Non_Finite_Output_Error();
+  const Case_Outcome outcome = fn_Case_Outcome(rs);
+  if (rs.ErrorStatus == 0 && outcome == Case_Outcome::Normal && fn_Non_Finite_Output_Found())
+    Raise_Non_Finite_Output_Error();
   // E1
   Write_Error_End_Line(rs.ErrorStatus);
   // E2
@@ -62,16 +72,16 @@ int32_t End_Run(const Run_Times& times) {
   }
   // E3
   if (rs.ErrorStatus == 0) {
-    if (rs.i_NumCasesConverged == rs.i_NumCasesToRun) {
-      Write_End_Line("The analysis ended normally. ");
-    } else if (rs.i_NumCasesAnalysed == 0) {
-      Write_End_Line("No analysis was performed. ");
-      code = -502;
-    } else if (rs.i_NumCasesAnalysed == rs.i_NumCasesConverged) {
-      Write_End_Line("The analysis ended normally. ");
-    } else {
-      Write_End_Line("The analysis ended with one or more load cases with no solution. ");
-      code = -500;
+    switch (outcome) {
+      case Case_Outcome::Normal: Write_End_Line("The analysis ended normally. "); break;
+      case Case_Outcome::No_Analysis:
+        Write_End_Line("No analysis was performed. ");
+        code = -502;
+        break;
+      case Case_Outcome::No_Solution:
+        Write_End_Line("The analysis ended with one or more load cases with no solution. ");
+        code = -500;
+        break;
     }
   }
   // E4, E5 (only into an open message file)
