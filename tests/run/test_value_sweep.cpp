@@ -125,4 +125,58 @@ INSTANTIATE_TEST_SUITE_P(Whole_Files, Value_Sweep,
                            return name + (info.param.value[0] == '-' ? "_Minus_One" : "_Zero");
                          });
 
+// Every numeric value of every example set in turn to 1e308 and to 1e-300 (a value typed with a
+// wrong exponent): whatever the run makes of it, a run that ends normally (with or without warnings)
+// has only finite numbers in its report and its plot file; a result that overflows ends the run with
+// a runtime error instead.
+bool Is_Normal_End(int32_t code) { return code == 0 || (code < 0 && code != -500 && code != -502); }
+
+struct Overflow_Case {
+  const char* file;
+  const char* value;
+};
+
+void PrintTo(const Overflow_Case& c, std::ostream* os) { *os << c.file << " with " << c.value; }
+
+class Overflow_Sweep : public ::testing::TestWithParam<Overflow_Case> {};
+
+TEST_P(Overflow_Sweep, A_Normal_End_Shows_Only_Finite_Numbers) {
+  const Overflow_Case c = GetParam();
+  const std::vector<std::string> lines = Lines_Of(Read_File(std::filesystem::path(TAVRI_EXAMPLES) / c.file));
+  const std::vector<Word> words = Numeric_Words(lines);
+  ASSERT_GT(words.size(), 10u);
+  for (const Word& w : words) {
+    std::vector<std::string> changed = lines;
+    const std::string old = changed[w.line].substr(w.begin, w.count);
+    changed[w.line].replace(w.begin, w.count, c.value);
+    std::string input;
+    for (const std::string& l : changed) input += l + "\n";
+    const Run_Result r = Run_Text(input);
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(w.line + 1) + ": " + old + " -> " + c.value +
+                 ", LGO " + std::to_string(r.code));
+    EXPECT_NE(r.code, 999);
+    if (!Is_Normal_End(r.code)) continue;
+    EXPECT_EQ(First_Hidden_Number(r.report), "");
+    EXPECT_EQ(First_Hidden_Number(r.plot), "");
+  }
+}
+
+std::vector<Overflow_Case> Overflow_Cases() {
+  std::vector<Overflow_Case> cases;
+  for (const char* file :
+       {"bending_properties_only.lp", "drilled_shaft_elastic_subgrade_si.lp", "drilled_shaft_nonlinear_si.lp",
+        "drilled_shaft_nonlinear_uscs.lp", "drilled_shaft_sand_cyclic.lp", "drilled_shaft_sand_static.lp",
+        "lrfd_pile.lp", "pile_stiffness_pushover_buckling.lp", "steel_pipe_elastic_subgrade_uscs.lp",
+        "steel_pipe_nonlinear_si.lp", "steel_pipe_soft_clay_cyclic.lp", "steel_pipe_soft_clay_static.lp"})
+    for (const char* value : {"1e308", "1e-300"}) cases.push_back({file, value});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every_Example, Overflow_Sweep, ::testing::ValuesIn(Overflow_Cases()),
+                         [](const ::testing::TestParamInfo<Overflow_Case>& info) {
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           return name + (std::string(info.param.value) == "1e-300" ? "_Tiny" : "_Huge");
+                         });
+
 }  // namespace
