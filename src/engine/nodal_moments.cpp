@@ -106,8 +106,9 @@ void Compute_Node_Moment_Shear(int32_t i) {
 
 // Results of node i as Compute_Node_Moment_Shear makes them, kept when i is the next node of a walk
 // from the head over the current solution.
-// Reads and writes: what Compute_Node_Moment_Shear reads and writes; i_NumNodesKept.
-// Writes: KeptNodeResults(i). Raises: nothing.
+// Reads: what Compute_Node_Moment_Shear reads; i_NumNodesKept.
+// Writes: what Compute_Node_Moment_Shear writes; KeptNodeResults(i) and i_NumNodesKept when i is the
+//   next node. Raises: nothing.
 void Compute_And_Keep_Node_Moment_Shear(int32_t i) {
   Compute_Node_Moment_Shear(i);
   Node_Arrays_Type& nd = Node_Arrays;

@@ -36,10 +36,10 @@ std::string Point_Text(int32_t p) { return " of point " + fn_Int_Text(p); }
 
 // Reads: Moment_Curvature_Work rows of thrust k (points 1..i_McNumPoints(k) and the nominal moment).
 // Raises: Runtime Error 52 at the first value that is not a finite number, point by point.
-// A column is read only over the points its curve wrote in this run: the stress columns of the
-// parts a section kind lacks (casing, core, confined and cover concrete of a plain shaft) are never
-// written, their elements read as fresh zeros, and reaching them would build them and zero their
-// pages for nothing.
+// A column is read only over the points written in this run: an element never written is a fresh
+// zero, which is finite, and reaching it would build it and zero its page for nothing. The stress
+// columns of the parts a section kind lacks (casing, core, confined and cover concrete of a plain
+// shaft) are never written.
 void Check_Moment_Curvature_Values(int32_t k) {
   const auto& mc = Moment_Curvature_Work;
   const int32_t n = mc.i_McNumPoints[k];

@@ -51,7 +51,7 @@ struct Node_Arrays_Type : No_Copy {
   // Results of nodes 1..i_NumNodesKept of the current solution, kept by the test of a settled
   // solution as it walks the nodes, so that the results walk of the case takes them instead of
   // computing them again. A new finite-difference pass sets the count to 0. A table built lazily:
-  // it costs no page in a run that settles no case.
+  // its elements take pages only in a run that settles a case.
   Fixed_Table<Node_Slope_Shear_Stress, 1, Max_Pile_Nodes> KeptNodeResults;
   int32_t i_NumNodesKept = 0;
 };
