@@ -239,7 +239,7 @@ bool Solve_Head(double h, double ei1, double q_axial, double& y2, double& y1, do
 //   UseSideResistanceMoment, UseLRFD, UseSoilMovementONE/ALL), Tip_Shear_Curve, Tip_Moment_Curve.
 // Writes: YNode(1..n+1), YAboveHead1/2 and the convergence measures (Iteration_State), TipShear,
 //   TipMoment, AxialForceNode, EINode(2), SideResLoad1 and LatLoadNode (side-resistance couples),
-//   Side_Resistance_Mobilisation (cleared by iteration 1).
+//   Side_Resistance_Mobilisation (cleared by iteration 1); i_NumNodesKept set to 0.
 // Raises: Runtime Error 11 (via Gauss_Solver); the deflections then keep their values.
 void Solve_FD_Deflections(int32_t iteration) {
   Node_Arrays_Type& nd = Node_Arrays;
@@ -248,6 +248,7 @@ void Solve_FD_Deflections(int32_t iteration) {
   const Option_Flags_Type& opt = Option_Flags;
   const int32_t n = Pile_Mesh.NumNodes;
   const double h = Pile_Mesh.IncrementLength;
+  nd.i_NumNodesKept = 0;  // the node results kept from the last solution are not those of this one
 
   // The head node and the node below it share one stiffness in the head rows.
   nd.EINode[2] = nd.EINode[1];

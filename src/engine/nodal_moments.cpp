@@ -104,4 +104,38 @@ void Compute_Node_Moment_Shear(int32_t i) {
   if (std::fabs(res.StressCur) > std::fabs(res.StressMax)) res.StressMax = res.StressCur;
 }
 
+// Results of node i as Compute_Node_Moment_Shear makes them, kept when i is the next node of a walk
+// from the head over the current solution.
+// Reads: what Compute_Node_Moment_Shear reads; i_NumNodesKept.
+// Writes: what Compute_Node_Moment_Shear writes; KeptNodeResults(i) and i_NumNodesKept when i is the
+//   next node. Raises: nothing.
+void Compute_And_Keep_Node_Moment_Shear(int32_t i) {
+  Compute_Node_Moment_Shear(i);
+  Node_Arrays_Type& nd = Node_Arrays;
+  if (i != nd.i_NumNodesKept + 1 || !nd.KeptNodeResults.In_Bounds(i)) return;
+  const Node_Result_Scalars_Type& res = Node_Result_Scalars;
+  nd.KeptNodeResults[i] = {res.SlopeCur, res.ShearCur, res.StressCur};
+  nd.i_NumNodesKept = i;
+}
+
+// Results of node i of the current solution in Node_Result_Scalars, with the same values and running
+// stress maximum as Compute_Node_Moment_Shear(i): taken back when the walk that kept them reached node
+// i (MomentNode(i), EINode(2) and the head shear and moment are as that walk left them), computed
+// otherwise.
+// Reads: i_NumNodesKept, KeptNodeResults(i), MomentNode(i), or what Compute_Node_Moment_Shear reads.
+// Writes: Node_Result_Scalars (MomentCur, ShearCur, SlopeCur, StressCur, StressMax, ComputedHeadSlope),
+//   or what Compute_Node_Moment_Shear writes. Raises: nothing.
+void Take_Node_Moment_Shear(int32_t i) {
+  const Node_Arrays_Type& nd = Node_Arrays;
+  if (i < 1 || i > nd.i_NumNodesKept) return Compute_Node_Moment_Shear(i);
+  Node_Result_Scalars_Type& res = Node_Result_Scalars;
+  const Node_Slope_Shear_Stress& kept = nd.KeptNodeResults[i];
+  res.MomentCur = nd.MomentNode[i];
+  res.ShearCur = kept.Shear;
+  res.SlopeCur = kept.Slope;
+  res.StressCur = kept.Stress;
+  if (i == 1) res.ComputedHeadSlope = kept.Slope;
+  if (std::fabs(res.StressCur) > std::fabs(res.StressMax)) res.StressMax = res.StressCur;
+}
+
 }  // namespace tavri

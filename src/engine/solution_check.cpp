@@ -24,12 +24,14 @@ struct Node_Value {
 //   Compute_Node_Moment_Shear reads.
 // Writes: through Compute_Node_Moment_Shear, the same values the walk of the results of a converged
 //   solution writes (MomentNode, Node_Result_Scalars, EINode(2), the head shear or moment of a
-//   prescribed head condition), so that walk finds them as it makes them itself.
+//   prescribed head condition); the slope, shear and stress of every node it reaches in
+//   KeptNodeResults and i_NumNodesKept, which the results walk takes instead of computing them again.
 // Raises: nothing.
 Non_Finite_Result fn_First_Non_Finite_Result() {
-  const Node_Arrays_Type& nd = Node_Arrays;
+  Node_Arrays_Type& nd = Node_Arrays;
   const Node_Result_Scalars_Type& r = Node_Result_Scalars;
   const int32_t n = Pile_Mesh.NumNodes;
+  nd.i_NumNodesKept = 0;
   // The values of the solution itself first, along the whole pile: a deflection that is not a number
   // makes the slope and moment of its neighbours none either, and it is the deflection that is named.
   for (int32_t i = 1; i <= n; ++i) {
@@ -40,7 +42,7 @@ Non_Finite_Result fn_First_Non_Finite_Result() {
   // Then the values derived from them, node by node as the results are walked.
   const bool soil_moves = Option_Flags.UseSoilMovementONE || Option_Flags.UseSoilMovementALL;
   for (int32_t i = 1; i <= n; ++i) {
-    Compute_Node_Moment_Shear(i);
+    Compute_And_Keep_Node_Moment_Shear(i);
     const double y = nd.YNode[i];
     const double p = -(nd.EsNode[i] * (soil_moves ? y - nd.SoilMovementNode[i] : y));
     const Node_Value values[] = {{"slope S", r.SlopeCur},      {"bending moment M", r.MomentCur},

@@ -27,10 +27,19 @@ void Gauss_Solver(Head_System_Matrix& a, Head_System_Vector& b, Head_System_Vect
 // sweep must be processed in increasing order.
 void Compute_Node_Moment_Shear(int32_t i);
 
+// Compute_Node_Moment_Shear that also keeps the slope, shear and stress of node i when it is the next
+// node of a walk from the head (i_NumNodesKept + 1), for Take_Node_Moment_Shear.
+void Compute_And_Keep_Node_Moment_Shear(int32_t i);
+
+// Results of node i of the current solution as Compute_Node_Moment_Shear(i) makes them: the kept ones
+// when the nodes down to i were kept since the last finite-difference pass, computed otherwise.
+void Take_Node_Moment_Shear(int32_t i);
+
 // The first value of the last solution that is not a finite number: first the deflection, EI and soil
-// modulus of the nodes from the pile head down, then, walking the nodes with Compute_Node_Moment_Shear,
-// the slope, bending moment, shear force, total stress and soil reaction of each; i_Node is 0 when
-// every value is finite.
+// modulus of the nodes from the pile head down, then, walking the nodes with
+// Compute_And_Keep_Node_Moment_Shear, the slope, bending moment, shear force, total stress and soil
+// reaction of each; i_Node is 0 when every value is finite. A solution it accepts has the results of
+// every node kept, and the results walk of the case takes them (Take_Node_Moment_Shear).
 struct Non_Finite_Result {
   int32_t i_Node = 0;
   std::string_view Quantity;

@@ -346,7 +346,8 @@ Node_Row fn_Node_Row(int32_t i, double moment, double shear, double p, bool soil
 }
 
 // Walks the nodes from the head: moment, shear and soil reaction of each, the maxima, the equilibrium
-// check, the per-case tables, the Line 10 record and, at every printing increment, a table row.
+// check, the per-case tables, the Line 10 record and, at every printing increment, a table row. The
+// moments, shears, slopes and stresses are those the test of the settled solution computed and kept.
 void Walk_Case_Nodes(int32_t c, const Nodal_Table_Layout& layout, bool print_table) {
   const Option_Flags_Type& f = Option_Flags;
   const Node_Result_Scalars_Type& r = Node_Result_Scalars;
@@ -354,7 +355,7 @@ void Walk_Case_Nodes(int32_t c, const Nodal_Table_Layout& layout, bool print_tab
   const bool soil_moves = f.UseSoilMovementONE || f.UseSoilMovementALL;
   int64_t next_row = 1;  // wide: a printing increment near the integer limit must not wrap
   for (int32_t i = 1; i <= n; ++i) {
-    Compute_Node_Moment_Shear(i);
+    Take_Node_Moment_Shear(i);
     const double moment = r.MomentCur, shear = r.ShearCur;
     Track_Nodal_Maxima(i, c);
     const double p = fn_Soil_Reaction(i, soil_moves);
@@ -415,7 +416,7 @@ void Track_Nodal_Maxima(int32_t i, int32_t i_Case) {
 
 // Results of one load case (see the file comment); a case without a solution gets only its Line 9a.
 // Reads: Node_Arrays, Pile_Mesh, Load_Case_Table, Run_Options, Option_Flags, LRFD_Combinations,
-//        Section_Records, Node_Result_Scalars (through Compute_Node_Moment_Shear).
+//        Section_Records, Node_Result_Scalars and the kept node results (through Take_Node_Moment_Shear).
 // Writes: Case_Summary, Case_Nodal_Results, Head_Response_By_Case, Section_Case_Maxima,
 //         Node_Result_Scalars (maxima, SoilReactionCur), Node_Arrays.SoilReactionNode, Output_Check_State;
 //         report lines and plot records.

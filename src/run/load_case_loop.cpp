@@ -163,7 +163,7 @@ void Close_Equilibrium_Check() {
   int32_t n = Pile_Mesh.NumNodes;
   if (n < 3) return;
   int32_t flag = 1;
-  Compute_Node_Moment_Shear(n);
+  Take_Node_Moment_Shear(n);
   Verify_Output_Equilibrium(n, flag);
   int32_t past_tip = n + 1;
   Verify_Output_Equilibrium(past_tip, flag);

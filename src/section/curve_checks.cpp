@@ -3,6 +3,7 @@
 // modulus, a vanishing yield curvature or an overflow) is no result, and the run ends with Runtime
 // Error 52 naming the curve, the point and the value.
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,25 +35,37 @@ std::string Point_Text(int32_t p) { return " of point " + fn_Int_Text(p); }
 }  // namespace
 
 // Reads: Moment_Curvature_Work rows of thrust k (points 1..i_McNumPoints(k) and the nominal moment).
-// Raises: Runtime Error 52 at the first value that is not a finite number.
+// Raises: Runtime Error 52 at the first value that is not a finite number, point by point.
+// A column is read only over the points written in this run: an element never written is a fresh
+// zero, which is finite, and reaching it would build it and zero its page for nothing. The stress
+// columns of the parts a section kind lacks (casing, core, confined and cover concrete of a plain
+// shaft) are never written.
 void Check_Moment_Curvature_Values(int32_t k) {
   const auto& mc = Moment_Curvature_Work;
-  for (int32_t p = 1; p <= mc.i_McNumPoints[k]; ++p) {
-    const Point_Value values[] = {{"curvature", mc.WorkCurvature(k, p)},
-                                  {"bending moment", mc.McMoment(k, p)},
-                                  {"EI", mc.McEI(k, p)},
-                                  {"neutral-axis depth", mc.McNeutralAxis(k, p)},
-                                  {"compression strain", mc.McMaxCompStrain(k, p)},
-                                  {"tension strain", mc.TensionFibreStrain(k, p)},
-                                  {"concrete stress", mc.McMaxConcStress(k, p)},
-                                  {"steel stress", mc.McMaxSteelStress(k, p)},
-                                  {"casing stress", mc.McMaxCasingStress(k, p)},
-                                  {"core stress", mc.McMaxCoreStress(k, p)},
-                                  {"confined concrete stress", mc.McMaxConfStress(k, p)},
-                                  {"cover concrete stress", mc.McMaxCoverStress(k, p)},
-                                  {"bar tension strain", mc.McBarTensStrain(k, p)}};
-    for (const Point_Value& v : values)
-      if (!std::isfinite(v.Value)) return Raise_Non_Finite_Curve("moment-curvature curve", k, v.Quantity, Point_Text(p));
+  const int32_t n = mc.i_McNumPoints[k];
+  struct Column {
+    std::string_view Quantity;
+    std::span<const double> Written;  // points 1.. of the curve that were written
+  };
+  const auto written = [k, n](const MC_Point_Table& t) { return t.Built_Row_Span(k, 1, n); };
+  const Column columns[] = {{"curvature", written(mc.WorkCurvature)},
+                            {"bending moment", written(mc.McMoment)},
+                            {"EI", written(mc.McEI)},
+                            {"neutral-axis depth", written(mc.McNeutralAxis)},
+                            {"compression strain", written(mc.McMaxCompStrain)},
+                            {"tension strain", written(mc.TensionFibreStrain)},
+                            {"concrete stress", written(mc.McMaxConcStress)},
+                            {"steel stress", written(mc.McMaxSteelStress)},
+                            {"casing stress", written(mc.McMaxCasingStress)},
+                            {"core stress", written(mc.McMaxCoreStress)},
+                            {"confined concrete stress", written(mc.McMaxConfStress)},
+                            {"cover concrete stress", written(mc.McMaxCoverStress)},
+                            {"bar tension strain", written(mc.McBarTensStrain)}};
+  for (int32_t p = 1; p <= n; ++p) {
+    const auto at = static_cast<std::size_t>(p - 1);
+    for (const Column& c : columns)
+      if (at < c.Written.size() && !std::isfinite(c.Written[at]))
+        return Raise_Non_Finite_Curve("moment-curvature curve", k, c.Quantity, Point_Text(p));
   }
   if (!std::isfinite(mc.McNominalMoment[k]))
     Raise_Non_Finite_Curve("moment-curvature curve", k, "nominal moment capacity", "");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/solver.h"
 #include "engine/state/loads.h"
@@ -149,6 +150,69 @@ TEST(Node_Moment_Shear, Combined_Stress_At_The_Extreme_Fibre) {
   Pile_Station_Table.StationI.Fill(0.0);
   Compute_Node_Moment_Shear(30);
   EXPECT_EQ(Node_Result_Scalars.StressCur, 0.0);
+}
+
+// The results of one walk of every node, from Compute_Node_Moment_Shear or Take_Node_Moment_Shear.
+struct Walked_Results {
+  std::vector<double> moment, shear, slope, stress;
+  double head_slope = 0.0, stress_max = 0.0;
+};
+
+Walked_Results Walk_Nodes(void (*node_results)(int32_t)) {
+  Walked_Results w;
+  Node_Result_Scalars_Type& r = Node_Result_Scalars;
+  r.StressMax = 0.0;
+  r.ComputedHeadSlope = 0.0;
+  for (int32_t i = 1; i <= Pile_Mesh.NumNodes; ++i) {
+    node_results(i);
+    w.moment.push_back(r.MomentCur);
+    w.shear.push_back(r.ShearCur);
+    w.slope.push_back(r.SlopeCur);
+    w.stress.push_back(r.StressCur);
+  }
+  w.head_slope = r.ComputedHeadSlope;
+  w.stress_max = r.StressMax;
+  return w;
+}
+
+void Expect_Same_Results(const Walked_Results& a, const Walked_Results& b) {
+  EXPECT_EQ(a.moment, b.moment);
+  EXPECT_EQ(a.shear, b.shear);
+  EXPECT_EQ(a.slope, b.slope);
+  EXPECT_EQ(a.stress, b.stress);
+  EXPECT_EQ(a.head_slope, b.head_slope);
+  EXPECT_EQ(a.stress_max, b.stress_max);
+}
+
+// The test of a settled solution keeps the results of every node it walks; the results walk of the
+// case takes them and gets what computing them again gives, under each head condition (the head shear
+// of a prescribed deflection and slope comes from a one-sided difference). A new pass of the solution
+// drops them: the walk then computes the results of the new deflections, not the kept ones.
+TEST(Node_Moment_Shear, Results_Kept_By_The_Solution_Test_Are_Those_Of_The_Solution) {
+  Elastic_Test_Pile p;
+  p.increments = 100;
+  p.length = 600.0;
+  p.axial = 2.0e5;  // thrust enters the shear and the stress
+  const double conditions[5][2] = {{H, 5.0e5}, {H, 0.0}, {H, 1.0e9}, {0.5, 2.0e5}, {0.5, -0.002}};
+  for (int32_t type = 1; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    Solve_Head(p, type, conditions[type - 1][0], conditions[type - 1][1]);
+    ASSERT_EQ(fn_First_Non_Finite_Result().i_Node, 0);
+    EXPECT_EQ(Node_Arrays.i_NumNodesKept, p.N());
+    const Walked_Results computed = Walk_Nodes(&Compute_Node_Moment_Shear);
+    Expect_Same_Results(Walk_Nodes(&Take_Node_Moment_Shear), computed);
+    EXPECT_NE(computed.shear[10], 0.0);
+    EXPECT_NE(computed.stress_max, 0.0);
+
+    // Twice the head load or deflection: a new solution with other results.
+    Pile_End_Conditions_Type& pe = Pile_End_Conditions;
+    if (type <= 3) pe.HeadShear *= 2.0; else pe.HeadY *= 2.0;
+    Solve_FD_Deflections(2);
+    EXPECT_EQ(Node_Arrays.i_NumNodesKept, 0);
+    const Walked_Results again = Walk_Nodes(&Compute_Node_Moment_Shear);
+    EXPECT_NE(again.moment, computed.moment);
+    Expect_Same_Results(Walk_Nodes(&Take_Node_Moment_Shear), again);
+  }
 }
 
 }  // namespace

@@ -130,6 +130,37 @@ TEST(Fixed_Table, Fill_Of_A_Large_Table) {
   Rebuild_In_Place(Large_Tables);
 }
 
+// A reader of what was written takes the built elements of a row and builds none: a row never reached
+// gives nothing, a written element is in the view, and reading the view twice gives the same view.
+TEST(Fixed_Table, Built_Row_Span_Reads_Only_What_Was_Written) {
+  auto& t = Large_Tables;
+  Rebuild_In_Place(Large_Tables);
+  EXPECT_TRUE(t.By_Row.Built_Row_Span(3, 1, 150).empty());
+  t.By_Row(3, 2) = 4.0;
+  t.By_Row(3, 3) = -1.0;
+  const auto written = t.By_Row.Built_Row_Span(3, 1, 150);
+  ASSERT_GE(written.size(), 3u);
+  ASSERT_LT(written.size(), 150u);  // the rest of the row stays unbuilt
+  EXPECT_EQ(written[0], 0.0);       // built with its neighbour: a fresh zero
+  EXPECT_EQ(written[1], 4.0);
+  EXPECT_EQ(written[2], -1.0);
+  EXPECT_EQ(t.By_Row.Built_Row_Span(3, 1, 150).size(), written.size());
+  // Clipped to the bounds asked for and to the row; another row, or one outside the table, is empty.
+  EXPECT_EQ(t.By_Row.Built_Row_Span(3, 2, 3).size(), 2u);
+  EXPECT_EQ(t.By_Row.Built_Row_Span(3, -5, 2).size(), 2u);
+  EXPECT_TRUE(t.By_Row.Built_Row_Span(3, 150, 150).empty());
+  EXPECT_TRUE(t.By_Row.Built_Row_Span(4, 1, 150).empty());
+  EXPECT_TRUE(t.By_Row.Built_Row_Span(0, 1, 150).empty());
+  EXPECT_TRUE(t.By_Row.Built_Row_Span(41, 1, 150).empty());
+  // A row reached to its end is whole.
+  t.By_Row(40, 150) = 1.0;
+  EXPECT_EQ(t.By_Row.Built_Row_Span(40, 1, 150).size(), 150u);
+  // A small table holds every element from the start: its rows are whole.
+  Fixed_Table2<double, 1, 4, 1, 5> small;
+  EXPECT_EQ(small.Built_Row_Span(2, 1, 5).size(), 5u);
+  Rebuild_In_Place(Large_Tables);
+}
+
 TEST(Fixed_Table, Index_Outside_A_Large_Table_Is_Caught) {
   auto& t = Large_Tables;
   Rebuild_In_Place(Large_Tables);

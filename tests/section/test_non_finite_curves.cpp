@@ -2,9 +2,11 @@
 // number ends the run with Runtime Error 52 before the curve is tabled, plotted or used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/options.h"
@@ -157,6 +159,140 @@ TEST(Section_Curves, Every_Value_Of_A_Computed_Curve_Is_Tested) {
   mc.McEI(1, 5) = NaN;
   Capture_Run_Files([] { Check_Moment_Curvature_Values(1); });
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
+}
+
+// ---- the values a computed curve writes, by section kind ----
+
+// 36 in drilled shaft, f'c = 4 ksi, 12 bars of 0.79 in^2 (fy 60 ksi) on a circle with 3 in cover.
+Section_Record& Drilled_Shaft(Section_Record& r) {
+  r.SectionType = 1;
+  r.PileDiameter = 36.0;
+  r.ConcreteStrength = 4000.0;
+  r.RebarYieldStress = 60000.0;
+  r.RebarModulus = 29e6;
+  r.b_CircularRebarLayout = true;
+  r.NumBars = 12;
+  r.BarsPerBundle = 1;
+  r.BarDiameter = 1.0;
+  r.BarArea = 0.79;
+  r.CoverThickness = 3.0;
+  return r;
+}
+
+// The same shaft in a 0.5 in permanent casing (fy 36 ksi), with a core when `core` is 0 (a 12 in
+// pipe with a 0.5 in wall) or 1 (a strong-axis H of 10 x 10 in, flanges and web 0.5 in).
+void Cased_Shaft(Section_Record& r, int32_t core = -1) {
+  Drilled_Shaft(r);
+  r.SectionType = core < 0 ? 2 : 3;
+  r.CasingThickness = 0.5;
+  r.SteelYieldStress = 36000.0;
+  r.SteelModulus = 29e6;
+  if (core < 0) return;
+  r.CoreType = core;
+  r.b_PipeCore = core == 0;
+  r.CoreOuterDiameter = 12.0;
+  r.CoreWallThickness = 0.5;
+  r.SectionWidth = r.SectionDepth = 10.0;
+  r.FlangeThickness = r.WebThickness = 0.5;
+  r.CoreYieldStress = 36000.0;
+  r.CoreModulus = 29e6;
+}
+
+// The columns of a computed curve, with the name the error gives each.
+struct Curve_Column {
+  MC_Point_Table* table;
+  std::string value;
+};
+std::vector<Curve_Column> Curve_Columns() {
+  auto& mc = Moment_Curvature_Work;
+  return {{&mc.WorkCurvature, "curvature"},
+          {&mc.McMoment, "bending moment"},
+          {&mc.McEI, "EI"},
+          {&mc.McNeutralAxis, "neutral-axis depth"},
+          {&mc.McMaxCompStrain, "compression strain"},
+          {&mc.TensionFibreStrain, "tension strain"},
+          {&mc.McMaxConcStress, "concrete stress"},
+          {&mc.McMaxSteelStress, "steel stress"},
+          {&mc.McMaxCasingStress, "casing stress"},
+          {&mc.McMaxCoreStress, "core stress"},
+          {&mc.McMaxConfStress, "confined concrete stress"},
+          {&mc.McMaxCoverStress, "cover concrete stress"},
+          {&mc.McBarTensStrain, "bar tension strain"}};
+}
+
+// The test of a computed curve reads the values its curve wrote and no others. Every curve writes its
+// curvatures, moments, EI, neutral axes, strains and bar tension strains; of the largest stresses only
+// those of the parts its section has. A non-finite value planted in any column the curve wrote is
+// Runtime Error 52; a column it did not write is never reached, not even by the test of the curve
+// (its elements stay unbuilt: no page of them is touched).
+TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writes) {
+  struct Case {
+    const char* name;
+    std::function<void(Section_Record&)> section;
+    int32_t kind;
+    std::vector<std::string> stresses;  // the largest stresses the curve of the section writes
+  };
+  const Case cases[] = {
+      {"drilled shaft with bars", [](Section_Record& r) { Drilled_Shaft(r); }, 3, {"concrete stress", "steel stress"}},
+      {"drilled shaft in a permanent casing", [](Section_Record& r) { Cased_Shaft(r); }, 6,
+       {"concrete stress", "steel stress", "casing stress"}},
+      {"cased shaft with a pipe core", [](Section_Record& r) { Cased_Shaft(r, 0); }, 7,
+       {"concrete stress", "steel stress", "casing stress", "core stress"}},
+      {"cased shaft with a strong-axis H core", [](Section_Record& r) { Cased_Shaft(r, 1); }, 14,
+       {"concrete stress", "steel stress", "casing stress", "core stress"}},
+      {"confined drilled shaft",
+       [](Section_Record& r) {
+         Drilled_Shaft(r);
+         r.b_ConfinedSection = true;
+         r.ConfinementType = 1;
+         r.NumTransverseBars = 1;
+         r.TransverseBarArea = 0.2;
+         r.TransverseBarDiameter = 0.5;
+         r.TransverseBarSpacing = 3.0;
+         r.TransverseBarYieldStress = 60000.0;
+       },
+       13, {"steel stress", "confined concrete stress", "cover concrete stress"}},
+      {"steel pipe", [](Section_Record& r) { Steel_Pipe(r); }, 9, {"casing stress"}},
+      {"steel H pile, strong axis",
+       [](Section_Record& r) {
+         r.SectionType = 15;
+         r.SectionDepth = 14.21;
+         r.SectionWidth = 14.885;
+         r.FlangeThickness = r.WebThickness = 0.805;
+         r.SteelYieldStress = 50000.0;
+         r.SteelModulus = 29e6;
+       },
+       16, {"casing stress"}},
+  };
+  const std::vector<std::string> every_curve = {"curvature",          "bending moment", "EI",
+                                                "neutral-axis depth", "compression strain", "tension strain",
+                                                "bar tension strain"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.section(Fresh_Section_Record());
+    const Run_Files_Text run = Capture_Run_Files([] { Process_Section_EI(); });
+    ASSERT_EQ(Run_Status.ErrorStatus, 0) << run.report;
+    EXPECT_EQ(fn_Section_Kind(), c.kind);
+    const int32_t n = Moment_Curvature_Work.i_McNumPoints[1];
+    ASSERT_GE(n, 3);
+    for (const Curve_Column& column : Curve_Columns()) {
+      SCOPED_TRACE(column.value);
+      const auto written_by = [&](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), column.value) != names.end();
+      };
+      const bool written = !column.table->Built_Row_Span(1, 1, n).empty();
+      EXPECT_EQ(written, written_by(every_curve) || written_by(c.stresses));
+      if (!written) continue;
+      double& value = (*column.table)(1, 3);
+      const double kept = value;
+      value = NaN;
+      const Run_Files_Text out = Capture_Run_Files([] { Check_Moment_Curvature_Values(1); });
+      value = kept;
+      EXPECT_EQ(Run_Status.ErrorStatus, 252);
+      EXPECT_TRUE(Contains(out.report, Block("moment-curvature curve", column.value + " of point 3"))) << out.report;
+      Run_Status.ErrorStatus = 0;
+    }
+  }
 }
 
 TEST(Section_Curves, Every_Point_Of_An_Elastoplastic_Curve_Is_Tested) {

@@ -71,6 +71,7 @@ class Table_Storage {
   constexpr void Make_Ready(std::size_t, std::size_t) {}
   constexpr void Forget_All() { v_.fill(T{}); }
   constexpr T* Slab(std::size_t s) { return v_.data() + s * Slab_Size; }
+  [[nodiscard]] constexpr std::size_t Built(std::size_t) const { return Slab_Size; }
 
  private:
   std::array<T, Slabs * Slab_Size> v_{};
@@ -104,6 +105,9 @@ class Table_Storage<T, Slabs, Slab_Size, true> {
 
   // Every element becomes unbuilt again: the next reach gives it its fresh value.
   void Forget_All() { used_.fill(0); }
+
+  // Count of leading elements of slab s that are built.
+  [[nodiscard]] std::size_t Built(std::size_t s) const { return used_[s]; }
 
   T* Slab(std::size_t s) { return v_ + s * Slab_Size; }
 
@@ -223,6 +227,20 @@ class Fixed_Table2 {
   }
   std::span<const T> Row_Span(long i, long j1, long j2) const {
     return const_cast<Fixed_Table2&>(*this).Row_Span(i, j1, j2);
+  }
+
+  // The elements of row i among j1..j2 that this run has reached, without building any: the view ends
+  // before the first unbuilt element (every element past it is unbuilt as well, and reads as a fresh
+  // value). A reader that needs only what was written leaves the rest of the row and its pages untouched.
+  std::span<const T> Built_Row_Span(long i, long j1, long j2) const {
+    static_assert(by_rows, "rows are contiguous only in a table stored by rows");
+    j1 = std::max(j1, F2);
+    if (i < F1 || i > L1) return {};
+    const auto s = static_cast<std::size_t>(i - F1);
+    j2 = std::min(j2, F2 - 1 + static_cast<long>(s_.Built(s)));
+    if (j2 < j1) return {};
+    const T* row = const_cast<Fixed_Table2&>(*this).s_.Slab(s);
+    return std::span<const T>(row + (j1 - F2), static_cast<std::size_t>(j2 - j1 + 1));
   }
 
   void Fill(const T& value) {

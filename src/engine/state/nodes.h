@@ -22,6 +22,12 @@ inline constexpr int32_t Max_Pile_Sections = 20;
 
 using Node_Real_Array = Fixed_Table<double, 1, Node_Array_Capacity>;
 
+// Slope, shear force and combined stress of a node as Compute_Node_Moment_Shear made them (the
+// moment is MomentNode).
+struct Node_Slope_Shear_Stress {
+  double Slope = 0.0, Shear = 0.0, Stress = 0.0;
+};
+
 struct Node_Arrays_Type : No_Copy {
   Node_Real_Array XNode;             // distance from the pile head along the pile axis
   Node_Real_Array XNodeVertical;     // vertical depth below the pile head (XNode * cos(batter))
@@ -42,6 +48,12 @@ struct Node_Arrays_Type : No_Copy {
   Node_Real_Array SoilReactionNode;  // soil reaction per unit length (results writer)
   Fixed_Table<int32_t, 1, Node_Flag_Capacity> i_SectionAtNode;  // pile section of the node
   Fixed_Table<bool, 1, Node_Flag_Capacity> b_HingeAtNode;       // plastic hinge at the node
+  // Results of nodes 1..i_NumNodesKept of the current solution, kept by the test of a settled
+  // solution as it walks the nodes, so that the results walk of the case takes them instead of
+  // computing them again. A new finite-difference pass sets the count to 0. A table built lazily:
+  // its elements take pages only in a run that settles a case.
+  Fixed_Table<Node_Slope_Shear_Stress, 1, Max_Pile_Nodes> KeptNodeResults;
+  int32_t i_NumNodesKept = 0;
 };
 TAVRI_SHARED_TABLE(Node_Arrays_Type, Node_Arrays);
 

@@ -147,9 +147,12 @@ struct Moment_Curvature_Work_Type : No_Copy {
   double ConcreteMoment = 0.0, CoreConcreteMoment = 0.0, RebarMoment = 0.0, CoreMoment = 0.0, HPileMoment = 0.0,
          CasingMoment = 0.0;
 
-  // Layout of the moment-curvature table being written.
+  // Layout of the moment-curvature table being written, set by the heading of each table before its
+  // rows. Zero until then, like every other member: a table of zero bytes is left to the loader as
+  // untouched zero pages, while a single default of another value would place all 1.6 MB of the curves
+  // among the initialised data of the library, in file-backed pages that a read maps by the dozen.
   Fixed_Table<int32_t, 1, 14> MC_Column_Codes;
-  int32_t i_MCColumnWidth = 13, i_MCColumnGap = 1;
+  int32_t i_MCColumnWidth = 0, i_MCColumnGap = 0;
 };
 TAVRI_SHARED_TABLE(Moment_Curvature_Work_Type, Moment_Curvature_Work);
 
