@@ -50,6 +50,10 @@ const Domain_Case Refused[] = {
     {"weak rock krm above 0.01", "1\n10 0 20\n80 400 100000 50 0.0005\n80 400 100000 50 0.02\n", 163},
     {"Piedmont SPT N < 0", "1\n12 0 20\n115 1 -12 0 0 0\n115 1 12 0 0 0\n", 124},
     {"Piedmont qc < 0 at the bottom of a CPT layer", "1\n12 0 20\n115 2 0 100 0 0\n115 2 0 -100 0 0\n", 124},
+    // The bottom line takes the test of the top line, whatever code it repeats: its own SPT value is
+    // sound, but the CPT value of the layer is not.
+    {"Piedmont qc < 0 at the bottom of a CPT layer whose bottom line names SPT",
+     "1\n12 0 20\n115 2 0 100 0 0\n115 1 12 -100 0 0\n", 124},
     {"cemented soil c < 0", "1\n15 0 20\n100 -1 30 0.005 0\n100 500 30 0.005 0\n", 148},
     {"cemented soil phi < 0", "1\n15 0 20\n100 500 -30 0.005 0\n100 500 30 0.005 0\n", 110},
     {"cemented soil eps50 < 0", "1\n15 0 20\n100 500 30 -0.005 0\n100 500 30 0.005 0\n", 157},
@@ -88,6 +92,8 @@ const Domain_Case Accepted[] = {
     {"weak rock krm of 0 and 0.01, RQD of 0 and 100",
      "1\n10 0 20\n80 400 100000 0 0\n80 400 100000 100 0.01\n", 0},
     {"Piedmont SPT layer with a negative qc that it does not use", "1\n12 0 20\n115 1 12 -1 0 0\n115 1 12 -1 0 0\n", 0},
+    {"Piedmont SPT layer whose bottom line names CPT with a negative qc (the layer's test is SPT)",
+     "1\n12 0 20\n115 1 12 0 0 0\n115 2 12 -1 0 0\n", 0},
     {"loess qc of 0", "1\n14 0 20\n100 0\n100 300\n", 0},
     {"user p-y curve with p of 0", "1\n17 0 10\n60 2\n0 0\n1 0\n60 2\n0 0\n1 20\n", 0},
     {"massive rock types 1 and 71, nu 0.49, GSI 0 and 100",
@@ -133,6 +139,9 @@ TEST(Soil_Value_Domains, Messages_Name_Value_Unit_Layer_And_Block) {
        "least 0 and less than 90 degrees."},
       {"1\n17 0 10\n60 3\n0 0\n0.1 -10\n1 20\n60 2\n0 0\n1 20\n", "0.1 -10",
        "The soil resistance p of point 2 = -10 lb/in at the top of user-input p-y layer 1 of the SOIL LAYERS "
+       "block must not be negative."},
+      {"1\n12 0 20\n115 2 0 100 0 0\n115 1 12 -100 0 0\n", "115 1 12 -100 0 0",
+       "The cone tip resistance qc = -100 psi at the bottom of Piedmont residual soil layer 1 of the SOIL LAYERS "
        "block must not be negative."},
       {"1\n6 0 40\n-5 35 60\n60 35 60\n", "-5 35 60",
        "The effective unit weight = -5 pcf at the top of sand layer 1 of the SOIL LAYERS block must not be "
