@@ -331,6 +331,40 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
   }
 }
 
+// The equivalent elastoplastic curve of a sound drilled shaft, built once more after its yield
+// curvature was set to 1e-320 (finite, but the elastic stiffness My / phi_y overflows): Runtime Error 52
+// names its EI at point 1, and none of its rows nor the lines below them (Mp, Phi yi, Phi p) is written.
+// The heading and the column heads stand before the curve is built, as those of the computed curve do.
+TEST(Section_Curves, An_Elastoplastic_Curve_That_Is_Not_Finite_Is_Not_Tabled) {
+  auto& mc = Moment_Curvature_Work;
+  Drilled_Shaft(Fresh_Section_Record()).b_ComputeElastoPlastic = true;
+  const Run_Files_Text sound = Capture_Run_Files([] { Process_Section_EI(); });
+  ASSERT_EQ(Run_Status.ErrorStatus, 0) << sound.report;
+  ASSERT_TRUE(mc.b_EPCurveBuilt[1]);
+  // The table of the sound curve, as a reference for what must not be written below.
+  EXPECT_TRUE(Contains(sound.report, "     Phi yi = "));
+  EXPECT_TRUE(Contains(sound.report, "     Mp     = "));
+
+  const int32_t iy = mc.i_FirstYieldPoint[1];
+  ASSERT_GE(iy, 1);
+  ASSERT_GT(mc.McMoment(1, iy), 0.0);
+  mc.WorkCurvature(1, iy) = 1e-320;
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Elastoplastic_Curve(1); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 252);
+  const std::string block = Block("elastoplastic moment-curvature curve", "EI of point 1");
+  EXPECT_TRUE(Contains(out.report, block)) << out.report;
+  EXPECT_TRUE(Contains(out.messages, block));
+  for (const char* line : {"     Mp     =", "     Phi yi =", "     Phi p  =", "     Icr    =", "*****",
+                           "Infinity", "Not-a-Num"})
+    EXPECT_FALSE(Contains(out.report, line)) << line << "\n" << out.report;
+  // The heading and the column heads stand, then the error block follows the rule under the column
+  // heads at once and is the last thing written: no row before it, none after it.
+  EXPECT_TRUE(Contains(out.report, "Equivalent Elastoplastic (CALTRANS) Moment Curvature"));
+  const std::size_t rule = out.report.rfind("------------- ");
+  ASSERT_NE(rule, std::string::npos) << out.report;
+  EXPECT_EQ(out.report.substr(out.report.find('\n', rule) + 1), block) << out.report;
+}
+
 TEST(Section_Curves, Every_Point_Of_An_Elastoplastic_Curve_Is_Tested) {
   auto& mc = Moment_Curvature_Work;
   for (int32_t j = 1; j <= 4; ++j) {
