@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -164,6 +165,24 @@ TEST(Pushover, A_Step_Whose_Head_Deflection_Overflows_To_Infinity_Is_Runtime_Err
   EXPECT_DOUBLE_EQ(Pushover_Step_Results.PushoverHeadY[2], 1.0e307);
   EXPECT_FALSE(Contains(out.report, "Results of Push-over Analysis"));
   Expect_Only_Finite_Cells(out);
+}
+
+// The same pushover as a whole run of an input file: a very flexible elastic pile (E = 1 psi, I = 1
+// in^4) in a very soft subgrade, pushed with a fixed head to 1e308 in in 11 arithmetic steps. The load
+// case and the first two steps end normally; the third step's head deflection overflows to +infinity
+// and the run ends with Runtime Error 28 after the first pass of that step, every cell finite.
+TEST(Pushover, A_Whole_Run_Whose_Step_Overflows_To_Infinity_Ends_With_Runtime_Error_28) {
+  const Run_Result r =
+      Run_File(std::filesystem::path(TAVRI_TEST_DATA) / "analyses" / "pushover_step_overflows_to_infinity.in");
+  EXPECT_EQ(r.code, 228) << r.report;
+  EXPECT_TRUE(Contains(r.report, "**** Runtime Error No. 28 ****\n\nAn error has occured during pushover analysis.\n"
+                                 "Either top deflection or maximum change in deflection is not-a-number \n"
+                                 "after iteration 1 for pushover analysis.\n\nThe pushover analysis step is 3\n"))
+      << r.report;
+  EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 28."));
+  EXPECT_EQ(Count_Of(r.plot, "Line 10po(  1)"), 2);  // the profiles of the two settled steps
+  EXPECT_FALSE(Contains(r.report, "Results of Push-over Analysis"));
+  Expect_Only_Finite_Cells({r.report, r.plot, r.messages});
 }
 
 // The same for every driver: a prescribed head deflection of +infinity ends the run in its first pass,
