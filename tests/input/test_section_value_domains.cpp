@@ -331,6 +331,22 @@ TEST(Section_Value_Domains, SIValuesAreNamedAsGiven) {
        "The outside diameter of the steel pipe of section 1 is -610 mm; it must be above zero."},
       {"SI shear capacity", &Pipe, {{"V", "-5"}}, 52, "-5",
        "The shear capacity of section 1 is -5 kN; it must not be below zero."},
+      {"SI curvature under a moment", &Moment_Curvature, {{"c2", "0"}}, 54, "0",
+       "The curvature of point 2 of curve 1 of section 1 is 0 rad/m; it must be above zero."},
+      {"SI curvature at the origin", &Moment_Curvature, {{"c1", "-1e-5"}}, 54, "-1e-5",
+       "The curvature of point 1 of curve 1 of section 1 is -0.00001 rad/m; it must not be below zero."},
+      {"SI bending moment", &Moment_EI, {{"m1", "-5e3"}}, 54, "-5e3",
+       "The bending moment of point 1 of curve 1 of section 1 is -5000 kN-m; it must not be below zero."},
+      {"SI bending stiffness", &Moment_EI, {{"point 2", "5e3\n0\n"}}, 54, "0",
+       "The bending stiffness of point 2 of curve 1 of section 1 is 0 kN-m^2; it must be above zero."},
+      {"SI plastic moment", &Elastic_Plastic, {{"Mt", "0"}}, 52, "0",
+       "The plastic moment at the top of section 1 is 0 kN-m; it must be above zero."},
+      {"SI AISC area", &AISC_Pile, {{"A", "0"}}, 47, "0",
+       "The AISC section area of section 1 is 0 mm^2; it must be above zero."},
+      {"SI AISC plastic modulus", &AISC_Pile, {{"Z", "-163"}}, 47, "-163",
+       "The AISC plastic section modulus of section 1 is -163 mm^3; it must be above zero."},
+      {"SI yield stress of transverse bars", &Rectangular, {{"fyh", "0"}}, 43, "0",
+       "The yield stress of the transverse bars of section 1 is 0 kPa; it must be above zero."},
   };
   for (const Refusal& c : cases) Expect_Refused(c, "SI");
 }
