@@ -231,30 +231,34 @@ TEST(Soil_Value_Domains, SI_Messages_Name_The_SI_Unit_Of_The_Value) {
 
 // The inputs that the engine used to analyse as if they were sound: a negative soft clay strength
 // at a layer top, a negative eps50 and a negative sand subgrade modulus (each ran to a normal end),
-// and a layer that starts above the bottom of the one before (an internal error, status 999).
-TEST(Soil_Value_Domains, Fixtures_Are_Refused_With_Their_Numbers) {
-  struct Fixture_Case {
-    const char* fixture;
+// and a layer that starts above the bottom of the one before (an internal error, status 999), here in
+// a whole run of the soft clay example. Each is run through the entry.
+TEST(Soil_Value_Domains, Inputs_That_Used_To_Run_Are_Refused_With_Their_Numbers) {
+  std::string overlap = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_soft_clay_static.lp");
+  const std::string second_layer = "\n1 40.0 80.0\n";
+  ASSERT_TRUE(Contains(overlap, second_layer));
+  overlap.replace(overlap.find(second_layer), second_layer.size(), "\n1 30.0 80.0\n");
+  struct Run_Case {
+    std::string input;
     int32_t code;
     const char* line;
     const char* problem;
   } cases[] = {
-      {"soil_err12_soft_clay_cohesion_negative_top.in", 112, "50.0 -1.0 0.01",
+      {Block("1\n1 0.0 40.0\n50.0 -1.0 0.01\n50.0 1000.0 0.01\n"), 112, "50.0 -1.0 0.01",
        "The undrained cohesion c = -1 psf at the top of soft clay layer 1 of the SOIL LAYERS block must not be "
        "negative."},
-      {"soil_err57_soft_clay_eps50_negative.in", 157, "50.0 400.0 -1",
+      {Block("1\n1 0.0 40.0\n50.0 400.0 -1\n50.0 1000.0 0.01\n"), 157, "50.0 400.0 -1",
        "The strain eps50 = -1 at the top of soft clay layer 1 of the SOIL LAYERS block must not be negative."},
-      {"soil_err26_sand_k_negative.in", 126, "60.0 36.0 -1",
+      {Block("1\n6 0.0 60.0\n60.0 36.0 -1\n60.0 36.0 -1\n"), 126, "60.0 36.0 -1",
        "The subgrade modulus k = -1 pci at the top of sand layer 1 of the SOIL LAYERS block must not be "
        "negative."},
-      {"soil_err88_layer_overlap_run.in", 188, "1 30.0 80.0",
+      {overlap, 188, "1 30.0 80.0",
        "The top of soil layer 2 = 30 ft does not meet the bottom of the layer above it = 40 ft: soil layers "
        "follow each other without gap or overlap."},
   };
-  const std::filesystem::path data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
-  for (const Fixture_Case& c : cases) {
-    SCOPED_TRACE(c.fixture);
-    const Run_Result r = Run_File(data / c.fixture);
+  for (const Run_Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Run_Result r = Run_Text(c.input);
     EXPECT_EQ(r.code, c.code);
     const std::string n = std::to_string(c.code - 100);
     const std::string detail = std::string(c.line) + "\nProblem:  " + c.problem +
