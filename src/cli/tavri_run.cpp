@@ -2,6 +2,8 @@
 //
 // Writes the job file NAMES.DAT in a private working directory, calls LGO there, and leaves the
 // report, the plot file and the runtime messages beside the input (or where the options say).
+// The engine reads each name of the job file as a text of 256 characters; a file whose absolute name
+// is longer is given to it by a short name that leads there from the working directory.
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +31,9 @@ void Print_Help(std::FILE* out) {
       "  <stem>.out   the output report for the engineer,\n"
       "  <stem>.plot  the plot output file (numbered records for graphs),\n"
       "  <stem>.msg   the runtime messages (progress, iteration trace, errors, run times),\n"
-      "beside INPUT, where <stem> is INPUT without its extension.\n"
+      "beside INPUT, where <stem> is INPUT without its extension. A file whose absolute name is\n"
+      "longer than 256 characters reaches the engine by its own name through a link in the working\n"
+      "directory; the report then lists it without its folder.\n"
       "\n"
       "Options:\n"
       "  --report F        write the output report to F\n"
@@ -39,7 +43,8 @@ void Print_Help(std::FILE* out) {
       "  --help            show this text\n"
       "\n"
       "Exit status: 0 normal end (with or without warnings), 1 input error, 2 runtime error,\n"
-      "3 a load case without solution or no analysis performed, 64 wrong usage.\n",
+      "3 a load case without solution or no analysis performed, 64 wrong usage or a name the engine\n"
+      "cannot take.\n",
       out);
 }
 
@@ -105,6 +110,69 @@ std::string Absolute(const std::string& path) {
   return ec ? path : p.lexically_normal().string();
 }
 
+// The engine reads a name of the job file as a text of this many characters and cuts the rest.
+constexpr std::size_t Engine_Name_Length = 256;
+
+const char* const File_Role[4] = {"input data file", "output report file", "plot output file",
+                                  "runtime message file"};
+
+// The name the engine is given for each run file: the absolute name where it fits the job file
+// record, else the file's own name through a symbolic link in the working directory that leads to it
+// (in a numbered subdirectory when another link already has that name). Names of one file get one
+// name for the engine, so that it still sees that an output is the input or another output, also
+// for an output that does not exist yet.
+struct Engine_Names {
+  std::string job[4];
+  std::string refusal;     // why a name cannot be given to the engine; empty when all can
+  std::string link_fault;  // why a link could not be made; empty when all were
+};
+
+Engine_Names Engine_Names_For(const std::string (&names)[4], const fs::path& work) {
+  Engine_Names e;
+  fs::path real[4];
+  std::string target_of[4];  // the file each name leads to, by its canonical name
+  for (int k = 0; k < 4; ++k) {
+    real[k] = fs::path(names[k]);
+    if (!real[k].has_filename()) real[k] = real[k].parent_path();  // a name that ends with a slash
+    std::error_code unresolved;
+    fs::path canonical = fs::weakly_canonical(real[k], unresolved);
+    target_of[k] = (unresolved ? real[k] : canonical).string();
+  }
+  auto fits = [&](int k) { return names[k].size() <= Engine_Name_Length; };
+  for (int k = 0; k < 4; ++k)
+    if (fits(k)) e.job[k] = names[k];
+  for (int k = 0; k < 4; ++k) {
+    if (fits(k)) continue;
+    for (int m = 0; m < 4 && e.job[k].empty(); ++m)
+      if (m != k && !e.job[m].empty() && target_of[m] == target_of[k]) e.job[k] = e.job[m];
+    if (!e.job[k].empty()) continue;
+    const std::string own = real[k].filename().string();
+    std::string link = own;
+    bool taken = own == "NAMES.DAT";
+    for (int m = 0; m < 4; ++m) taken = taken || e.job[m] == link;
+    if (taken) link = std::to_string(k + 1) + "/" + own;
+    if (link.size() > Engine_Name_Length) {
+      const std::string what = taken ? "its file name, in the folder that keeps it apart from another file of "
+                                       "that name, is " + std::to_string(link.size())
+                                     : "its file name alone is " + std::to_string(own.size());
+      e.refusal = "the " + std::string(File_Role[k]) + " " + names[k] + " cannot be given to the engine: " +
+                  what + " characters long, more than the 256 characters the engine reads of a name; " +
+                  "rename the file";
+      return e;
+    }
+    std::error_code ec;
+    if (taken) fs::create_directory(work / std::to_string(k + 1), ec);
+    if (!ec) fs::create_symlink(real[k], work / link, ec);
+    if (ec) {
+      e.link_fault = "cannot make the link to the " + std::string(File_Role[k]) + " " + names[k] +
+                     " in the working directory " + work.string() + ": " + ec.message();
+      return e;
+    }
+    e.job[k] = link;
+  }
+  return e;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,9 +225,13 @@ int main(int argc, char** argv) {
   if (plot.empty()) plot = stem.string() + ".plot";
   if (messages.empty()) messages = stem.string() + ".msg";
   const std::string names[4] = {in.string(), Absolute(report), Absolute(plot), Absolute(messages)};
-  for (const std::string& n : names)
-    if (n.size() > 256) {
-      std::fprintf(stderr, "tavri-run: the path %s is longer than 256 characters\n", n.c_str());
+  // The engine drops the trailing blanks of a name, so it would open another file.
+  for (int k = 0; k < 4; ++k)
+    if (!names[k].empty() && names[k].back() == ' ') {
+      std::fprintf(stderr,
+                   "tavri-run: the name of the %s, \"%s\", ends with a blank, which the engine drops from\n"
+                   "the names it reads, so it would open another file; rename the file\n",
+                   File_Role[k], names[k].c_str());
       return Exit_Usage;
     }
 
@@ -171,6 +243,13 @@ int main(int argc, char** argv) {
     return Exit_Runtime_Error;
   }
   fs::path work(tmpl);
+  const Engine_Names engine = Engine_Names_For(names, work);
+  if (!engine.refusal.empty() || !engine.link_fault.empty()) {
+    const bool refused = !engine.refusal.empty();
+    std::fprintf(stderr, "tavri-run: %s\n", (refused ? engine.refusal : engine.link_fault).c_str());
+    fs::remove_all(work, ec);
+    return refused ? Exit_Usage : Exit_Runtime_Error;
+  }
   {
     std::FILE* f = std::fopen((work / "NAMES.DAT").c_str(), "w");
     bool written = f != nullptr;
@@ -178,7 +257,7 @@ int main(int argc, char** argv) {
       // The user name is not a path: it is kept to one line whatever the environment holds.
       const char* user = std::getenv("USER");
       std::string user_name = user && *user && !Has_Control_Character(user) ? user : "user";
-      for (const std::string& n : names) written = std::fprintf(f, "%s\n", n.c_str()) >= 0 && written;
+      for (const std::string& n : engine.job) written = std::fprintf(f, "%s\n", n.c_str()) >= 0 && written;
       written = std::fprintf(f, "%s\n%s\n", user_name.c_str(), "company") >= 0 && written;
       written = std::fclose(f) == 0 && written;
     }

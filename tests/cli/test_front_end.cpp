@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -23,8 +24,10 @@ struct Front_End_Result {
 };
 
 // Runs tavri-run with the arguments in dir; standard output and error are collected in a folder of
-// their own, so that dir holds only what the run left.
-Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::string>& args) {
+// their own, so that dir holds only what the run left. With a temporary folder given, the run makes
+// its private working folder there.
+Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::string>& args,
+                               const fs::path& temporary_folder = {}) {
   Scratch_Dir capture;
   const fs::path out = capture.Path() / "stdout", err = capture.Path() / "stderr";
   std::vector<char*> argv;
@@ -38,6 +41,7 @@ Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::strin
     int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    if (!temporary_folder.empty() && setenv("TMPDIR", temporary_folder.c_str(), 1) != 0) _exit(126);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -96,6 +100,116 @@ TEST(Front_End, Names_Only_The_Files_The_Run_Wrote) {
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_EQ(missing.out, "LGO returned 218: runtime error No. 18\n");
   EXPECT_TRUE(Contains(missing.err, "cannot be opened: No such file or directory."));
+}
+
+// A folder under base whose absolute name is longer than 256 characters, the most the engine reads
+// of a name in its job file.
+fs::path Deep_Folder(const fs::path& base, const std::string& letter) {
+  fs::path deep = fs::canonical(base);
+  while (deep.string().size() <= 300) deep /= std::string(60, letter[0]);
+  fs::create_directories(deep);
+  return deep;
+}
+
+// The report from its problem title on: what the analysis computed, without the file names and the
+// date and time of the run.
+std::string From_Problem_Title(const std::string& report) {
+  const std::size_t at = report.find("Problem Title");
+  return at == std::string::npos ? std::string() : report.substr(at);
+}
+
+TEST(Front_End, Runs_In_A_Folder_Whose_Path_Is_Longer_Than_The_Names_Of_The_Job_File) {
+  // The same input in a short folder, for the results.
+  Scratch_Dir near;
+  Write_File(near.Path() / "in.lp", Example_Text);
+  ASSERT_EQ(Run_Front_End(near.Path(), {"in.lp"}).exit_code, 0);
+
+  Scratch_Dir d, temporary;
+  const fs::path deep = Deep_Folder(d.Path(), "a");
+  Write_File(deep / "in.lp", Example_Text);
+  Front_End_Result r = Run_Front_End(deep, {"in.lp"}, temporary.Path());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "LGO returned 0: normal end\nReport:   " + deep.string() + "/in.out\nPlot:     " +
+                       deep.string() + "/in.plot\nMessages: " + deep.string() + "/in.msg\n");
+  EXPECT_EQ(Entries_Of(deep), (std::vector<std::string>{"in.lp", "in.msg", "in.out", "in.plot"}));
+  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());  // the private working folder is gone
+  EXPECT_EQ(Read_File(deep / "in.plot"), Read_File(near.Path() / "in.plot"));
+  const std::string report = Read_File(deep / "in.out");
+  EXPECT_EQ(From_Problem_Title(report), From_Problem_Title(Read_File(near.Path() / "in.out")));
+  EXPECT_FALSE(From_Problem_Title(report).empty());
+  // The engine got the files by their own names, without their folder.
+  EXPECT_TRUE(Contains(report, "Path to file locations:\n\n\nName of input data file:      \nin.lp\n"));
+  EXPECT_TRUE(Contains(Read_File(deep / "in.msg"), "The analysis ended normally."));
+}
+
+TEST(Front_End, Writes_Its_Files_To_Other_Deep_Folders_With_Names_Of_Any_Kind) {
+  Scratch_Dir d, temporary;
+  const fs::path deep = Deep_Folder(d.Path(), "a"), b = Deep_Folder(d.Path(), "b"),
+                 c = Deep_Folder(d.Path(), "c");
+  Write_File(deep / "in.lp", Example_Text);
+  // The report is called as the job file of the engine, and the plot and message files have one name
+  // in two folders.
+  const std::string report = (b / "NAMES.DAT").string(), plot = (b / "run.txt").string(),
+                    messages = (c / "run.txt").string();
+  Front_End_Result r =
+      Run_Front_End(deep, {"--report", report, "--plot", plot, "--messages", messages, "in.lp"}, temporary.Path());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "LGO returned 0: normal end\nReport:   " + report + "\nPlot:     " + plot +
+                       "\nMessages: " + messages + "\n");
+  EXPECT_EQ(Entries_Of(deep), std::vector<std::string>{"in.lp"});
+  EXPECT_TRUE(Contains(Read_File(report), "Files Used for Analysis"));
+  EXPECT_TRUE(Contains(Read_File(plot), "Line 2 : "));
+  EXPECT_TRUE(Contains(Read_File(messages), "The analysis ended normally."));
+  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+}
+
+TEST(Front_End, In_A_Deep_Folder_An_Output_Named_As_The_Input_Or_As_Another_Output_Is_Still_Refused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--report", "in.lp", "in.lp"},
+      {"--report", "x.out", "--plot", "x.out", "in.lp"},
+      {"--plot", "here/in.msg", "in.lp"},  // the default message file, through a link to its folder
+  };
+  for (const std::vector<std::string>& args : cases) {
+    std::string trace;
+    for (const std::string& a : args) trace += a + " ";
+    SCOPED_TRACE(trace);
+    Scratch_Dir d, temporary;
+    const fs::path deep = Deep_Folder(d.Path(), "a");
+    fs::create_directory_symlink(".", deep / "here");
+    Write_File(deep / "in.lp", Example_Text);
+    Front_End_Result r = Run_Front_End(deep, args, temporary.Path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
+    EXPECT_EQ(Read_File(deep / "in.lp"), Example_Text);
+    EXPECT_EQ(Entries_Of(deep), (std::vector<std::string>{"here", "in.lp"}));
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+TEST(Front_End, A_Name_The_Engine_Cannot_Take_Is_Refused_With_The_Reason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::string long_name = std::string(300, 'r') + ".out";
+  const std::vector<Case> cases = {
+      // The engine drops the trailing blanks of a name and would open in.lp.
+      {{"in.lp "}, "ends with a blank"},
+      {{"--messages", "in.msg ", "in.lp"}, "ends with a blank"},
+      {{"--report", long_name, "in.lp"}, "its file name alone is 304 characters long, more than the 256"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    Scratch_Dir d, temporary;
+    Write_File(d.Path() / "in.lp", Example_Text);
+    Write_File(d.Path() / "in.lp ", Example_Text);
+    Front_End_Result r = Run_Front_End(d.Path(), c.args, temporary.Path());
+    EXPECT_EQ(r.exit_code, 64);
+    EXPECT_TRUE(Contains(r.err, c.reason)) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Entries_Of(d.Path()), (std::vector<std::string>{"in.lp", "in.lp "}));  // nothing written
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
 }
 
 TEST(Front_End, A_Report_That_Cannot_Be_Written_Exits_2) {
