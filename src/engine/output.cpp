@@ -484,7 +484,11 @@ void Set_Unit_Labels(int32_t iunits) {
 
 void Plot_Integer(long long v) { Sink_Integer(Plot_Output_File, v, 5); }
 
-void Plot_Real(double x) { Put_Justified(Plot_Output_File, Fitted_Exponent_Text(x, 15, 7, '.'), 15); }
+// E15.7 always holds a finite value: its longest form, a sign, "0.", seven digits and a four-character
+// exponent ("E+99", or "+308" and "-323" at the ends of the double range), takes 14 of the 15
+// characters, so no value needs the shorter forms of a report cell. Only a value that is not finite
+// gets asterisks.
+void Plot_Real(double x) { Put_Justified(Plot_Output_File, Exponent_Text_Of(x, 15, 7, '.'), 15); }
 
 void Plot_Text(std::string_view text) { Sink_Put(Plot_Output_File, text); }
 

@@ -84,7 +84,7 @@ void Place_Non_Finite_Field(Output_Sink& sink);
 // report section, and asks for the magnitudes of the input values it derives from to be checked.
 void Raise_Non_Finite_Output_Error();
 
-// Plot records: integers in 5 columns, reals as E15.7 (fewer digits where a value needs them to fit),
+// Plot records: integers in 5 columns, reals as E15.7 (which holds every finite value),
 // then the label from column 120.
 void Plot_Integer(long long v);
 void Plot_Real(double x);

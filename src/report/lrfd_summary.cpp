@@ -415,8 +415,11 @@ void Write_LRFD_Max_Capacity_Summary() {
                   (us ? " lbs" : " kN "));
   Write_Text_Line("Factored Shear Capacity at Node       = " +
                   fn_Trimmed_Fixed(k.FactoredShearCapacity(sv, cv), 15, 2) + (us ? " lbs" : " kN "));
-  Write_Text_Line("Fraction of Allowable Shear Capacity  = " +
-                  (fn_Elastic(sv) || fn_Shear_Not_Checked(sv) ? std::string("N/A") : fn_Trimmed_Fixed(k.ShearFraction(sv, cv), 10, 4)));
+  // The section shown always has its shear checked, so its fraction is printed: it is section 1, whose
+  // shear capacity is given (the condition of this summary; an elastic section never has one), or a
+  // section whose fraction exceeds that of section 1, which the fraction 0 of an elastic section or of
+  // one without a shear capacity never does.
+  Write_Text_Line("Fraction of Allowable Shear Capacity  = " + fn_Trimmed_Fixed(k.ShearFraction(sv, cv), 10, 4));
 }
 
 }  // namespace tavri

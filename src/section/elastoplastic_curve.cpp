@@ -22,7 +22,8 @@ constexpr double Area_Tolerance = 1e-4;
 // Builds (and reports) the four-point elastoplastic curve of thrust k.
 // Reads: WorkCurvature, McMoment, i_McNumPoints, i_FirstYieldPoint, i_FirstCrackPoint of k; ConcreteModulus.
 // Writes: EPCurvature, EPMoment, EPEI, McCrackingMoment, McCrackedInertia, b_EPCurveBuilt of k.
-// Raises: Runtime Error 52 when a value of the curve is not a finite number (nothing is reported).
+// Raises: Runtime Error 52 when a value of the curve is not a finite number (the table heading stands
+// above the error; none of its rows is written).
 void Compute_Elastoplastic_Curve(int32_t k) {
   auto& mc = Moment_Curvature_Work;
   const auto& w = Section_Work;

@@ -4,6 +4,8 @@
 // the pile); the pushover reports Runtime Error 28, a buckling or pile-length trial Runtime Error 51.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -133,4 +135,69 @@ TEST(Pushover, A_Step_That_Settles_On_A_Solution_That_Is_Not_Finite_Is_Runtime_E
   EXPECT_EQ(Pushover_Step_Results.NumPushoverStepsFixed, 0);
   EXPECT_FALSE(Contains(out.report, "Results of Push-over Analysis"));
   Expect_Only_Finite_Cells(out);
+}
+
+// A head deflection that is an infinity, not NaN: the arithmetic steps of a pushover to 1e308 in over
+// 11 steps are 0, 1e307 and then (2 x 1e308) / 10, which overflows to +infinity. The pile is soft
+// enough (EI = 1 lb-in^2, Es = 1e-3 lb/in^2) that the step to 1e307 in settles with finite values.
+// The run of the third step ends in its first pass: its head deflection is +infinity, and so is the
+// largest change of deflection; nothing of it is reported as a result.
+TEST(Pushover, A_Step_Whose_Head_Deflection_Overflows_To_Infinity_Is_Runtime_Error_28) {
+  Elastic_Test_Pile p;
+  p.ei = 1.0;
+  p.k = 1.0e-3;
+  Set_Up_Elastic_Pile_Model(p);
+  Option_Flags.ComputePushover = true;
+  Pushover_Controls_Type& c = Pushover_Controls;
+  c.i_PushoverFixity = 1;  // deflection and slope at the head
+  c.i_PushoverDistribution = 1;
+  c.i_NumPushoverSteps = 11;
+  c.PushoverMinDeflection = 0.0;
+  c.PushoverMaxDeflection = 1.0e308;
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Pushover(); });
+  EXPECT_TRUE(std::isinf(Load_Case_Table.LoadCondition1[3]) && Load_Case_Table.LoadCondition1[3] > 0.0);
+  EXPECT_TRUE(std::isinf(Node_Arrays.YNode[1]) && Node_Arrays.YNode[1] > 0.0);
+  EXPECT_EQ(Run_Status.ErrorStatus, 228) << out.report;
+  EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 28 ****\n\nAn error has occured during pushover analysis.\n"));
+  EXPECT_TRUE(Contains(out.report, "after iteration 1 for pushover analysis.\n\nThe pushover analysis step is 3\n"))
+      << out.report;
+  EXPECT_EQ(Pushover_Step_Results.NumPushoverStepsFixed, 2);
+  EXPECT_DOUBLE_EQ(Pushover_Step_Results.PushoverHeadY[2], 1.0e307);
+  EXPECT_FALSE(Contains(out.report, "Results of Push-over Analysis"));
+  Expect_Only_Finite_Cells(out);
+}
+
+// The same pushover as a whole run of an input file: a very flexible elastic pile (E = 1 psi, I = 1
+// in^4) in a very soft subgrade, pushed with a fixed head to 1e308 in in 11 arithmetic steps. The load
+// case and the first two steps end normally; the third step's head deflection overflows to +infinity
+// and the run ends with Runtime Error 28 after the first pass of that step, every cell finite.
+TEST(Pushover, A_Whole_Run_Whose_Step_Overflows_To_Infinity_Ends_With_Runtime_Error_28) {
+  const Run_Result r =
+      Run_File(std::filesystem::path(TAVRI_TEST_DATA) / "analyses" / "pushover_step_overflows_to_infinity.in");
+  EXPECT_EQ(r.code, 228) << r.report;
+  EXPECT_TRUE(Contains(r.report, "**** Runtime Error No. 28 ****\n\nAn error has occured during pushover analysis.\n"
+                                 "Either top deflection or maximum change in deflection is not-a-number \n"
+                                 "after iteration 1 for pushover analysis.\n\nThe pushover analysis step is 3\n"))
+      << r.report;
+  EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 28."));
+  EXPECT_EQ(Count_Of(r.plot, "Line 10po(  1)"), 2);  // the profiles of the two settled steps
+  EXPECT_FALSE(Contains(r.report, "Results of Push-over Analysis"));
+  Expect_Only_Finite_Cells({r.report, r.plot, r.messages});
+}
+
+// The same for every driver: a prescribed head deflection of +infinity ends the run in its first pass,
+// although the head deflection is not NaN.
+TEST(Special_Pile_Run, An_Infinite_Head_Deflection_Ends_The_Run_Of_Every_Driver_In_Its_First_Pass) {
+  const Special_Run_Settings* settings[] = {&Stiffness_Run_Settings, &Pushover_Run_Settings, &Buckling_Run_Settings};
+  const Elastic_Test_Pile p;
+  for (const Special_Run_Settings* s : settings) {
+    SCOPED_TRACE(s->divergence_after);
+    Set_Up_Elastic_Pile_Model(p);
+    int32_t iteration = 0, damping = 0;
+    EXPECT_EQ(Run_Special_Pile_Solution(5, std::numeric_limits<double>::infinity(), 0.0, 0.0, iteration, damping, *s),
+              Special_Run_Outcome::Not_A_Number);
+    EXPECT_EQ(iteration, 1);
+    EXPECT_TRUE(std::isinf(Node_Arrays.YNode[1]));
+    EXPECT_EQ(Run_Status.ErrorStatus, 0);
+  }
 }

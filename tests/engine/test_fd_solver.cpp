@@ -112,6 +112,34 @@ TEST(FD_Solver, Rotational_Restraint_Spans_Free_And_Fixed_Heads) {
   EXPECT_GT(Node_Arrays.YNode[1], fixed_head[0]);
 }
 
+// Head shear V with a rotational spring R: the head moment is R times the head slope, M = EI y'' =
+// R y' (x down the pile), both negative under a positive shear. For the long beam on an elastic
+// foundation, y = exp(-b x)(C1 cos bx + C2 sin bx) with b = beta gives y(0) = C1, y'(0) = b (C2 - C1),
+// EI y''(0) = -2 EI b^2 C2 and EI y'''(0) = 2 EI b^3 (C1 + C2) = V. The spring condition gives
+// C2 = r C1 with r = R / (R + 2 EI b), so C1 = V / (2 EI b^3 (1 + r)) = 2 V b / (k (1 + r)): the free
+// head at r = 0, the fixed head at r = 1. The springs below make r 1/3, 1/2 and 4/5, where neither
+// limit dominates.
+TEST(FD_Solver, Rotational_Restraint_Holds_Head_Moment_Equal_To_Stiffness_Times_Slope) {
+  Elastic_Test_Pile p;
+  const double beta = p.Beta(), h = p.H();
+  for (const double factor : {1.0, 2.0, 8.0}) {
+    const double R = factor * p.ei * beta;  // in-lb per radian
+    SCOPED_TRACE(R);
+    Solve(p, 3, H, R);
+    const double y1 = Node_Arrays.YNode[1];
+    const double slope = (Node_Arrays.YNode[2] - Iteration_State.YAboveHead1) / (2.0 * h);
+    const double moment = Head_Moment(p);
+    EXPECT_LT(slope, 0.0);
+    EXPECT_LT(moment, 0.0);
+    EXPECT_NEAR(moment, R * slope, 1e-9 * std::fabs(moment));
+    const double r = R / (R + 2.0 * p.ei * beta);
+    const double c1 = 2.0 * H * beta / (p.k * (1.0 + r));
+    EXPECT_NEAR(y1, c1, 0.01 * c1);
+    EXPECT_NEAR(slope, -beta * (1.0 - r) * c1, 0.01 * beta * (1.0 - r) * c1);
+    EXPECT_NEAR(moment, -2.0 * p.ei * beta * beta * r * c1, 0.01 * 2.0 * p.ei * beta * beta * r * c1);
+  }
+}
+
 TEST(FD_Solver, Deflection_Conditions_Reproduce_Shear_Conditions) {
   Elastic_Test_Pile p;
   // A head moment and shear; the deflection-and-moment condition with the resulting head deflection

@@ -193,6 +193,7 @@ const Plot_Case Plot_Cases[] = {
     {-1e-300, " -0.1000000-299"},
     {-1000.0, " -0.1000000E+04"},
     {std::numeric_limits<double>::max(), "  0.1797693+309"},
+    {-std::numeric_limits<double>::denorm_min(), " -0.4940656-323"},
 };
 
 TEST(Fitted_Forms, Plot_Records_Keep_Every_Value_In_E15_7) {

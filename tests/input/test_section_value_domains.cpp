@@ -23,8 +23,6 @@ using namespace tavri_test;
 
 namespace {
 
-const std::filesystem::path Data = std::filesystem::path(TAVRI_TEST_DATA) / "input" / "sections";
-
 std::string Input(const std::string& units, const std::string& sections) {
   return "Section domains test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
 }
@@ -331,6 +329,22 @@ TEST(Section_Value_Domains, SIValuesAreNamedAsGiven) {
        "The outside diameter of the steel pipe of section 1 is -610 mm; it must be above zero."},
       {"SI shear capacity", &Pipe, {{"V", "-5"}}, 52, "-5",
        "The shear capacity of section 1 is -5 kN; it must not be below zero."},
+      {"SI curvature under a moment", &Moment_Curvature, {{"c2", "0"}}, 54, "0",
+       "The curvature of point 2 of curve 1 of section 1 is 0 rad/m; it must be above zero."},
+      {"SI curvature at the origin", &Moment_Curvature, {{"c1", "-1e-5"}}, 54, "-1e-5",
+       "The curvature of point 1 of curve 1 of section 1 is -0.00001 rad/m; it must not be below zero."},
+      {"SI bending moment", &Moment_EI, {{"m1", "-5e3"}}, 54, "-5e3",
+       "The bending moment of point 1 of curve 1 of section 1 is -5000 kN-m; it must not be below zero."},
+      {"SI bending stiffness", &Moment_EI, {{"point 2", "5e3\n0\n"}}, 54, "0",
+       "The bending stiffness of point 2 of curve 1 of section 1 is 0 kN-m^2; it must be above zero."},
+      {"SI plastic moment", &Elastic_Plastic, {{"Mt", "0"}}, 52, "0",
+       "The plastic moment at the top of section 1 is 0 kN-m; it must be above zero."},
+      {"SI AISC area", &AISC_Pile, {{"A", "0"}}, 47, "0",
+       "The AISC section area of section 1 is 0 mm^2; it must be above zero."},
+      {"SI AISC plastic modulus", &AISC_Pile, {{"Z", "-163"}}, 47, "-163",
+       "The AISC plastic section modulus of section 1 is -163 mm^3; it must be above zero."},
+      {"SI yield stress of transverse bars", &Rectangular, {{"fyh", "0"}}, 43, "0",
+       "The yield stress of the transverse bars of section 1 is 0 kPa; it must be above zero."},
   };
   for (const Refusal& c : cases) Expect_Refused(c, "SI");
 }
@@ -408,35 +422,74 @@ TEST(Section_Value_Domains, RunsWithMeaningfulZerosStayFinite) {
   }
 }
 
-struct Fixture_Refusal {
-  const char* fixture;
+// One line of an example replaced: the line number, the text it holds in the example and its new text.
+struct Line_Edit {
+  int32_t line;
+  const char* was;
+  const char* now;
+};
+
+// The example with its lines edited; a line that no longer holds the text the edit expects fails the
+// test, so that an edit never lands on a line the example has moved.
+std::string Edited_Example(const char* example, const std::vector<Line_Edit>& edits) {
+  const std::string text = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / example);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  for (const Line_Edit& e : edits) {
+    const auto i = static_cast<std::size_t>(e.line - 1);
+    if (i >= lines.size() || lines[i] != e.was) {
+      ADD_FAILURE() << example << " line " << e.line << " does not hold " << e.was;
+      continue;
+    }
+    lines[i] = e.now;
+  }
+  std::string edited;
+  for (const std::string& line : lines) edited += line + "\n";
+  return edited;
+}
+
+struct Example_Refusal {
+  const char* what;
+  const char* example;
+  std::vector<Line_Edit> edits;
   int32_t number;
   int32_t line;
   const char* problem;
 };
 
-// One small input per fault found by changing values of the examples: each is now refused on the line
-// of the impossible value, through the whole entry, before any analysis.
+// The faults found by changing values of the examples: each is now refused on the line of the
+// impossible value, through the whole entry, before any analysis.
 TEST(Section_Value_Domains, ImpossibleValuesOfTheExamplesAreRefused) {
-  const Fixture_Refusal cases[] = {
-      {"sections_err47_elastic_inertia_top_negative.in", 47, 38,
+  const char* elastic_pipe = "steel_pipe_elastic_subgrade_uscs.lp";  // lines 32-39: widths, walls, areas, inertias
+  const char* steel_pipe = "steel_pipe_soft_clay_static.lp";         // line 31: outside diameter
+  const char* shaft = "drilled_shaft_nonlinear_uscs.lp";             // line 43: bar diameter
+  const Example_Refusal cases[] = {
+      {"elastic pipe with a moment of inertia of -1 in^4 at the top", elastic_pipe,
+       {{38, "2549.3533510029", "-1"}}, 47, 38,
        "The moment of inertia at the top of section 1 is -1 in^4; it must be above zero."},
-      {"sections_err47_elastic_inertia_negative_both_ends.in", 47, 38,
+      {"elastic pipe with a moment of inertia of -1 in^4 at both ends", elastic_pipe,
+       {{38, "2549.3533510029", "-1"}, {39, "2549.3533510029", "-1"}}, 47, 38,
        "The moment of inertia at the top of section 1 is -1 in^4; it must be above zero."},
-      {"sections_err47_elastic_inertia_zero.in", 47, 38,
+      {"elastic pipe with a moment of inertia of zero at both ends", elastic_pipe,
+       {{38, "2549.3533510029", "0"}, {39, "2549.3533510029", "0"}}, 47, 38,
        "The moment of inertia at the top of section 1 is 0 in^4; it must be above zero."},
-      {"sections_err40_elastic_pipe_wall_and_area_negative.in", 40, 34,
+      {"elastic pipe with a wall of -1 in and an area of -1 in^2 at the top", elastic_pipe,
+       {{34, "0.5", "-1"}, {36, "36.913713679680", "-1"}}, 40, 34,
        "The wall thickness at the top of section 1 is -1 in; it must be above zero."},
-      {"sections_err45_pipe_diameter_zero.in", 45, 31,
+      {"steel pipe with an outside diameter of zero", steel_pipe, {{31, "24", "0"}}, 45, 31,
        "The outside diameter of the steel pipe of section 1 is 0 in; it must be above zero."},
-      {"sections_err45_pipe_diameter_negative.in", 45, 31,
+      {"steel pipe with an outside diameter of -24 in", steel_pipe, {{31, "24", "-24"}}, 45, 31,
        "The outside diameter of the steel pipe of section 1 is -24 in; it must be above zero."},
-      {"sections_err45_bar_diameter_negative.in", 45, 43,
+      {"drilled shaft with a bar diameter of -1.128 in", shaft, {{43, "1.128", "-1.128"}}, 45, 43,
        "The bar diameter of section 1 is -1.128 in; it must be above zero."},
   };
-  for (const Fixture_Refusal& c : cases) {
-    SCOPED_TRACE(c.fixture);
-    Run_Result r = Run_File(Data / c.fixture);
+  for (const Example_Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run_Result r = Run_Text(Edited_Example(c.example, c.edits));
     EXPECT_EQ(r.code, 100 + c.number);
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.number) + " ****";
     EXPECT_EQ(First_Frame_Line(r.report), frame);

@@ -289,6 +289,19 @@ struct Fixture_Error {
   bool frame_in_messages;
 };
 
+void Expect_Numbered_Error(const Run_Result& r, int32_t code, const char* first_frame_line, bool frame_in_messages) {
+  EXPECT_EQ(r.code, code);
+  EXPECT_EQ(First_Frame_Line(r.report), first_frame_line);
+  if (*first_frame_line) {
+    EXPECT_EQ(Contains(r.messages, first_frame_line), frame_in_messages);
+  }
+  if (code < 200) {
+    char id[16];
+    std::snprintf(id, sizeof id, "INP%05d", code - 100);
+    EXPECT_TRUE(Contains(r.report, std::string("Tavri ended prematurely due to input error number ") + id));
+  }
+}
+
 // One small input per error of the block and its sub-blocks, through the whole entry.
 TEST(Sections_Block, NumberedErrorsFromFixtures) {
   const Fixture_Error cases[] = {
@@ -307,26 +320,50 @@ TEST(Sections_Block, NumberedErrorsFromFixtures) {
       {"sections_err88_square_pattern_3_strands.in", 188, "**** Input Data Error No. 88 ****", true},
       {"sections_err241_zero_cover.in", 241, "**** Runtime Error No. 41 ****", false},
       {"sections_err239_bar_wider_than_pile.in", 239, "**** Runtime Error No. 39 ****", false},
-      {"sections_err40_pipe_wall_zero.in", 140, "**** Input Data Error No. 40 ****", true},
-      {"sections_err40_pipe_wall_over_half.in", 140, "**** Input Data Error No. 40 ****", true},
-      {"sections_err41_bar_modulus_zero.in", 141, "**** Input Data Error No. 41 ****", true},
-      {"sections_err42_concrete_strength_zero.in", 142, "**** Input Data Error No. 42 ****", true},
-      {"sections_err43_casing_yield_zero.in", 143, "**** Input Data Error No. 43 ****", true},
-      {"sections_err44_micropile.in", 144, "**** Input Data Error No. 44 ****", true},
   };
   for (const Fixture_Error& c : cases) {
     SCOPED_TRACE(c.fixture);
-    Run_Result r = Run_File(Data / c.fixture);
-    EXPECT_EQ(r.code, c.code);
-    EXPECT_EQ(First_Frame_Line(r.report), c.first_frame_line);
-    if (*c.first_frame_line) {
-      EXPECT_EQ(Contains(r.messages, c.first_frame_line), c.frame_in_messages);
-    }
-    if (c.code < 200) {
-      char id[16];
-      std::snprintf(id, sizeof id, "INP%05d", c.code - 100);
-      EXPECT_TRUE(Contains(r.report, std::string("Tavri ended prematurely due to input error number ") + id));
-    }
+    Expect_Numbered_Error(Run_File(Data / c.fixture), c.code, c.first_frame_line, c.frame_in_messages);
+  }
+}
+
+// Section values that cannot describe a pile, each a section that differs from a sound one in one
+// value, through the whole entry.
+TEST(Sections_Block, NumberedErrorsOfImpossibleValues) {
+  const std::string no_elastoplastic = "Do not Compute ElastoPlastic Moment Curvature\n";
+  const std::string options_tail = no_elastoplastic + "Do not Adjust Softening of Moment Curvature\n";
+  const std::string concrete = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+  const std::string circle_bars = "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n";
+  const struct {
+    const char* what;
+    std::string input;
+    int32_t code;
+    const char* first_frame_line;
+  } cases[] = {
+      {"steel pipe wall of zero", Input("USCS", "1\n1\n4\n40\n0\n24\n0\n36000\n29000000\n" + no_elastoplastic), 140,
+       "**** Input Data Error No. 40 ****"},
+      {"steel pipe wall beyond half the diameter (SI)",
+       Input("SI", "1\n1\n4\n12\n0\n610\n310\n250000\n200000000\n" + no_elastoplastic), 140,
+       "**** Input Data Error No. 40 ****"},
+      {"bar modulus of zero",
+       Input("USCS", "1\n1\n1\n30\n0\n36\n4000\n0.75\n" + concrete + circle_bars +
+                         "0\n12\n1\n0\n1.0\n0.79\n3\n0\nUnconfined Section\n" + options_tail),
+       141, "**** Input Data Error No. 41 ****"},
+      {"prestressed pile of zero concrete strength",
+       Input("USCS", "1\n1\n7\n60\n0\n18\n0.75\n0\n0.75\n" + concrete +
+                         "Autoposition strands\n1\n3\n12\n371790\n0.2\n3\n1\n" + options_tail),
+       142, "**** Input Data Error No. 42 ****"},
+      {"casing yield stress of zero",
+       Input("USCS", "1\n1\n2\n30\n0\n36\n0.5\n0\n29000000\n4000\n0.75\n" + concrete + circle_bars +
+                         "29000000\n12\n1\n0\n1.0\n0.79\n3\n0\n" + options_tail),
+       143, "**** Input Data Error No. 43 ****"},
+      {"micropile below a steel pipe",
+       Input("USCS", "2\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n" + no_elastoplastic + "2\n14\n20\n0\n"), 144,
+       "**** Input Data Error No. 44 ****"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Expect_Numbered_Error(Run_Text(c.input), c.code, c.first_frame_line, true);
   }
 }
 

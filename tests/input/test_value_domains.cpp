@@ -75,29 +75,46 @@ TEST(Value_Domains, Load_Option_And_Control_Values_Are_Held_To_Their_Domain) {
 
 // A convergence tolerance given before the "Units" line meets no limit while the block is read; once
 // the input has named its units, one below the floor of the unit system (zero or negative above all,
-// which no iteration can meet) is refused with the error of a tolerance that is too small.
+// which no iteration can meet) is refused with the error of a tolerance that is too small. The floors
+// are 1e-20 in and 2.54e-22 m: an SI tolerance between them is sound and must not meet the inch floor.
 TEST(Value_Domains, Tolerance_Read_Before_The_Units_Meets_The_Floor_Of_The_Units) {
-  const std::string head = "header\nOPTIONS\nConvergenceTolerance\n";
+  const std::string head = "header\nOPTIONS\n";
   const std::string rest = "IterationsLimit\n100\nMaxDeflectionLimit\n100\nEND OPTIONS\nEND\n";
   struct Case {
     const char* tolerance;
     const char* units;
-    int32_t code;
-  } cases[] = {{"-1", "Units USCS", 165}, {"0", "Units SI", 167}, {"1e-21", "Units USCS", 165}};
+    int32_t code;  // 0: accepted
+    bool units_first = false;
+  } cases[] = {{"-1", "Units USCS", 165},
+               {"0", "Units SI", 167},
+               {"1e-21", "Units USCS", 165},
+               {"2.5e-22", "Units SI", 167},
+               {"2.5e-22", "Units SI", 167, true},
+               {"2.6e-22", "Units SI", 0},
+               {"2.6e-22", "Units SI", 0, true},
+               {"1e-21", "Units SI", 0},
+               {"1e-21", "Units SI", 0, true},
+               {"1e-20", "Units USCS", 0},
+               {"1e-20", "Units USCS", 0, true},
+               {"1e-5", "Units USCS", 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.tolerance) + " then " + c.units);
-    const Run_Result r = Run_Text(head + c.tolerance + "\n" + c.units + "\n" + rest);
+    SCOPED_TRACE(std::string(c.tolerance) + (c.units_first ? " after " : " then ") + c.units);
+    const std::string tolerance = std::string("ConvergenceTolerance\n") + c.tolerance + "\n";
+    const std::string units = std::string(c.units) + "\n";
+    const Run_Result r = Run_Text(head + (c.units_first ? units + tolerance : tolerance + units) + rest);
+    if (c.code == 0) {
+      // A sound tolerance passes the check and the run goes on to its next refusal (here the missing
+      // pile sections), not to a tolerance error.
+      EXPECT_FALSE(Contains(r.report, "convergence tolerance is too")) << r.report;
+      for (int32_t code : {165, 166, 167, 168}) EXPECT_NE(r.code, code);
+      continue;
+    }
     EXPECT_EQ(r.code, c.code);
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.code - 100) + " ****";
     EXPECT_TRUE(Contains(r.report, frame)) << r.report;
     EXPECT_TRUE(Contains(r.messages, frame));
-    EXPECT_TRUE(Contains(r.report, "Input value for convergence tolerance is too small"));
+    EXPECT_TRUE(Contains(r.report, "Input value for convergence tolerance is too small")) << r.report;
   }
-  // A sound tolerance before the units passes the check and the run goes on to its next refusal (here
-  // the missing pile sections), not to a tolerance error.
-  const Run_Result r = Run_Text(head + "1e-5\nUnits USCS\n" + rest);
-  EXPECT_FALSE(Contains(r.report, "convergence tolerance is too small")) << r.report;
-  EXPECT_NE(r.code, 165);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -91,6 +92,18 @@ TEST(Section_Curves, A_Curve_Value_That_Is_Not_Finite_Is_Runtime_Error_52) {
          r.PlasticMomentTop = 0.0;
        },
        "moment-curvature table at the top", "EI of point 101", "Line 5f"},
+      // A tapered elastic-plastic pipe: E I = 1e300 lb-in^2 at the top, 1e300 x 1e10 at the bottom. The
+      // bottom yield curvature Mp / EI / 100 is zero, and its first moment 0 x EI is not a number.
+      {"tapered elastic-plastic section beyond the largest double at the bottom",
+       [](Section_Record& r) {
+         r.SectionType = 12;
+         r.ElasticShape = 3;
+         r.ElasticModulus = 1e300;
+         r.MomentOfInertiaTop = 1.0;
+         r.MomentOfInertiaBottom = 1e10;
+         r.PlasticMomentTop = r.PlasticMomentBottom = 1e6;
+       },
+       "moment-curvature table at the bottom", "bending moment of point 1", "Line 5f"},
       // 100 points are copied unchanged (no room to refine them); point 7 has an infinite EI.
       {"user moment-EI curve",
        [](Section_Record& r) {
@@ -116,6 +129,29 @@ TEST(Section_Curves, A_Curve_Value_That_Is_Not_Finite_Is_Runtime_Error_52) {
     EXPECT_FALSE(Contains(out.plot, c.curve_record));
     EXPECT_FALSE(Contains(out.report, "Not-a-Num"));
   }
+}
+
+// A tapered elastic pipe whose EI is finite at the top (E = 1e300 psi, I = 1 in^4) but overflows at
+// the bottom (I = 1e10 in^4: EI = 1e310 lb-in^2): the bottom table is tested as well as the top one,
+// and the whole run ends with Runtime Error 52 naming the bottom table before any curve is plotted.
+TEST(Section_Curves, The_Bottom_Table_Of_A_Tapered_Elastic_Section_Is_Tested_In_A_Whole_Run) {
+  const std::filesystem::path input =
+      std::filesystem::path(TAVRI_TEST_DATA) / "section" / "elastic_tapered_ei_overflow_at_bottom.in";
+  const Run_Result r = Run_File(input);
+  EXPECT_EQ(r.code, 252) << r.report;
+  // The top table holds 1e300 / 1000 kip-in^2 and moments up to 1500 rad/in x 1e300 lb-in^2: finite.
+  // The first value of the bottom table that is not finite is the moment 10 rad/in x 1e310 lb-in^2.
+  const std::string problem =
+      "Problem:  The moment-curvature table at the bottom of section 1 for axial thrust no. 1 holds a value that is "
+      "not a finite number: the bending moment of point 1.\n"
+      "Solution: Check the dimensions and the material properties of the section in the input data.\n";
+  for (const std::string* file : {&r.report, &r.messages}) {
+    EXPECT_TRUE(Contains(*file, "**** Runtime Error No. 52 ****\n\n")) << *file;
+    EXPECT_TRUE(Contains(Unwrapped(*file), problem)) << *file;
+  }
+  EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 52."));
+  EXPECT_FALSE(Contains(r.plot, "Line 5e"));
+  EXPECT_FALSE(Contains(r.report, "Not-a-Num"));
 }
 
 TEST(Section_Curves, Every_Value_Of_A_Computed_Curve_Is_Tested) {
@@ -293,6 +329,40 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
       Run_Status.ErrorStatus = 0;
     }
   }
+}
+
+// The equivalent elastoplastic curve of a sound drilled shaft, built once more after its yield
+// curvature was set to 1e-320 (finite, but the elastic stiffness My / phi_y overflows): Runtime Error 52
+// names its EI at point 1, and none of its rows nor the lines below them (Mp, Phi yi, Phi p) is written.
+// The heading and the column heads stand before the curve is built, as those of the computed curve do.
+TEST(Section_Curves, An_Elastoplastic_Curve_That_Is_Not_Finite_Is_Not_Tabled) {
+  auto& mc = Moment_Curvature_Work;
+  Drilled_Shaft(Fresh_Section_Record()).b_ComputeElastoPlastic = true;
+  const Run_Files_Text sound = Capture_Run_Files([] { Process_Section_EI(); });
+  ASSERT_EQ(Run_Status.ErrorStatus, 0) << sound.report;
+  ASSERT_TRUE(mc.b_EPCurveBuilt[1]);
+  // The table of the sound curve, as a reference for what must not be written below.
+  EXPECT_TRUE(Contains(sound.report, "     Phi yi = "));
+  EXPECT_TRUE(Contains(sound.report, "     Mp     = "));
+
+  const int32_t iy = mc.i_FirstYieldPoint[1];
+  ASSERT_GE(iy, 1);
+  ASSERT_GT(mc.McMoment(1, iy), 0.0);
+  mc.WorkCurvature(1, iy) = 1e-320;
+  const Run_Files_Text out = Capture_Run_Files([] { Compute_Elastoplastic_Curve(1); });
+  EXPECT_EQ(Run_Status.ErrorStatus, 252);
+  const std::string block = Block("elastoplastic moment-curvature curve", "EI of point 1");
+  EXPECT_TRUE(Contains(out.report, block)) << out.report;
+  EXPECT_TRUE(Contains(out.messages, block));
+  for (const char* line : {"     Mp     =", "     Phi yi =", "     Phi p  =", "     Icr    =", "*****",
+                           "Infinity", "Not-a-Num"})
+    EXPECT_FALSE(Contains(out.report, line)) << line << "\n" << out.report;
+  // The heading and the column heads stand, then the error block follows the rule under the column
+  // heads at once and is the last thing written: no row before it, none after it.
+  EXPECT_TRUE(Contains(out.report, "Equivalent Elastoplastic (CALTRANS) Moment Curvature"));
+  const std::size_t rule = out.report.rfind("------------- ");
+  ASSERT_NE(rule, std::string::npos) << out.report;
+  EXPECT_EQ(out.report.substr(out.report.find('\n', rule) + 1), block) << out.report;
 }
 
 TEST(Section_Curves, Every_Point_Of_An_Elastoplastic_Curve_Is_Tested) {

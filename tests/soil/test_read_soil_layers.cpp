@@ -2,7 +2,6 @@
 // input that would not fit the tables or would shift the profile.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -214,40 +213,44 @@ TEST(Read_Soil_Layers, Refused_Input) {
 }
 
 // Soil data that would leave a layer without resistance, give it an undefined curve or turn the soil
-// against the pile: one small fixture per kind, run through the entry. The message names the layer
+// against the pile: one small input per kind, run through the entry. The message names the layer
 // (or the multiplier point) and the value, under the line that holds it.
 TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
+  const std::string multipliers = "header\nOPTIONS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n2\n";
   struct Case {
-    const char* fixture;
+    std::string input;
     int32_t code;
     const char* line;     // the input line shown in the message
     const char* problem;  // its problem line
   };
   const Case cases[] = {
-      {"soil_err32_piedmont_test_code_5.in", 132, "115.0 5 12.0 0.0 0.0 0.0",
+      {Block("1\n12 0.0 20.0\n115.0 5 12.0 0.0 0.0 0.0\n115.0 5 15.0 0.0 0.0 0.0\n"), 132,
+       "115.0 5 12.0 0.0 0.0 0.0",
        "The field test code 5 of Piedmont residual soil layer 1 names no test: use 1 (SPT), 2 (CPT), "
        "3 (dilatometer) or 4 (pressuremeter)."},
-      {"soil_err33_weak_rock_eir_0.in", 133, "80.0 400.0 0.0 50.0 0.0005",
+      {Block("1\n10 0.0 20.0\n80.0 400.0 100000.0 50.0 0.0005\n80.0 400.0 0.0 50.0 0.0005\n"), 133,
+       "80.0 400.0 0.0 50.0 0.0005",
        "The initial rock modulus Eir = 0 psi at the bottom of weak rock layer 1 of the SOIL LAYERS block must be "
        "greater than zero."},
-      {"soil_err34_vuggy_limestone_qu_0.in", 134, "130.0 0.0",
+      {Block("1\n11 0.0 20.0\n130.0 0.0\n130.0 2000.0\n"), 134, "130.0 0.0",
        "The uniaxial compressive strength qu = 0 psi at the top of vuggy limestone layer 1 of the SOIL LAYERS block "
        "must be greater than zero."},
-      {"soil_err35_massive_rock_qu_negative.in", 135, "90.0 -100.0 10 0.25 50.0 600000.0 0.0",
+      {Block("2\n1 0.0 10.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n13 10.0 40.0\n"
+             "90.0 3000.0 10 0.25 50.0 600000.0 0.0\n90.0 -100.0 10 0.25 50.0 600000.0 0.0\n"),
+       135, "90.0 -100.0 10 0.25 50.0 600000.0 0.0",
        "The uniaxial compressive strength qu = -100 psi at the bottom of massive rock layer 2 of the SOIL LAYERS "
        "block must be greater than zero."},
-      {"soil_err36_negative_subgrade_modulus.in", 136, "60.0 -100.0",
+      {Block("1\n16 0.0 90.0\n60.0 -100.0\n60.0 -100.0\n"), 136, "60.0 -100.0",
        "The elastic subgrade modulus = -100 pci at the top of elastic subgrade layer 1 of the SOIL LAYERS block must "
        "not be negative."},
-      {"multipliers_err37_y_multiplier_0.in", 137, "2 20.0 0.8 0.0",
+      {multipliers + "1 0.0 0.8 1.0\n2 20.0 0.8 0.0\nEND\n", 137, "2 20.0 0.8 0.0",
        "The y-multiplier = 0 of p-y multiplier point 2 must be greater than zero."},
-      {"multipliers_err38_p_multiplier_negative.in", 138, "1 0.0 -0.5 1.0",
+      {multipliers + "1 0.0 -0.5 1.0\n2 20.0 0.8 1.0\nEND\n", 138, "1 0.0 -0.5 1.0",
        "The p-multiplier = -0.5 of p-y multiplier point 1 must not be negative."},
   };
-  const std::filesystem::path data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fixture);
-    const Run_Result r = Run_File(data / c.fixture);
+    SCOPED_TRACE(c.line);
+    const Run_Result r = Run_Text(c.input);
     EXPECT_EQ(r.code, c.code);
     const std::string n = std::to_string(c.code - 100);
     const std::string block = "**** Input Data Error No. " + n + " ****\n\n";

@@ -50,6 +50,10 @@ const Domain_Case Refused[] = {
     {"weak rock krm above 0.01", "1\n10 0 20\n80 400 100000 50 0.0005\n80 400 100000 50 0.02\n", 163},
     {"Piedmont SPT N < 0", "1\n12 0 20\n115 1 -12 0 0 0\n115 1 12 0 0 0\n", 124},
     {"Piedmont qc < 0 at the bottom of a CPT layer", "1\n12 0 20\n115 2 0 100 0 0\n115 2 0 -100 0 0\n", 124},
+    // The bottom line takes the test of the top line, whatever code it repeats: its own SPT value is
+    // sound, but the CPT value of the layer is not.
+    {"Piedmont qc < 0 at the bottom of a CPT layer whose bottom line names SPT",
+     "1\n12 0 20\n115 2 0 100 0 0\n115 1 12 -100 0 0\n", 124},
     {"cemented soil c < 0", "1\n15 0 20\n100 -1 30 0.005 0\n100 500 30 0.005 0\n", 148},
     {"cemented soil phi < 0", "1\n15 0 20\n100 500 -30 0.005 0\n100 500 30 0.005 0\n", 110},
     {"cemented soil eps50 < 0", "1\n15 0 20\n100 500 30 -0.005 0\n100 500 30 0.005 0\n", 157},
@@ -88,6 +92,8 @@ const Domain_Case Accepted[] = {
     {"weak rock krm of 0 and 0.01, RQD of 0 and 100",
      "1\n10 0 20\n80 400 100000 0 0\n80 400 100000 100 0.01\n", 0},
     {"Piedmont SPT layer with a negative qc that it does not use", "1\n12 0 20\n115 1 12 -1 0 0\n115 1 12 -1 0 0\n", 0},
+    {"Piedmont SPT layer whose bottom line names CPT with a negative qc (the layer's test is SPT)",
+     "1\n12 0 20\n115 1 12 0 0 0\n115 2 12 -1 0 0\n", 0},
     {"loess qc of 0", "1\n14 0 20\n100 0\n100 300\n", 0},
     {"user p-y curve with p of 0", "1\n17 0 10\n60 2\n0 0\n1 0\n60 2\n0 0\n1 20\n", 0},
     {"massive rock types 1 and 71, nu 0.49, GSI 0 and 100",
@@ -134,6 +140,9 @@ TEST(Soil_Value_Domains, Messages_Name_Value_Unit_Layer_And_Block) {
       {"1\n17 0 10\n60 3\n0 0\n0.1 -10\n1 20\n60 2\n0 0\n1 20\n", "0.1 -10",
        "The soil resistance p of point 2 = -10 lb/in at the top of user-input p-y layer 1 of the SOIL LAYERS "
        "block must not be negative."},
+      {"1\n12 0 20\n115 2 0 100 0 0\n115 1 12 -100 0 0\n", "115 1 12 -100 0 0",
+       "The cone tip resistance qc = -100 psi at the bottom of Piedmont residual soil layer 1 of the SOIL LAYERS "
+       "block must not be negative."},
       {"1\n6 0 40\n-5 35 60\n60 35 60\n", "-5 35 60",
        "The effective unit weight = -5 pcf at the top of sand layer 1 of the SOIL LAYERS block must not be "
        "negative."},
@@ -160,32 +169,105 @@ TEST(Soil_Value_Domains, Messages_Name_Value_Unit_Layer_And_Block) {
       << r.report;
 }
 
+// An SI run names every value in the unit its file gives it: rock strengths and moduli and the field
+// test values in kPa, soil strengths in kPa, unit weights and subgrade moduli in kN/m3, blow counts
+// per 0.3 m and the resistance of a user p-y curve in kN/m.
+TEST(Soil_Value_Domains, SI_Messages_Name_The_SI_Unit_Of_The_Value) {
+  struct Text_Case {
+    const char* body;
+    const char* line;
+    const char* problem;
+  } cases[] = {
+      {"1\n10 0 6\n20 -2000 700000 50 0.0005\n20 2000 700000 50 0.0005\n", "20 -2000 700000 50 0.0005",
+       "The uniaxial compressive strength qu = -2000 kPa at the top of weak rock layer 1 of the SOIL LAYERS block "
+       "must be greater than zero."},
+      {"1\n10 0 6\n20 2000 700000 50 0.0005\n20 2000 0 50 0.0005\n", "20 2000 0 50 0.0005",
+       "The initial rock modulus Eir = 0 kPa at the bottom of weak rock layer 1 of the SOIL LAYERS block must be "
+       "greater than zero."},
+      {"1\n11 0 6\n20 0\n20 14000\n", "20 0",
+       "The uniaxial compressive strength qu = 0 kPa at the top of vuggy limestone layer 1 of the SOIL LAYERS "
+       "block must be greater than zero."},
+      {"1\n13 0 10\n22 20000 10 0.25 50 4000000 0\n22 -700 10 0.25 50 4000000 0\n",
+       "22 -700 10 0.25 50 4000000 0",
+       "The uniaxial compressive strength qu = -700 kPa at the bottom of massive rock layer 1 of the SOIL LAYERS "
+       "block must be greater than zero."},
+      {"1\n13 0 10\n22 20000 10 0.25 50 -1 700000\n22 20000 10 0.25 50 4000000 0\n", "22 20000 10 0.25 50 -1 700000",
+       "The intact rock modulus Ei = -1 kPa at the top of massive rock layer 1 of the SOIL LAYERS block must not be "
+       "negative."},
+      {"1\n13 0 10\n22 20000 10 0.25 50 4000000 -1\n22 20000 10 0.25 50 4000000 0\n",
+       "22 20000 10 0.25 50 4000000 -1",
+       "The rock mass modulus Em = -1 kPa at the top of massive rock layer 1 of the SOIL LAYERS block must not be "
+       "negative."},
+      {"1\n12 0 6\n18 2 0 -700 0 0\n18 2 0 700 0 0\n", "18 2 0 -700 0 0",
+       "The cone tip resistance qc = -700 kPa at the top of Piedmont residual soil layer 1 of the SOIL LAYERS block "
+       "must not be negative."},
+      {"1\n12 0 6\n18 3 0 0 -500 0\n18 3 0 0 500 0\n", "18 3 0 0 -500 0",
+       "The dilatometer modulus Ed = -500 kPa at the top of Piedmont residual soil layer 1 of the SOIL LAYERS block "
+       "must not be negative."},
+      {"1\n12 0 6\n18 4 0 0 0 -500\n18 4 0 0 0 500\n", "18 4 0 0 0 -500",
+       "The pressuremeter modulus Ep = -500 kPa at the top of Piedmont residual soil layer 1 of the SOIL LAYERS "
+       "block must not be negative."},
+      {"1\n14 0 6\n16 -300\n16 300\n", "16 -300",
+       "The cone tip resistance qc = -300 kPa at the top of loess layer 1 of the SOIL LAYERS block must not be "
+       "negative."},
+      {"1\n1 0 12\n8 -20 0.01\n8 50 0.01\n", "8 -20 0.01",
+       "The undrained cohesion c = -20 kPa at the top of soft clay layer 1 of the SOIL LAYERS block must not be "
+       "negative."},
+      {"1\n9 0 6\n9 -1 0 0\n9 10 0 0\n", "9 -1 0 0",
+       "The blow count (N1)60-cs = -1 blows/0.3 m at the top of hybrid liquefied sand layer 1 of the SOIL LAYERS "
+       "block must not be negative."},
+      {"1\n6 0 10\n-1 35 0\n9 35 0\n", "-1 35 0",
+       "The effective unit weight = -1 kN/m3 at the top of sand layer 1 of the SOIL LAYERS block must not be "
+       "negative."},
+      {"1\n16 0 30\n9 -100\n9 100\n", "9 -100",
+       "The elastic subgrade modulus = -100 kN/m3 at the top of elastic subgrade layer 1 of the SOIL LAYERS block "
+       "must not be negative."},
+      {"1\n17 0 3\n9 2\n0 0\n0.01 -5\n9 2\n0 0\n0.01 5\n", "0.01 -5",
+       "The soil resistance p of point 2 = -5 kN/m at the top of user-input p-y layer 1 of the SOIL LAYERS block "
+       "must not be negative."},
+  };
+  for (const Text_Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Read_Result r =
+        Read_Input_Text("h\nOPTIONS\nUnits SI\nEND OPTIONS\nSOIL LAYERS\n" + std::string(c.body) + "END\n");
+    EXPECT_GT(r.status, 100);
+    const std::string detail = std::string(c.line) + "\nProblem:  " + c.problem +
+                               "\nSolution:  Correct the line in the input data file.\n";
+    EXPECT_TRUE(Contains(Unwrapped(r.report), detail)) << r.report;
+    EXPECT_TRUE(Contains(Unwrapped(r.messages), detail)) << r.messages;
+  }
+}
+
 // The inputs that the engine used to analyse as if they were sound: a negative soft clay strength
 // at a layer top, a negative eps50 and a negative sand subgrade modulus (each ran to a normal end),
-// and a layer that starts above the bottom of the one before (an internal error, status 999).
-TEST(Soil_Value_Domains, Fixtures_Are_Refused_With_Their_Numbers) {
-  struct Fixture_Case {
-    const char* fixture;
+// and a layer that starts above the bottom of the one before (an internal error, status 999), here in
+// a whole run of the soft clay example. Each is run through the entry.
+TEST(Soil_Value_Domains, Inputs_That_Used_To_Run_Are_Refused_With_Their_Numbers) {
+  std::string overlap = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_soft_clay_static.lp");
+  const std::string second_layer = "\n1 40.0 80.0\n";
+  ASSERT_TRUE(Contains(overlap, second_layer));
+  overlap.replace(overlap.find(second_layer), second_layer.size(), "\n1 30.0 80.0\n");
+  struct Run_Case {
+    std::string input;
     int32_t code;
     const char* line;
     const char* problem;
   } cases[] = {
-      {"soil_err12_soft_clay_cohesion_negative_top.in", 112, "50.0 -1.0 0.01",
+      {Block("1\n1 0.0 40.0\n50.0 -1.0 0.01\n50.0 1000.0 0.01\n"), 112, "50.0 -1.0 0.01",
        "The undrained cohesion c = -1 psf at the top of soft clay layer 1 of the SOIL LAYERS block must not be "
        "negative."},
-      {"soil_err57_soft_clay_eps50_negative.in", 157, "50.0 400.0 -1",
+      {Block("1\n1 0.0 40.0\n50.0 400.0 -1\n50.0 1000.0 0.01\n"), 157, "50.0 400.0 -1",
        "The strain eps50 = -1 at the top of soft clay layer 1 of the SOIL LAYERS block must not be negative."},
-      {"soil_err26_sand_k_negative.in", 126, "60.0 36.0 -1",
+      {Block("1\n6 0.0 60.0\n60.0 36.0 -1\n60.0 36.0 -1\n"), 126, "60.0 36.0 -1",
        "The subgrade modulus k = -1 pci at the top of sand layer 1 of the SOIL LAYERS block must not be "
        "negative."},
-      {"soil_err88_layer_overlap_run.in", 188, "1 30.0 80.0",
+      {overlap, 188, "1 30.0 80.0",
        "The top of soil layer 2 = 30 ft does not meet the bottom of the layer above it = 40 ft: soil layers "
        "follow each other without gap or overlap."},
   };
-  const std::filesystem::path data = std::filesystem::path(TAVRI_TEST_DATA) / "soil";
-  for (const Fixture_Case& c : cases) {
-    SCOPED_TRACE(c.fixture);
-    const Run_Result r = Run_File(data / c.fixture);
+  for (const Run_Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Run_Result r = Run_Text(c.input);
     EXPECT_EQ(r.code, c.code);
     const std::string n = std::to_string(c.code - 100);
     const std::string detail = std::string(c.line) + "\nProblem:  " + c.problem +
