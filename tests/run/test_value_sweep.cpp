@@ -71,6 +71,17 @@ std::vector<Word> Numeric_Words(const std::vector<std::string>& lines) {
   return words;
 }
 
+// The input with word `w` replaced by `value`, run through LGO; `old` receives the word it replaced.
+Run_Result Run_With_Word(const std::vector<std::string>& lines, const Word& w, const std::string& value,
+                         std::string& old) {
+  std::vector<std::string> changed = lines;
+  old = changed[w.line].substr(w.begin, w.count);
+  changed[w.line].replace(w.begin, w.count, value);
+  std::string input;
+  for (const std::string& l : changed) input += l + "\n";
+  return Run_Text(input);
+}
+
 struct Sweep_Case {
   const char* file;
   const char* value;
@@ -87,13 +98,9 @@ TEST_P(Value_Sweep, Each_Value_Is_Refused_Or_Gives_Only_Finite_Numbers) {
   ASSERT_GT(words.size(), 20u);
   int refused = 0, ran = 0;
   for (const Word& w : words) {
-    std::vector<std::string> changed = lines;
-    const std::string old = changed[w.line].substr(w.begin, w.count);
-    if (old == c.value) continue;
-    changed[w.line].replace(w.begin, w.count, c.value);
-    std::string input;
-    for (const std::string& l : changed) input += l + "\n";
-    const Run_Result r = Run_Text(input);
+    if (lines[w.line].compare(w.begin, w.count, c.value) == 0) continue;
+    std::string old;
+    const Run_Result r = Run_With_Word(lines, w, c.value, old);
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(w.line + 1) + ": " + old + " -> " + c.value +
                  ", LGO " + std::to_string(r.code));
     if (r.code >= 100 && r.code <= 199) {
@@ -131,27 +138,16 @@ INSTANTIATE_TEST_SUITE_P(Whole_Files, Value_Sweep,
 // a runtime error instead.
 bool Is_Normal_End(int32_t code) { return code == 0 || (code < 0 && code != -500 && code != -502); }
 
-struct Overflow_Case {
-  const char* file;
-  const char* value;
-};
-
-void PrintTo(const Overflow_Case& c, std::ostream* os) { *os << c.file << " with " << c.value; }
-
-class Overflow_Sweep : public ::testing::TestWithParam<Overflow_Case> {};
+class Overflow_Sweep : public ::testing::TestWithParam<Sweep_Case> {};
 
 TEST_P(Overflow_Sweep, A_Normal_End_Shows_Only_Finite_Numbers) {
-  const Overflow_Case c = GetParam();
+  const Sweep_Case c = GetParam();
   const std::vector<std::string> lines = Lines_Of(Read_File(std::filesystem::path(TAVRI_EXAMPLES) / c.file));
   const std::vector<Word> words = Numeric_Words(lines);
   ASSERT_GT(words.size(), 10u);
   for (const Word& w : words) {
-    std::vector<std::string> changed = lines;
-    const std::string old = changed[w.line].substr(w.begin, w.count);
-    changed[w.line].replace(w.begin, w.count, c.value);
-    std::string input;
-    for (const std::string& l : changed) input += l + "\n";
-    const Run_Result r = Run_Text(input);
+    std::string old;
+    const Run_Result r = Run_With_Word(lines, w, c.value, old);
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(w.line + 1) + ": " + old + " -> " + c.value +
                  ", LGO " + std::to_string(r.code));
     EXPECT_NE(r.code, 999);
@@ -161,8 +157,8 @@ TEST_P(Overflow_Sweep, A_Normal_End_Shows_Only_Finite_Numbers) {
   }
 }
 
-std::vector<Overflow_Case> Overflow_Cases() {
-  std::vector<Overflow_Case> cases;
+std::vector<Sweep_Case> Overflow_Cases() {
+  std::vector<Sweep_Case> cases;
   for (const char* file :
        {"bending_properties_only.lp", "drilled_shaft_elastic_subgrade_si.lp", "drilled_shaft_nonlinear_si.lp",
         "drilled_shaft_nonlinear_uscs.lp", "drilled_shaft_sand_cyclic.lp", "drilled_shaft_sand_static.lp",
@@ -173,7 +169,7 @@ std::vector<Overflow_Case> Overflow_Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Example, Overflow_Sweep, ::testing::ValuesIn(Overflow_Cases()),
-                         [](const ::testing::TestParamInfo<Overflow_Case>& info) {
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));
                            return name + (std::string(info.param.value) == "1e-300" ? "_Tiny" : "_Huge");
