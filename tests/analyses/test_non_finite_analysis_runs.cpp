@@ -118,16 +118,25 @@ TEST(Length_Study, A_Trial_That_Is_Not_Finite_Is_Runtime_Error_51_And_Ends_The_S
   Expect_Only_Finite_Cells(out);
 }
 
-TEST(Pushover, A_Step_That_Settles_On_A_Solution_That_Is_Not_Finite_Is_Runtime_Error_28) {
-  const Elastic_Test_Pile p;
-  Set_Up_Pile_Without_EI(p);
+namespace {
+
+// A pushover of the head by deflection and slope, in `steps` arithmetic steps from `min` to `max` in.
+void Set_Up_Pushover(int32_t steps, double min, double max) {
   Option_Flags.ComputePushover = true;
   Pushover_Controls_Type& c = Pushover_Controls;
   c.i_PushoverFixity = 1;  // deflection and slope at the head
   c.i_PushoverDistribution = 1;
-  c.i_NumPushoverSteps = 2;
-  c.PushoverMinDeflection = 0.1;
-  c.PushoverMaxDeflection = 0.2;
+  c.i_NumPushoverSteps = steps;
+  c.PushoverMinDeflection = min;
+  c.PushoverMaxDeflection = max;
+}
+
+}  // namespace
+
+TEST(Pushover, A_Step_That_Settles_On_A_Solution_That_Is_Not_Finite_Is_Runtime_Error_28) {
+  const Elastic_Test_Pile p;
+  Set_Up_Pile_Without_EI(p);
+  Set_Up_Pushover(2, 0.1, 0.2);
   const Run_Files_Text out = Capture_Run_Files([] { Compute_Pushover(); });
   EXPECT_EQ(Run_Status.ErrorStatus, 228);
   EXPECT_TRUE(Contains(out.report, "**** Runtime Error No. 28 ****\n\nAn error has occured during pushover analysis.\n"));
@@ -147,13 +156,7 @@ TEST(Pushover, A_Step_Whose_Head_Deflection_Overflows_To_Infinity_Is_Runtime_Err
   p.ei = 1.0;
   p.k = 1.0e-3;
   Set_Up_Elastic_Pile_Model(p);
-  Option_Flags.ComputePushover = true;
-  Pushover_Controls_Type& c = Pushover_Controls;
-  c.i_PushoverFixity = 1;  // deflection and slope at the head
-  c.i_PushoverDistribution = 1;
-  c.i_NumPushoverSteps = 11;
-  c.PushoverMinDeflection = 0.0;
-  c.PushoverMaxDeflection = 1.0e308;
+  Set_Up_Pushover(11, 0.0, 1.0e308);
   const Run_Files_Text out = Capture_Run_Files([] { Compute_Pushover(); });
   EXPECT_TRUE(std::isinf(Load_Case_Table.LoadCondition1[3]) && Load_Case_Table.LoadCondition1[3] > 0.0);
   EXPECT_TRUE(std::isinf(Node_Arrays.YNode[1]) && Node_Arrays.YNode[1] > 0.0);

@@ -154,28 +154,33 @@ TEST(Section_Curves, The_Bottom_Table_Of_A_Tapered_Elastic_Section_Is_Tested_In_
   EXPECT_FALSE(Contains(r.report, "Not-a-Num"));
 }
 
+// The columns of a computed curve, with the name the error gives each.
+struct Curve_Column {
+  MC_Point_Table* table;
+  std::string value;
+};
+std::vector<Curve_Column> Curve_Columns() {
+  auto& mc = Moment_Curvature_Work;
+  return {{&mc.WorkCurvature, "curvature"},
+          {&mc.McMoment, "bending moment"},
+          {&mc.McEI, "EI"},
+          {&mc.McNeutralAxis, "neutral-axis depth"},
+          {&mc.McMaxCompStrain, "compression strain"},
+          {&mc.TensionFibreStrain, "tension strain"},
+          {&mc.McMaxConcStress, "concrete stress"},
+          {&mc.McMaxSteelStress, "steel stress"},
+          {&mc.McMaxCasingStress, "casing stress"},
+          {&mc.McMaxCoreStress, "core stress"},
+          {&mc.McMaxConfStress, "confined concrete stress"},
+          {&mc.McMaxCoverStress, "cover concrete stress"},
+          {&mc.McBarTensStrain, "bar tension strain"}};
+}
+
 TEST(Section_Curves, Every_Value_Of_A_Computed_Curve_Is_Tested) {
   auto& mc = Moment_Curvature_Work;
-  using Point_Table = decltype(mc.McMoment);
-  struct Case {
-    Point_Table* table;
-    const char* value;
-  };
-  const Case cases[] = {{&mc.WorkCurvature, "curvature"},
-                        {&mc.McMoment, "bending moment"},
-                        {&mc.McEI, "EI"},
-                        {&mc.McNeutralAxis, "neutral-axis depth"},
-                        {&mc.McMaxCompStrain, "compression strain"},
-                        {&mc.TensionFibreStrain, "tension strain"},
-                        {&mc.McMaxConcStress, "concrete stress"},
-                        {&mc.McMaxSteelStress, "steel stress"},
-                        {&mc.McMaxCasingStress, "casing stress"},
-                        {&mc.McMaxCoreStress, "core stress"},
-                        {&mc.McMaxConfStress, "confined concrete stress"},
-                        {&mc.McMaxCoverStress, "cover concrete stress"},
-                        {&mc.McBarTensStrain, "bar tension strain"},
-                        {nullptr, "nominal moment capacity"}};
-  for (const Case& c : cases) {
+  std::vector<Curve_Column> cases = Curve_Columns();
+  cases.push_back({nullptr, "nominal moment capacity"});
+  for (const Curve_Column& c : cases) {
     SCOPED_TRACE(c.value);
     Fresh_Section_Record();
     Run_Status.i_CurrentSection = 3;
@@ -184,7 +189,7 @@ TEST(Section_Curves, Every_Value_Of_A_Computed_Curve_Is_Tested) {
     else mc.McNominalMoment[2] = -Inf;
     const Run_Files_Text out = Capture_Run_Files([] { Check_Moment_Curvature_Values(2); });
     EXPECT_EQ(Run_Status.ErrorStatus, 252);
-    const std::string where = c.table ? std::string(c.value) + " of point 3" : std::string(c.value);
+    const std::string where = c.table ? c.value + " of point 3" : c.value;
     EXPECT_TRUE(Contains(out.report, "Problem:  The moment-curvature curve of section 3 for axial thrust no. 2 holds "
                                      "a value that is\n          not a finite number: the " + where + ".\n"))
         << out.report;
@@ -232,28 +237,6 @@ void Cased_Shaft(Section_Record& r, int32_t core = -1) {
   r.FlangeThickness = r.WebThickness = 0.5;
   r.CoreYieldStress = 36000.0;
   r.CoreModulus = 29e6;
-}
-
-// The columns of a computed curve, with the name the error gives each.
-struct Curve_Column {
-  MC_Point_Table* table;
-  std::string value;
-};
-std::vector<Curve_Column> Curve_Columns() {
-  auto& mc = Moment_Curvature_Work;
-  return {{&mc.WorkCurvature, "curvature"},
-          {&mc.McMoment, "bending moment"},
-          {&mc.McEI, "EI"},
-          {&mc.McNeutralAxis, "neutral-axis depth"},
-          {&mc.McMaxCompStrain, "compression strain"},
-          {&mc.TensionFibreStrain, "tension strain"},
-          {&mc.McMaxConcStress, "concrete stress"},
-          {&mc.McMaxSteelStress, "steel stress"},
-          {&mc.McMaxCasingStress, "casing stress"},
-          {&mc.McMaxCoreStress, "core stress"},
-          {&mc.McMaxConfStress, "confined concrete stress"},
-          {&mc.McMaxCoverStress, "cover concrete stress"},
-          {&mc.McBarTensStrain, "bar tension strain"}};
 }
 
 // The test of a computed curve reads the values its curve wrote and no others. Every curve writes its
