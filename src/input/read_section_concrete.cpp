@@ -105,18 +105,21 @@ bool Read_Strain_Hardening(Section_Record& rec) {
 // or 16 psi (strands) up: a smaller f'c is a strength given in the wrong unit (ksi or MPa).
 constexpr double Kpa_Per_Ksi = 6894.757291;
 
+// ft = factor sqrt(1000 f'c), both in ksi.
+double fn_Tension_Factor(int32_t type) { return type <= 3 ? 0.0075 : 0.004; }
+
+// Ksi per unit of f'c as given (psi or kPa).
+double fn_Ksi_Per_Unit() { return fn_Is_SI() ? 1.0 / Kpa_Per_Ksi : 0.001; }
+
 // Tensile strength ft of the concrete, in the unit of f'c as given (psi or kPa).
 double fn_Default_Tensile_Strength(double fc, int32_t type) {
-  const double factor = type <= 3 ? 0.0075 : 0.004;  // ft = factor sqrt(1000 f'c), both in ksi
-  const double ksi_per_unit = fn_Is_SI() ? 1.0 / Kpa_Per_Ksi : 0.001;
-  return factor * std::sqrt(fc * (1000.0 * ksi_per_unit)) / ksi_per_unit;
+  return fn_Tension_Factor(type) * std::sqrt(fc * (1000.0 * fn_Ksi_Per_Unit())) / fn_Ksi_Per_Unit();
 }
 
 // The least f'c whose default tensile strength does not exceed it, in the unit of f'c as given.
 double fn_Least_Concrete_Strength(int32_t type) {
-  const double factor = type <= 3 ? 0.0075 : 0.004;
-  const double ksi_per_unit = fn_Is_SI() ? 1.0 / Kpa_Per_Ksi : 0.001;
-  return factor * factor * 1000.0 / ksi_per_unit;
+  const double factor = fn_Tension_Factor(type);
+  return factor * factor * 1000.0 / fn_Ksi_Per_Unit();
 }
 
 // A stress to five significant digits, with its unit: "56.25 psi", "387.83 kPa".
