@@ -32,6 +32,16 @@ bool Attach_Stream(int fd, const char* mode, Opened_File& out) {
   return true;
 }
 
+// open() follows at most this many symbolic links in a row; a longer chain cannot be opened.
+constexpr int Symbolic_Link_Limit = 40;
+
+// The folder part of a path: "a/b" gives "a", "b" gives ".", "/b" gives "/".
+std::string Folder_Of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // Fills kind, size and identity from the open descriptor.
 bool Describe(int fd, Opened_File& out) {
   struct stat st {};
@@ -105,12 +115,32 @@ File_Identity fn_File_Identity(const char* path) {
     id.inode = st.st_ino;
     return id;
   }
+  // A symbolic link that leads nowhere yet is followed as open() follows it when it creates the file:
+  // a relative target is taken from the folder of the link.
+  std::string at = path;
+  bool followed = false;
+  for (int hop = 0; hop < Symbolic_Link_Limit && !followed; ++hop) {
+    std::error_code not_a_link;
+    const std::string target = std::filesystem::read_symlink(at, not_a_link).string();
+    if (not_a_link) followed = true;
+    else at = !target.empty() && target.front() == '/' ? target : Folder_Of(at) + "/" + target;
+  }
+  const std::size_t slash = at.rfind('/');
+  id.name = slash == std::string::npos ? at : at.substr(slash + 1);
+  if (followed && id.name != "" && id.name != "." && id.name != ".." && stat(Folder_Of(at).c_str(), &st) == 0 &&
+      S_ISDIR(st.st_mode)) {
+    id.folder_found = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    return id;
+  }
+  // Nothing can be created there: the name alone is left to compare.
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path p = fs::absolute(fs::path(path), ec);
-  if (ec) p = fs::path(path);
+  fs::path p = fs::absolute(fs::path(at), ec);
+  if (ec) p = fs::path(at);
   fs::path canonical = fs::weakly_canonical(p, ec);
-  id.path = (ec ? p.lexically_normal() : canonical.lexically_normal()).string();
+  id.name = (ec ? p.lexically_normal() : canonical.lexically_normal()).string();
   return id;
 }
 
@@ -125,7 +155,8 @@ File_Identity fn_File_Identity(const Opened_File& file) {
 
 bool fn_Same_File(const File_Identity& a, const File_Identity& b) {
   if (a.exists != b.exists) return false;
-  if (!a.exists) return a.path == b.path;
+  if (!a.exists)
+    return a.folder_found == b.folder_found && a.device == b.device && a.inode == b.inode && a.name == b.name;
   if (a.kind == File_Kind::Character_Device && b.kind == File_Kind::Character_Device) return false;
   return a.device == b.device && a.inode == b.inode;
 }

@@ -34,14 +34,18 @@ struct Opened_File {
 // before it is truncated or written.
 [[nodiscard]] Opened_File fn_Open_For_Writing(const char* path);
 
-// The identity of a file for the same-file test: device and inode of an existing file, else its
-// normalised absolute path (symbolic links of the folders above it resolved).
+// The identity of a file for the same-file test. An existing file is known by its device and inode.
+// A missing file is known by where opening it for writing would create it: the device and inode of
+// the folder that would hold it and its name there, found after following a symbolic link at the
+// path (a link that leads nowhere yet) as open() follows it. A missing file whose folder cannot be
+// found (so it cannot be created) is known by its normalised absolute path.
 struct File_Identity {
   bool exists = false;
+  bool folder_found = false;  // a missing file: device and inode are those of its folder
   File_Kind kind = File_Kind::Missing;
   dev_t device = 0;
   ino_t inode = 0;
-  std::string path;
+  std::string name;  // a missing file: its name in its folder, else its normalised absolute path
 };
 [[nodiscard]] File_Identity fn_File_Identity(const char* path);
 [[nodiscard]] File_Identity fn_File_Identity(const Opened_File& file);

@@ -145,7 +145,25 @@ const Same_File_Case Same_File_Cases[] = {
      "Problem:  The output report file \"./sub/../NAMES.DAT\" is the same file as the job file NAMES.DAT."},
     {"plot file is the job file", "run.out", "NAMES.DAT", "run.msg",
      "Problem:  The plot output file \"NAMES.DAT\" is the same file as the job file NAMES.DAT."},
+    // Links that lead nowhere yet: opening the one for writing creates the file the other names.
+    {"report is a link to the name of the plot file", "dangling.out", "run.plot", "run.msg",
+     "Problem:  The plot output file \"run.plot\" is the same file as the output report file \"dangling.out\"."},
+    {"message file is a link in a subfolder that leads back to the report", "run.out", "run.plot", "sub/up.msg",
+     "Problem:  The runtime message file \"sub/up.msg\" is the same file as the output report file \"run.out\"."},
+    {"message file is a chain of two links to the name of the plot file", "run.out", "run.plot", "chain.msg",
+     "Problem:  The runtime message file \"chain.msg\" is the same file as the plot output file \"run.plot\"."},
 };
+
+// Files made beside the input in the scratch folder of each case: a hard link and symbolic links to
+// the input, and symbolic links that lead to names of outputs that do not exist yet.
+void Make_Links(const fs::path& dir) {
+  fs::create_directory(dir / "sub");
+  fs::create_hard_link(dir / "run.in", dir / "link.in");
+  fs::create_symlink("run.in", dir / "symlink.in");
+  fs::create_symlink("run.plot", dir / "dangling.out");
+  fs::create_symlink("../run.out", dir / "sub" / "up.msg");  // relative to its own folder, not to the run's
+  fs::create_symlink("dangling.out", dir / "chain.msg");
+}
 
 TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_21) {
   const std::string input = Read_File(Elastic_Example);
@@ -153,9 +171,7 @@ TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_2
     SCOPED_TRACE(c.name);
     Scratch_Dir d;
     Write_File(d.Path() / "run.in", input);
-    fs::create_directory(d.Path() / "sub");
-    fs::create_hard_link(d.Path() / "run.in", d.Path() / "link.in");
-    fs::create_symlink("run.in", d.Path() / "symlink.in");
+    Make_Links(d.Path());
     const std::string job = Job_File("run.in", c.report, c.plot, c.messages);
     Call_Result r = Call_With_Job_File(d.Path(), job);
     EXPECT_EQ(r.code, 221);
@@ -166,6 +182,19 @@ TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_2
     EXPECT_EQ(Count_Of(r.stderr_text, "**** Runtime Error No. 21 ****"), 1);
     EXPECT_TRUE(Contains(r.stderr_text, c.problem)) << r.stderr_text;
   }
+}
+
+TEST(Run_Files, An_Output_Named_By_A_Link_That_Leads_Nowhere_Yet_Is_Written_Where_It_Leads) {
+  Scratch_Dir d;
+  Write_File(d.Path() / "run.in", Read_File(Elastic_Example));
+  Make_Links(d.Path());
+  // The report is created at run.plot, the name of no other output; the message file at run.out
+  // through the link in sub.
+  Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", "dangling.out", "other.plot", "sub/up.msg"));
+  EXPECT_EQ(r.code, 0) << r.stderr_text;
+  EXPECT_TRUE(Contains(Read_File(d.Path() / "run.plot"), "Files Used for Analysis"));
+  EXPECT_TRUE(Contains(Read_File(d.Path() / "run.out"), "The analysis ended normally."));
+  EXPECT_TRUE(Contains(Read_File(d.Path() / "other.plot"), "Line 2 : "));
 }
 
 // ---- named pipes and other special files ------------------------------------------------------------
