@@ -3,23 +3,26 @@
 // Writes the job file NAMES.DAT in a private working directory, calls LGO there, and leaves the
 // report, the plot file and the runtime messages beside the input (or where the options say).
 // The engine reads each name of the job file as a text of 256 characters; a file whose absolute name
-// is longer is given to it by a short name that leads there from the working directory.
-#include <climits>
+// is longer is given to it by a short name that leads there from the working directory. A run stopped
+// by SIGINT or SIGTERM removes the working directory and ends with the status of the signal.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
+#include "cli/engine_names.h"
+#include "cli/working_folder.h"
+
 extern "C" int32_t LGO(int32_t interface_version, int32_t decimal_selector, int32_t third_value);
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tavri_cli;
 
 constexpr int Exit_Normal = 0, Exit_Input_Error = 1, Exit_Runtime_Error = 2, Exit_No_Solution = 3, Exit_Usage = 64;
 
@@ -104,127 +107,114 @@ bool Written_By_Run(const File_Stamp& before, const File_Stamp& after) {
          before.ctime.tv_nsec != after.ctime.tv_nsec;
 }
 
-std::string Absolute(const std::string& path) {
-  std::error_code ec;
-  fs::path p = fs::absolute(fs::path(path), ec);
-  return ec ? path : p.lexically_normal().string();
-}
-
-// The engine reads a name of the job file as a text of this many characters and cuts the rest.
-constexpr std::size_t Engine_Name_Length = 256;
-
-const char* const File_Role[4] = {"input data file", "output report file", "plot output file",
-                                  "runtime message file"};
-
-// The name the engine is given for each run file: the absolute name where it fits the job file
-// record, else the file's own name through a symbolic link in the working directory that leads to it
-// (in a numbered subdirectory when another link already has that name). Names of one file get one
-// name for the engine, so that it still sees that an output is the input or another output, also
-// for an output that does not exist yet.
-struct Engine_Names {
-  std::string job[4];
-  std::string refusal;     // why a name cannot be given to the engine; empty when all can
-  std::string link_fault;  // why a link could not be made; empty when all were
+// The command line: the input, the outputs named by options (empty where not named) and the decimal
+// selector of LGO. False for wrong usage, after a line on standard error that says what is wrong (none
+// when no input is named); help set for --help.
+struct Command {
+  std::string input, report, plot, messages;
+  int32_t decimal_selector = 1;
 };
 
-Engine_Names Engine_Names_For(const std::string (&names)[4], const fs::path& work) {
-  Engine_Names e;
-  fs::path real[4];
-  std::string target_of[4];  // the file each name leads to, by its canonical name
-  for (int k = 0; k < 4; ++k) {
-    real[k] = fs::path(names[k]);
-    if (!real[k].has_filename()) real[k] = real[k].parent_path();  // a name that ends with a slash
-    std::error_code unresolved;
-    fs::path canonical = fs::weakly_canonical(real[k], unresolved);
-    target_of[k] = (unresolved ? real[k] : canonical).string();
-  }
-  auto fits = [&](int k) { return names[k].size() <= Engine_Name_Length; };
-  for (int k = 0; k < 4; ++k)
-    if (fits(k)) e.job[k] = names[k];
-  for (int k = 0; k < 4; ++k) {
-    if (fits(k)) continue;
-    for (int m = 0; m < 4 && e.job[k].empty(); ++m)
-      if (m != k && !e.job[m].empty() && target_of[m] == target_of[k]) e.job[k] = e.job[m];
-    if (!e.job[k].empty()) continue;
-    const std::string own = real[k].filename().string();
-    std::string link = own;
-    bool taken = own == "NAMES.DAT";
-    for (int m = 0; m < 4; ++m) taken = taken || e.job[m] == link;
-    if (taken) link = std::to_string(k + 1) + "/" + own;
-    if (link.size() > Engine_Name_Length) {
-      const std::string what = taken ? "its file name, in the folder that keeps it apart from another file of "
-                                       "that name, is " + std::to_string(link.size())
-                                     : "its file name alone is " + std::to_string(own.size());
-      e.refusal = "the " + std::string(File_Role[k]) + " " + names[k] + " cannot be given to the engine: " +
-                  what + " characters long, more than the 256 characters the engine reads of a name; " +
-                  "rename the file";
-      return e;
+bool Read_Command(int argc, char** argv, Command& c, bool& help) {
+  struct File_Option {
+    const char* option;
+    std::string* target;
+  };
+  const File_Option file_options[] = {{"--report", &c.report}, {"--plot", &c.plot}, {"--messages", &c.messages}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const File_Option* file_option = nullptr;
+    for (const File_Option& o : file_options)
+      if (a == o.option) file_option = &o;
+    if (a == "--help" || a == "-h") {
+      help = true;
+      return true;
+    } else if (a == "--decimal-comma") {
+      c.decimal_selector = 2;
+    } else if (file_option && i + 1 < argc) {
+      *file_option->target = argv[++i];
+    } else if (file_option) {
+      std::fprintf(stderr, "tavri-run: option %s needs a file name\n\n", a.c_str());
+      return false;
+    } else if (!a.empty() && a[0] == '-') {
+      std::fprintf(stderr, "tavri-run: unknown option %s\n\n", a.c_str());
+      return false;
+    } else if (c.input.empty()) {
+      c.input = a;
+    } else {
+      std::fprintf(stderr, "tavri-run: only one input file may be given\n\n");
+      return false;
     }
-    std::error_code ec;
-    if (taken) fs::create_directory(work / std::to_string(k + 1), ec);
-    if (!ec) fs::create_symlink(real[k], work / link, ec);
-    if (ec) {
-      e.link_fault = "cannot make the link to the " + std::string(File_Role[k]) + " " + names[k] +
-                     " in the working directory " + work.string() + ": " + ec.message();
-      return e;
-    }
-    e.job[k] = link;
   }
-  return e;
+  return !c.input.empty();
+}
+
+// Writes NAMES.DAT in the working folder: the four names the engine is given, the user and the company.
+bool Write_Job_File(const std::string& work, const Engine_Names& engine) {
+  const std::string path = work + "/NAMES.DAT";
+  std::error_code ec;
+  if (!fn_Make_Working_File(path, ec)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return false;
+  // The user name is not a path: it is kept to one line whatever the environment holds.
+  const char* user = std::getenv("USER");
+  std::string user_name = user && *user && !Has_Control_Character(user) ? user : "user";
+  bool written = true;
+  for (const std::string& n : engine.job) written = std::fprintf(f, "%s\n", n.c_str()) >= 0 && written;
+  written = std::fprintf(f, "%s\n%s\n", user_name.c_str(), "company") >= 0 && written;
+  return std::fclose(f) == 0 && written;
+}
+
+// Calls LGO. When a name reached the engine through a link, what the engine writes on standard error
+// is held in a file without a name (messages_fd) and passed on after the call with the names of the
+// files as the user gave them in place of the link names.
+int32_t Call_Engine(int32_t decimal_selector, int messages_fd, const Engine_Names& engine,
+                    const std::string (&names)[4]) {
+  const int standard_error = messages_fd >= 0 ? dup(STDERR_FILENO) : -1;
+  const bool held = standard_error >= 0 && dup2(messages_fd, STDERR_FILENO) >= 0;
+  if (standard_error >= 0 && !held) close(standard_error);
+  const int32_t code = LGO(11008, decimal_selector, 0);
+  if (!held) return code;
+  std::fflush(stderr);
+  dup2(standard_error, STDERR_FILENO);
+  close(standard_error);
+  std::string text;
+  char buffer[4096];
+  ssize_t n = 0;
+  if (lseek(messages_fd, 0, SEEK_SET) == 0)
+    while ((n = read(messages_fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  const std::string shown = fn_With_Names_As_Given(text, engine, names);
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string input, report, plot, messages;
-  int32_t decimal_selector = 1;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& target) {
-      if (i + 1 >= argc) return false;
-      target = argv[++i];
-      return true;
-    };
-    if (a == "--help" || a == "-h") {
-      Print_Help(stdout);
-      return Exit_Normal;
-    } else if (a == "--decimal-comma") {
-      decimal_selector = 2;
-    } else if (a == "--report") {
-      if (!value(report)) return Print_Help(stderr), Exit_Usage;
-    } else if (a == "--plot") {
-      if (!value(plot)) return Print_Help(stderr), Exit_Usage;
-    } else if (a == "--messages") {
-      if (!value(messages)) return Print_Help(stderr), Exit_Usage;
-    } else if (!a.empty() && a[0] == '-') {
-      std::fprintf(stderr, "tavri-run: unknown option %s\n\n", a.c_str());
-      Print_Help(stderr);
-      return Exit_Usage;
-    } else if (input.empty()) {
-      input = a;
-    } else {
-      std::fprintf(stderr, "tavri-run: only one input file may be given\n\n");
-      Print_Help(stderr);
-      return Exit_Usage;
-    }
-  }
-  if (input.empty()) {
+  Command c;
+  bool help = false;
+  if (!Read_Command(argc, argv, c, help)) {
     Print_Help(stderr);
     return Exit_Usage;
   }
-  for (const std::string* p : {&input, &report, &plot, &messages})
+  if (help) {
+    Print_Help(stdout);
+    return Exit_Normal;
+  }
+  for (const std::string* p : {&c.input, &c.report, &c.plot, &c.messages})
     if (Has_Control_Character(*p)) {
       std::fprintf(stderr,
                    "tavri-run: a path holds a line break, carriage return or other control character;\n"
                    "rename the file or folder\n");
       return Exit_Usage;
     }
-  fs::path in(Absolute(input));
+  fs::path in(fn_Absolute_Name(c.input));
   fs::path stem = in.parent_path() / in.stem();
-  if (report.empty()) report = stem.string() + ".out";
-  if (plot.empty()) plot = stem.string() + ".plot";
-  if (messages.empty()) messages = stem.string() + ".msg";
-  const std::string names[4] = {in.string(), Absolute(report), Absolute(plot), Absolute(messages)};
+  if (c.report.empty()) c.report = stem.string() + ".out";
+  if (c.plot.empty()) c.plot = stem.string() + ".plot";
+  if (c.messages.empty()) c.messages = stem.string() + ".msg";
+  const std::string names[4] = {in.string(), fn_Absolute_Name(c.report), fn_Absolute_Name(c.plot),
+                                fn_Absolute_Name(c.messages)};
   // The engine drops the trailing blanks of a name, so it would open another file.
   for (int k = 0; k < 4; ++k)
     if (!names[k].empty() && names[k].back() == ' ') {
@@ -236,49 +226,42 @@ int main(int argc, char** argv) {
     }
 
   // A private working directory holds NAMES.DAT, so that nothing beside the input is overwritten.
-  std::error_code ec;
-  std::string tmpl = (fs::temp_directory_path(ec) / "tavri-run-XXXXXX").string();
-  if (ec || !mkdtemp(tmpl.data())) {
+  Hold_Stop_Signals();
+  const std::string work = fn_Make_Working_Folder();
+  if (work.empty()) {
     std::fprintf(stderr, "tavri-run: cannot create a working directory\n");
+    Remove_Working_Folder();
     return Exit_Runtime_Error;
   }
-  fs::path work(tmpl);
-  const Engine_Names engine = Engine_Names_For(names, work);
+  bool any_link = false;
+  for (const std::string& n : names) any_link = any_link || fn_Needs_Link(n);
+  const int messages_fd = any_link ? fn_Open_Unnamed_Working_File(work) : -1;
+  const Engine_Names engine = fn_Engine_Names(names, work);
   if (!engine.refusal.empty() || !engine.link_fault.empty()) {
     const bool refused = !engine.refusal.empty();
     std::fprintf(stderr, "tavri-run: %s\n", (refused ? engine.refusal : engine.link_fault).c_str());
-    fs::remove_all(work, ec);
+    Remove_Working_Folder();
     return refused ? Exit_Usage : Exit_Runtime_Error;
   }
-  {
-    std::FILE* f = std::fopen((work / "NAMES.DAT").c_str(), "w");
-    bool written = f != nullptr;
-    if (f) {
-      // The user name is not a path: it is kept to one line whatever the environment holds.
-      const char* user = std::getenv("USER");
-      std::string user_name = user && *user && !Has_Control_Character(user) ? user : "user";
-      for (const std::string& n : engine.job) written = std::fprintf(f, "%s\n", n.c_str()) >= 0 && written;
-      written = std::fprintf(f, "%s\n%s\n", user_name.c_str(), "company") >= 0 && written;
-      written = std::fclose(f) == 0 && written;
-    }
-    if (!written) {
-      std::fprintf(stderr, "tavri-run: cannot write NAMES.DAT in %s\n", work.c_str());
-      fs::remove_all(work, ec);
-      return Exit_Runtime_Error;
-    }
+  if (!Write_Job_File(work, engine)) {
+    std::fprintf(stderr, "tavri-run: cannot write NAMES.DAT in %s\n", work.c_str());
+    Remove_Working_Folder();
+    return Exit_Runtime_Error;
   }
+  std::error_code ec;
   fs::path here = fs::current_path(ec);
   if (!ec) fs::current_path(work, ec);
   if (ec) {
     std::fprintf(stderr, "tavri-run: cannot change into the working directory %s\n", work.c_str());
-    fs::remove_all(work, ec);
+    Remove_Working_Folder();
     return Exit_Runtime_Error;
   }
   File_Stamp before[3];
   for (int k = 0; k < 3; ++k) before[k] = Stamp_Of(names[k + 1]);
-  int32_t code = LGO(11008, decimal_selector, 0);
+  Remove_Working_Folder_On_Stop();
+  const int32_t code = Call_Engine(c.decimal_selector, messages_fd, engine, names);
   fs::current_path(here, ec);
-  fs::remove_all(work, ec);
+  Remove_Working_Folder();
 
   Outcome o = Meaning_Of(code);
   std::printf("LGO returned %d: %s\n", static_cast<int>(code), o.meaning.c_str());

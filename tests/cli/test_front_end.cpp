@@ -2,15 +2,11 @@
 // after the run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
+#include "cli/front_end_support.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -18,49 +14,32 @@ using namespace tavri_test;
 
 namespace {
 
-struct Front_End_Result {
-  int exit_code = -1;
-  std::string out, err;
-};
+const std::string& Example_Text = Front_End_Example();
 
-// Runs tavri-run with the arguments in dir; standard output and error are collected in a folder of
-// their own, so that dir holds only what the run left. With a temporary folder given, the run makes
-// its private working folder there.
-Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::string>& args,
-                               const fs::path& temporary_folder = {}) {
-  Scratch_Dir capture;
-  const fs::path out = capture.Path() / "stdout", err = capture.Path() / "stderr";
-  std::vector<char*> argv;
-  std::string program = TAVRI_RUN_BINARY;
-  argv.push_back(program.data());
-  std::vector<std::string> copies(args);
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    if (!temporary_folder.empty() && setenv("TMPDIR", temporary_folder.c_str(), 1) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
+TEST(Front_End, Wrong_Usage_Says_What_Is_Wrong_Before_The_Usage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string first_line;  // of standard error; the usage follows after an empty line
+  };
+  const std::vector<Case> cases = {
+      {{"--report"}, "tavri-run: option --report needs a file name"},
+      {{"in.lp", "--plot"}, "tavri-run: option --plot needs a file name"},
+      {{"--decimal-comma", "in.lp", "--messages"}, "tavri-run: option --messages needs a file name"},
+      {{"--reports", "r.out", "in.lp"}, "tavri-run: unknown option --reports"},
+      {{"in.lp", "other.lp"}, "tavri-run: only one input file may be given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first_line);
+    Scratch_Dir d, temporary;
+    Write_File(d.Path() / "in.lp", Example_Text);
+    Front_End_Result r = Run_Front_End(d.Path(), c.args, temporary.Path());
+    EXPECT_EQ(r.exit_code, 64);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find("Usage: tavri-run [options] INPUT\n")), c.first_line + "\n\n");
+    EXPECT_EQ(Entries_Of(d.Path()), std::vector<std::string>{"in.lp"});
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
   }
-  Front_End_Result r;
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
-  r.out = Read_File(out);
-  r.err = Read_File(err);
-  return r;
 }
-
-std::vector<std::string> Entries_Of(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-const std::string Example_Text = Read_File(fs::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp");
 
 TEST(Front_End, A_Path_With_A_Line_Break_Or_Other_Control_Character_Is_Refused) {
   const std::vector<std::vector<std::string>> cases = {
@@ -102,15 +81,6 @@ TEST(Front_End, Names_Only_The_Files_The_Run_Wrote) {
   EXPECT_TRUE(Contains(missing.err, "cannot be opened: No such file or directory."));
 }
 
-// A folder under base whose absolute name is longer than 256 characters, the most the engine reads
-// of a name in its job file.
-fs::path Deep_Folder(const fs::path& base, const std::string& letter) {
-  fs::path deep = fs::canonical(base);
-  while (deep.string().size() <= 300) deep /= std::string(60, letter[0]);
-  fs::create_directories(deep);
-  return deep;
-}
-
 // The report from its problem title on: what the analysis computed, without the file names and the
 // date and time of the run.
 std::string From_Problem_Title(const std::string& report) {
@@ -125,7 +95,7 @@ TEST(Front_End, Runs_In_A_Folder_Whose_Path_Is_Longer_Than_The_Names_Of_The_Job_
   ASSERT_EQ(Run_Front_End(near.Path(), {"in.lp"}).exit_code, 0);
 
   Scratch_Dir d, temporary;
-  const fs::path deep = Deep_Folder(d.Path(), "a");
+  const fs::path deep = Deep_Folder(d.Path(), 'a');
   Write_File(deep / "in.lp", Example_Text);
   Front_End_Result r = Run_Front_End(deep, {"in.lp"}, temporary.Path());
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -144,8 +114,8 @@ TEST(Front_End, Runs_In_A_Folder_Whose_Path_Is_Longer_Than_The_Names_Of_The_Job_
 
 TEST(Front_End, Writes_Its_Files_To_Other_Deep_Folders_With_Names_Of_Any_Kind) {
   Scratch_Dir d, temporary;
-  const fs::path deep = Deep_Folder(d.Path(), "a"), b = Deep_Folder(d.Path(), "b"),
-                 c = Deep_Folder(d.Path(), "c");
+  const fs::path deep = Deep_Folder(d.Path(), 'a'), b = Deep_Folder(d.Path(), 'b'),
+                 c = Deep_Folder(d.Path(), 'c');
   Write_File(deep / "in.lp", Example_Text);
   // The report is called as the job file of the engine, and the plot and message files have one name
   // in two folders.
@@ -174,7 +144,7 @@ TEST(Front_End, In_A_Deep_Folder_An_Output_Named_As_The_Input_Or_As_Another_Outp
     for (const std::string& a : args) trace += a + " ";
     SCOPED_TRACE(trace);
     Scratch_Dir d, temporary;
-    const fs::path deep = Deep_Folder(d.Path(), "a");
+    const fs::path deep = Deep_Folder(d.Path(), 'a');
     fs::create_directory_symlink(".", deep / "here");
     Write_File(deep / "in.lp", Example_Text);
     Front_End_Result r = Run_Front_End(deep, args, temporary.Path());

@@ -1,0 +1,113 @@
+// The names of the run files as the system finds them and as the engine is given them.
+#include "cli/engine_names.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/working_folder.h"
+
+namespace tavri_cli {
+
+namespace fs = std::filesystem;
+
+const char* const File_Role[4] = {"input data file", "output report file", "plot output file",
+                                  "runtime message file"};
+
+namespace {
+
+// The file's own name: the last component of the name (of the folder, for a name that ends with a
+// slash). No link can be called "..": a name that ends so names a folder, and its link is called
+// "parent-folder".
+std::string Own_Name(const std::string& name) {
+  fs::path p(name);
+  if (!p.has_filename()) p = p.parent_path();
+  return p.filename() == ".." ? "parent-folder" : p.filename().string();
+}
+
+std::string Refusal(int k, const std::string& name, const std::string& link, bool in_subfolder) {
+  const std::string what =
+      in_subfolder ? "its file name, in the folder that keeps it apart from another file of that name, is " +
+                         std::to_string(link.size())
+                   : "its file name alone is " + std::to_string(link.size());
+  return "the " + std::string(File_Role[k]) + " " + name + " cannot be given to the engine: " + what +
+         " characters long, more than the 256 characters the engine reads of a name; rename the file";
+}
+
+}  // namespace
+
+std::string fn_Absolute_Name(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(fs::path(path), ec);
+  if (ec) return path;
+  fs::path name;
+  bool folder = false;  // the name ends with "/" or "/.": it names a folder, and keeps its last slash
+  for (const fs::path& part : absolute) {
+    folder = part.empty() || part == ".";
+    if (!folder) name /= part;
+  }
+  if (folder) name /= "";
+  return name.string();
+}
+
+bool fn_Needs_Link(const std::string& name) { return name.size() > Engine_Name_Length; }
+
+Engine_Names fn_Engine_Names(const std::string (&names)[4], const std::string& working_folder) {
+  Engine_Names e;
+  std::string own[4], subfolder[4];
+  bool at_top[4] = {false, false, false, false};
+  // The links that can carry the file's own name beside NAMES.DAT, in the order of the job file.
+  for (int k = 0; k < 4; ++k) {
+    if (!fn_Needs_Link(names[k])) {
+      e.job[k] = names[k];
+      continue;
+    }
+    e.linked[k] = true;
+    own[k] = Own_Name(names[k]);
+    bool taken = own[k] == "NAMES.DAT";
+    for (int m = 0; m < k; ++m) taken = taken || (at_top[m] && own[m] == own[k]);
+    at_top[k] = !taken;
+    if (at_top[k]) e.job[k] = own[k];
+  }
+  // The others in subfolders numbered 1, 2, ..., passing over the numbers that are names of links.
+  int number = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (!e.linked[k] || at_top[k]) continue;
+    bool free = false;
+    while (!free) {
+      subfolder[k] = std::to_string(++number);
+      free = true;
+      for (int m = 0; m < 4; ++m) free = free && !(at_top[m] && own[m] == subfolder[k]);
+    }
+    e.job[k] = subfolder[k] + "/" + own[k];
+  }
+  for (int k = 0; k < 4; ++k)
+    if (e.linked[k] && fn_Needs_Link(e.job[k])) {
+      e.refusal = Refusal(k, names[k], e.job[k], !at_top[k]);
+      return e;
+    }
+  for (int k = 0; k < 4; ++k) {
+    if (!e.linked[k]) continue;
+    std::error_code ec;
+    const bool made = (at_top[k] || fn_Make_Working_Subfolder(working_folder + "/" + subfolder[k], ec)) &&
+                      fn_Make_Working_Link(names[k], working_folder + "/" + e.job[k], ec);
+    if (!made) {
+      e.link_fault = "cannot make the link to the " + std::string(File_Role[k]) + " " + names[k] +
+                     " in the working directory " + working_folder + ": " + ec.message();
+      return e;
+    }
+  }
+  return e;
+}
+
+std::string fn_With_Names_As_Given(std::string text, const Engine_Names& engine, const std::string (&names)[4]) {
+  for (int k = 0; k < 4; ++k) {
+    if (!engine.linked[k]) continue;
+    const std::string quoted_link = "\"" + engine.job[k] + "\"", quoted_name = "\"" + names[k] + "\"";
+    for (std::size_t at = text.find(quoted_link); at != std::string::npos;
+         at = text.find(quoted_link, at + quoted_name.size()))
+      text.replace(at, quoted_link.size(), quoted_name);
+  }
+  return text;
+}
+
+}  // namespace tavri_cli

@@ -1,0 +1,37 @@
+// The private working folder of tavri-run: made in the temporary folder, it holds NAMES.DAT and the
+// links to files with long names, and it is removed after the run, also when SIGINT or SIGTERM stops
+// the run. Nothing else is ever made or removed by these routines.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace tavri_cli {
+
+// Holds SIGINT and SIGTERM back while the working folder is made: a stop then comes only once the
+// folder can be removed. Called before anything is made.
+void Hold_Stop_Signals();
+
+// Makes the working folder (tavri-run-XXXXXX in the temporary folder); empty when it cannot be made.
+[[nodiscard]] std::string fn_Make_Working_Folder();
+
+// Makes a folder, a symbolic link or an empty file in the working folder, recorded for removal.
+// False with the reason in ec when it cannot be made (an entry of that name already there included).
+[[nodiscard]] bool fn_Make_Working_Subfolder(const std::string& path, std::error_code& ec);
+[[nodiscard]] bool fn_Make_Working_Link(const std::string& target, const std::string& path, std::error_code& ec);
+[[nodiscard]] bool fn_Make_Working_File(const std::string& path, std::error_code& ec);
+
+// Opens for reading and writing a file of the working folder whose name is removed at once, so that
+// it goes with the process however the process ends; -1 when it cannot be made. Called before any
+// link is made, so that its name is free.
+[[nodiscard]] int fn_Open_Unnamed_Working_File(const std::string& folder);
+
+// From here on SIGINT or SIGTERM removes the working folder and ends the process with the status of
+// the signal (a signal ignored when tavri-run started stays ignored).
+void Remove_Working_Folder_On_Stop();
+
+// Removes what was made in the working folder and the folder itself; a stop signal that came
+// meanwhile then ends the process with its status.
+void Remove_Working_Folder();
+
+}  // namespace tavri_cli

@@ -1,0 +1,75 @@
+// Helpers of the tests of the front end tavri-run run as a program.
+#include "cli/front_end_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace tavri_test {
+
+Front_End_Run Start_Front_End(const fs::path& dir, const std::vector<std::string>& args, const fs::path& capture,
+                              const fs::path& temporary_folder) {
+  const fs::path out = capture / "stdout", err = capture / "stderr";
+  std::vector<std::string> copies(args);
+  copies.insert(copies.begin(), TAVRI_RUN_BINARY);
+  std::vector<char*> argv;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  Front_End_Run run;
+  run.capture = capture;
+  run.pid = fork();
+  if (run.pid == 0) {
+    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    if (!temporary_folder.empty() && setenv("TMPDIR", temporary_folder.c_str(), 1) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return run;
+}
+
+Front_End_Result Finish_Front_End(const Front_End_Run& run) {
+  Front_End_Result r;
+  int status = 0;
+  if (run.pid > 0 && waitpid(run.pid, &status, 0) == run.pid) {
+    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) r.stop_signal = WTERMSIG(status);
+  }
+  r.out = Read_File(run.capture / "stdout");
+  r.err = Read_File(run.capture / "stderr");
+  return r;
+}
+
+Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::string>& args,
+                               const fs::path& temporary_folder) {
+  Scratch_Dir capture;
+  return Finish_Front_End(Start_Front_End(dir, args, capture.Path(), temporary_folder));
+}
+
+std::vector<std::string> Entries_Of(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+fs::path Deep_Folder(const fs::path& base, char letter) {
+  fs::path deep = fs::canonical(base);
+  while (deep.string().size() <= 300) deep /= std::string(60, letter);
+  fs::create_directories(deep);
+  return deep;
+}
+
+const std::string& Front_End_Example() {
+  static const std::string text = Read_File(fs::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp");
+  return text;
+}
+
+}  // namespace tavri_test

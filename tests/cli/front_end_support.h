@@ -1,0 +1,46 @@
+// Helpers of the tests of the front end tavri-run run as a program: a run with its exit and what it
+// printed, the entries of a folder, and folders whose names are longer than the engine reads.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace tavri_test {
+
+struct Front_End_Result {
+  int exit_code = -1;    // -1 when the run did not exit
+  int stop_signal = 0;   // the signal that ended the run, 0 when it exited
+  std::string out, err;
+};
+
+// A run of tavri-run that was started and not yet waited for.
+struct Front_End_Run {
+  pid_t pid = -1;
+  std::filesystem::path capture;  // the folder of its standard output and error
+};
+
+// Starts tavri-run with the arguments in dir; standard output and error go to the capture folder, so
+// that dir holds only what the run leaves there. With a temporary folder given, the run makes its
+// private working folder there.
+Front_End_Run Start_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                              const std::filesystem::path& capture,
+                              const std::filesystem::path& temporary_folder = {});
+// Waits for the run and reads what it printed.
+Front_End_Result Finish_Front_End(const Front_End_Run& run);
+// Start_Front_End and Finish_Front_End with a capture folder of its own.
+Front_End_Result Run_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                               const std::filesystem::path& temporary_folder = {});
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> Entries_Of(const std::filesystem::path& dir);
+
+// A folder under base whose absolute name is longer than 256 characters, the most the engine reads of
+// a name in its job file: base made canonical, then folders of 60 times the letter.
+std::filesystem::path Deep_Folder(const std::filesystem::path& base, char letter);
+
+// The example input the front-end tests run: small and quick.
+const std::string& Front_End_Example();
+
+}  // namespace tavri_test

@@ -1,0 +1,288 @@
+// The front end tavri-run opens exactly the files it is named: ".." after a link to a folder, outputs
+// named by links that lead nowhere yet, links of long names that share a file name, the names in the
+// engine's messages, and names at the 256 characters the engine reads of a name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/front_end_support.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace tavri_test;
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+// The folders of a case, by their names under the scratch folder, with the entries each must hold
+// after the run: nothing else is created, written or removed.
+using Folder_Entries = std::map<std::string, Entries>;
+
+void Expect_Folders(const fs::path& root, const Folder_Entries& folders) {
+  for (const auto& [folder, entries] : folders) EXPECT_EQ(Entries_Of(root / folder), entries) << folder;
+}
+
+// ---- ".." after a symbolic link to a folder ----------------------------------------------------------
+
+// x/in.lp is the input; x/sub a folder and y/s a link to it, so that y/s/.. is x to the system; y/in.lp
+// is another file, which no command of these cases names.
+struct Dot_Dot_Case {
+  const char* name;
+  std::vector<std::string> args;
+  int exit_code;
+  std::string first_line;  // of standard output
+  Folder_Entries folders;
+  std::string problem;  // a line of standard error, with the scratch folder as ROOT; "" for none
+};
+
+const Dot_Dot_Case Dot_Dot_Cases[] = {
+    {"the input through the link is x/in.lp, and its outputs go beside it",
+     {"y/s/../in.lp"},
+     0,
+     "LGO returned 0: normal end",
+     {{"x", {"in.lp", "in.msg", "in.out", "in.plot", "sub"}}, {"y", {"in.lp", "s"}}},
+     ""},
+    {"a report that does not exist yet is created where the system goes",
+     {"--report", "y/s/../new.out", "x/in.lp"},
+     0,
+     "LGO returned 0: normal end",
+     {{"x", {"in.lp", "in.msg", "in.plot", "new.out", "sub"}}, {"y", {"in.lp", "s"}}},
+     ""},
+    {"the report named through the link is the input",
+     {"--report", "y/s/../in.lp", "x/in.lp"},
+     2,
+     "LGO returned 221: runtime error No. 21",
+     {{"x", {"in.lp", "sub"}}, {"y", {"in.lp", "s"}}},
+     "Problem:  The output report file \"ROOT/y/s/../in.lp\" is the same file as the input data file "
+     "\"ROOT/x/in.lp\"."},
+};
+
+std::string With_Root(std::string text, const std::string& root) {
+  for (std::size_t at = text.find("ROOT"); at != std::string::npos; at = text.find("ROOT", at + root.size()))
+    text.replace(at, 4, root);
+  return text;
+}
+
+TEST(Front_End_Names, A_Dot_Dot_After_A_Link_To_A_Folder_Leads_Where_The_System_Goes) {
+  const std::string other_file = "a file of y that no command names\n";
+  for (const Dot_Dot_Case& c : Dot_Dot_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, temporary;
+    const fs::path root = fs::canonical(d.Path());
+    fs::create_directories(root / "x" / "sub");
+    fs::create_directory(root / "y");
+    fs::create_directory_symlink("../x/sub", root / "y" / "s");
+    Write_File(root / "x" / "in.lp", Front_End_Example());
+    Write_File(root / "y" / "in.lp", other_file);
+    Front_End_Result r = Run_Front_End(root, c.args, temporary.Path());
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_line);
+    Expect_Folders(root, c.folders);
+    EXPECT_TRUE(Read_File(root / "x" / "in.lp") == Front_End_Example()) << "the input was changed";
+    EXPECT_TRUE(Read_File(root / "y" / "in.lp") == other_file) << "y/in.lp was written";
+    if (!c.problem.empty()) {
+      EXPECT_TRUE(Contains(r.err, With_Root(c.problem, root.string()))) << r.err;
+    }
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+// ---- an output named by a link that leads nowhere yet ----------------------------------------------
+
+TEST(Front_End_Names, An_Output_Named_By_A_Link_To_The_Name_Of_Another_Output_Is_Runtime_Error_21) {
+  for (bool deep : {false, true}) {
+    SCOPED_TRACE(deep ? "in a folder whose names reach the engine through links" : "in a short folder");
+    Scratch_Dir d, temporary;
+    const fs::path dir = deep ? Deep_Folder(d.Path(), 'a') : fs::canonical(d.Path());
+    Write_File(dir / "in.lp", Front_End_Example());
+    fs::create_symlink("x.out", dir / "dangling");
+    Front_End_Result r = Run_Front_End(dir, {"--report", "dangling", "--plot", "x.out", "in.lp"}, temporary.Path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
+    EXPECT_TRUE(Contains(r.err, "Problem:  The plot output file \"" + (dir / "x.out").string() +
+                                    "\" is the same file as the output report file \"" + (dir / "dangling").string() +
+                                    "\"."))
+        << r.err;
+    EXPECT_EQ(Entries_Of(dir), (Entries{"dangling", "in.lp"}));
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+// ---- links of long names that share a file name ------------------------------------------------------
+
+// Under the scratch folder, two deep folders: A (the current folder of the run) and B. Names of
+// files are relative to the current folder.
+struct Shared_Name_Case {
+  const char* name;
+  std::vector<std::string> folders_in_a;  // folders made in A before the run (a user's mistakes)
+  std::string input;
+  std::vector<std::string> args;  // before the input; "B/" stands for the deep folder B
+  std::string first_line;
+  Entries a, b;  // what A and B hold afterwards
+};
+
+const Shared_Name_Case Shared_Name_Cases[] = {
+    {"a report called 4 beside two long names called in.lp",
+     {},
+     "in.lp",
+     {"--report", "4", "--messages", "B/in.lp"},
+     "LGO returned 0: normal end",
+     {"4", "in.lp", "in.plot"},
+     {"in.lp"}},
+    {"an input and a report both called 2",
+     {},
+     "2",
+     {"--report", "B/2"},
+     "LGO returned 0: normal end",
+     {"2", "2.msg", "2.plot"},
+     {"2"}},
+    {"a report that is a folder called 3, beside two long names called in.lp",
+     {"3"},
+     "in.lp",
+     {"--report", "3", "--plot", "B/in.lp"},
+     "LGO returned 218: runtime error No. 18",
+     {"3", "in.lp"},
+     {}},
+    {"an input that is a folder called 1, and a report called 1",
+     {"1"},
+     "1",
+     {"--report", "B/1"},
+     "LGO returned 218: runtime error No. 18",
+     {"1"},
+     {}},
+};
+
+TEST(Front_End_Names, Links_Of_Long_Names_That_Share_A_File_Name_Never_Meet_A_Link_Of_The_Run) {
+  for (const Shared_Name_Case& c : Shared_Name_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a'), b = Deep_Folder(d.Path(), 'b');
+    for (const std::string& f : c.folders_in_a) fs::create_directory(a / f);
+    if (!fs::exists(a / c.input)) Write_File(a / c.input, Front_End_Example());
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) args.push_back(arg.rfind("B/", 0) == 0 ? (b / arg.substr(2)).string() : arg);
+    args.push_back(c.input);
+    Front_End_Result r = Run_Front_End(a, args, temporary.Path());
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_line) << r.err;
+    EXPECT_EQ(Entries_Of(a), c.a);
+    EXPECT_EQ(Entries_Of(b), c.b);
+    for (const std::string& f : c.folders_in_a) EXPECT_TRUE(Entries_Of(a / f).empty()) << f;
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+// ---- the names in the engine's messages --------------------------------------------------------------
+
+TEST(Front_End_Names, Runtime_Errors_18_And_21_Name_Long_Names_As_They_Were_Given) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // before the input in.lp; "A/" stands for the deep folder
+    std::string first_line, problem;
+  };
+  const Case cases[] = {
+      {"a report in a missing folder",
+       {"--report", "A/missing/r.out"},
+       "LGO returned 218: runtime error No. 18",
+       "Problem:  The output report file \"A/missing/r.out\" cannot be opened: No such file or directory."},
+      {"a plot file in a missing folder",
+       {"--plot", "A/missing/r.plot"},
+       "LGO returned 218: runtime error No. 18",
+       "Problem:  The plot output file \"A/missing/r.plot\" cannot be opened: No such file or directory."},
+      {"a report that is the input through a link to its folder",
+       {"--report", "A/here/in.lp"},
+       "LGO returned 221: runtime error No. 21",
+       "Problem:  The output report file \"A/here/in.lp\" is the same file as the input data file \"A/in.lp\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a');
+    fs::create_directory_symlink(".", a / "here");
+    Write_File(a / "in.lp", Front_End_Example());
+    auto in_a = [&](std::string text) {
+      for (std::size_t at = text.find("A/"); at != std::string::npos; at = text.find("A/", at + 1))
+        if (at == 0 || text[at - 1] == '"') text.replace(at, 1, a.string());
+      return text;
+    };
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) args.push_back(in_a(arg));
+    args.push_back("in.lp");
+    Front_End_Result r = Run_Front_End(a, args, temporary.Path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_line) << r.err;
+    EXPECT_TRUE(Contains(r.err, in_a(c.problem))) << r.err;
+    EXPECT_TRUE(Read_File(a / "in.lp") == Front_End_Example()) << "the input was changed";
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+// ---- names at the 256 characters the engine reads ----------------------------------------------------
+
+// The line after "Path to file locations:" in a report or a message file: the folder of the input
+// (report) or of the message file, as the engine was given it; empty for a file given through a link.
+std::string Listed_Folder(const std::string& text) {
+  const std::string label = "Path to file locations:";
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return "(none)";
+  const std::size_t start = text.find('\n', at) + 1;
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST(Front_End_Names, Names_Of_256_Characters_Reach_The_Engine_As_They_Are_And_Longer_Ones_Through_Links) {
+  // The input in.lp has a name of n characters, its report and message file n + 1, its plot file n + 2:
+  // each crosses the limit at its own n.
+  for (std::size_t n = 250; n <= 264; ++n) {
+    SCOPED_TRACE("input name of " + std::to_string(n) + " characters");
+    Scratch_Dir d, temporary;
+    const fs::path base = fs::canonical(d.Path());
+    const std::size_t padding = n - std::string("/in.lp").size() - base.string().size() - 1;
+    if (padding < 1 || padding > 255) GTEST_SKIP() << "the temporary folder's name does not leave room";
+    const fs::path dir = base / std::string(padding, 'p');
+    fs::create_directory(dir);
+    Write_File(dir / "in.lp", Front_End_Example());
+    ASSERT_EQ((dir / "in.lp").string().size(), n);
+    Front_End_Result r = Run_Front_End(dir, {"in.lp"}, temporary.Path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "LGO returned 0: normal end\nReport:   " + (dir / "in.out").string() + "\nPlot:     " +
+                         (dir / "in.plot").string() + "\nMessages: " + (dir / "in.msg").string() + "\n");
+    const std::string folder = dir.string() + "/";
+    EXPECT_EQ(Listed_Folder(Read_File(dir / "in.out")), n <= 256 ? folder : "");
+    EXPECT_EQ(Listed_Folder(Read_File(dir / "in.msg")), n + 1 <= 256 ? folder : "");
+    EXPECT_EQ(Entries_Of(dir), (Entries{"in.lp", "in.msg", "in.out", "in.plot"}));
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+TEST(Front_End_Names, A_Link_Name_Of_256_Characters_Is_Made_And_One_Of_257_Is_Refused) {
+  // An input and a report with one file name in two deep folders: the report's link takes that name in
+  // a numbered subfolder, "1/" and the file name.
+  for (std::size_t own : {std::size_t{254}, std::size_t{255}}) {
+    SCOPED_TRACE("file name of " + std::to_string(own) + " characters");
+    Scratch_Dir d, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a'), b = Deep_Folder(d.Path(), 'b');
+    const std::string name(own, 'n');
+    Write_File(a / name, Front_End_Example());
+    Front_End_Result r = Run_Front_End(
+        a, {"--report", (b / name).string(), "--plot", "run.plot", "--messages", "run.msg", name}, temporary.Path());
+    if (own == 254) {
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      EXPECT_EQ(Entries_Of(a), (Entries{name, "run.msg", "run.plot"}));
+      EXPECT_EQ(Entries_Of(b), Entries{name});
+      EXPECT_TRUE(Contains(Read_File(b / name), "Files Used for Analysis"));
+    } else {
+      EXPECT_EQ(r.exit_code, 64);
+      EXPECT_TRUE(Contains(r.err, "in the folder that keeps it apart from another file of that name, is 257 "
+                                  "characters long"))
+          << r.err;
+      EXPECT_EQ(Entries_Of(a), Entries{name});
+      EXPECT_TRUE(Entries_Of(b).empty());
+    }
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+}  // namespace
