@@ -247,8 +247,10 @@ void Open_Run_Files() {
       const std::string problem = "Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) +
                                   " is the same file as the " + other_what + " " + Quoted(other_name) + ".";
       Raise_Runtime_Error(Same_File_Error,
-                          {problem, "Solution:  Give each output file a name of its own, different from the input "
-                                    "data file."});
+                          {problem, m == 0 ? "Solution:  Give each output file a name of its own, different from the "
+                                             "input data file."
+                                           : "Solution:  Give each output file a name of its own, different from the "
+                                             "other output files."});
       return;
     }
   }

@@ -127,6 +127,14 @@ struct Same_File_Case {
   const char* problem;  // the Problem line, without the scratch directory
 };
 
+// The advice: a name apart from the input, from the other outputs, or from the job file.
+std::string Advice_Of(const std::string& problem) {
+  const std::string head = "Solution:  Give each output file a name of its own, different from the ";
+  if (Contains(problem, "as the input data file")) return head + "input data file.";
+  if (Contains(problem, "as the job file")) return head + "job file NAMES.DAT.";
+  return head + "other output files.";
+}
+
 const Same_File_Case Same_File_Cases[] = {
     {"report is the input", "run.in", "run.plot", "run.msg",
      "Problem:  The output report file \"run.in\" is the same file as the input data file \"run.in\"."},
@@ -181,6 +189,7 @@ TEST(Run_Files, An_Output_That_Is_The_Input_Or_Another_Output_Is_Runtime_Error_2
     for (const char* created : {"run.out", "run.plot", "run.msg"}) EXPECT_FALSE(fs::exists(d.Path() / created));
     EXPECT_EQ(Count_Of(r.stderr_text, "**** Runtime Error No. 21 ****"), 1);
     EXPECT_TRUE(Contains(r.stderr_text, c.problem)) << r.stderr_text;
+    EXPECT_TRUE(Contains(r.stderr_text, Advice_Of(c.problem))) << r.stderr_text;
   }
 }
 
