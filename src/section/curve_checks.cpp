@@ -24,10 +24,11 @@ struct Point_Value {
 // Reads: i_CurrentSection. Raises: Runtime Error 52 ("RUN00052", 252).
 void Raise_Non_Finite_Curve(std::string_view curve, int32_t k, std::string_view quantity, std::string_view point) {
   std::vector<std::string> lines;
+  const std::string where = "The " + std::string(curve) + " of section " + fn_Int_Text(Run_Status.i_CurrentSection) +
+                            " for axial thrust no. " + fn_Int_Text(k);
   Append_Wrapped_Text(lines, "Problem:  ",
-                      "The " + std::string(curve) + " of section " + fn_Int_Text(Run_Status.i_CurrentSection) +
-                          " for axial thrust no. " + fn_Int_Text(k) + " holds a value that is not a finite number: the " +
-                          std::string(quantity) + std::string(point) + ".");
+                      where + " holds a value that is not a finite number: the " + std::string(quantity) +
+                          std::string(point) + ".");
   Append_Wrapped_Text(lines, "Solution: ",
                       "Check the dimensions and material properties of the section in the input data.");
   lines.emplace_back();

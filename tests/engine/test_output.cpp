@@ -128,7 +128,8 @@ TEST(Write_Framed_Heading, Lines_As_Written_Between_Two_Rules) {
     Write_Framed_Heading({"   Computed Pile-head Stiffness", "  K[2,2] for Pile Head  "}, 77);
   });
   const std::string rule(77, '-');
-  EXPECT_EQ(out, "    1.500000\n" + rule + "\n   Computed Pile-head Stiffness\n  K[2,2] for Pile Head  \n" + rule + "\n\n");
+  EXPECT_EQ(out,
+            "    1.500000\n" + rule + "\n   Computed Pile-head Stiffness\n  K[2,2] for Pile Head  \n" + rule + "\n\n");
 }
 
 TEST(Set_Unit_Labels, Both_Systems_And_Unknown_Code) {
