@@ -130,10 +130,7 @@ void Write_Type_Totals(const Type_Totals& t) {
   Line("");
   Line("");
   Line("");
-  Line(std::string(77, '-'));
-  Line("     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
-  Line(std::string(77, '-'));
-  Line("");
+  Write_Framed_Heading({"     Load and Resistance Factors by Load Combinations for LRFD Analyses      "}, 77);
   Line("Number of Factored Load Combinations = " + fn_Int_Text(LRFD_Combinations.i_NumLRFDCombinations));
   Line("");
 }
@@ -166,10 +163,7 @@ void Compute_And_Write_Combinations(const Type_Totals& t) {
   Line("");
   Line("");
   Line("");
-  Line(std::string(78, '-'));
-  Line(std::string(18, ' ') + "Computed Factored Loads for LRFD Analyses");
-  Line(std::string(78, '-'));
-  Line("");
+  Write_Framed_Heading({std::string(18, ' ') + "Computed Factored Loads for LRFD Analyses"}, 78);
   for (int32_t i = 1; i <= c.i_NumLRFDCombinations; ++i) {
     const double phi_m = c.MomentResistanceFactor[i] > 0.0 ? c.MomentResistanceFactor[i] : Default_Resistance_Factor;
     const double phi_v = c.ShearResistanceFactor[i] > 0.0 ? c.ShearResistanceFactor[i] : Default_Resistance_Factor;

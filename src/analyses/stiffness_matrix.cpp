@@ -210,14 +210,10 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   }
 
   Sink_End_Line_If_Open_Row(Output_Report_File);
-  const std::string rule(80, '-');
   Line("");
   Line("");
-  Line(rule);
-  Line(std::string(19, ' ') + "Computed Pile-head Stiffness Matrix Values");
-  Line(std::string(18, ' ') + "K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head");
-  Line(rule);
-  Line("");
+  Write_Framed_Heading({std::string(19, ' ') + "Computed Pile-head Stiffness Matrix Values",
+                        std::string(18, ' ') + "K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head"});
   const int32_t method = c.i_KmatrixMethod;
   const auto type5_lines = [] {
     Line("");

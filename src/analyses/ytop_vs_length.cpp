@@ -45,13 +45,9 @@ void Write_Results(int32_t c) {
   const Length_Study_Results_Type& r = Length_Study_Results;
   const int32_t m = r.i_NumLengthTrials[c];
   Sink_End_Line_If_Open_Row(Output_Report_File);
-  const std::string rule(80, '-');
   Line("");
   Line("");
-  Line(rule);
-  Line(std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case " + fn_Int_Text(c));
-  Line(rule);
-  Line("");
+  Write_Framed_Heading({std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case " + fn_Int_Text(c)});
   Write_Head_Condition(c);
   if (m > 0) {
     Line("");

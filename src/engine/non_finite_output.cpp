@@ -34,14 +34,17 @@ std::string_view fn_Plot_Label(std::string_view record) {
 
 }  // namespace
 
+// Every formatter that makes the field of a value that is not finite calls this, and only this: the
+// field is then in the next text a sink receives (Sink_Put hands the note to that sink).
+// Writes: Non_Finite_Output.b_Field_Pending.
+void Note_Non_Finite_Field() { Non_Finite_Output.b_Field_Pending = true; }
+
 // Reads: the pending line of the sink (the part still collected in the sink).
 // Writes: Non_Finite_Output (the first value placed in the report or the plot file); the sink's mark.
 void Place_Non_Finite_Field(Output_Sink& sink) {
   Non_Finite_Output_Type& n = Non_Finite_Output;
-  // An empty line holds no field: a field formatted but not yet written belongs to a later line.
-  if (!sink.non_finite_cell && sink.column == 0) return;
+  if (!sink.non_finite_cell) return;
   sink.non_finite_cell = false;
-  n.b_Field_Pending = false;
   if (n.b_Found || !sink.f) return;
   const std::string_view line(sink.line, static_cast<std::size_t>(sink.held));
   if (&sink == &Output_Report_File) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/report_lines.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/non_finite_output.h"
@@ -66,7 +67,7 @@ constexpr double Fixed_Form_Limit = 1e30;
 Field_Text Fixed_Text_Of(double x, int w, int d, char decimal) {
   Field_Text t;
   if (!std::isfinite(x) || std::fabs(x) >= Fixed_Form_Limit) {
-    if (!std::isfinite(x)) Non_Finite_Output.b_Field_Pending = true;
+    if (!std::isfinite(x)) Note_Non_Finite_Field();
     t.stars = true;
     return t;
   }
@@ -90,7 +91,7 @@ Field_Text Fixed_Text_Of(double x, int w, int d, char decimal) {
 Field_Text Exponent_Text_Of(double x, int w, int d, char decimal) {
   Field_Text t;
   if (!std::isfinite(x)) {
-    Non_Finite_Output.b_Field_Pending = true;
+    Note_Non_Finite_Field();
     t.stars = true;
     return t;
   }
@@ -215,8 +216,7 @@ std::string Justified(const Field_Text& t, int w) {
 void Put_Justified(Output_Sink& sink, const Field_Text& t, int w) {
   if (w <= 0) return;
   if (t.stars) {
-    // Only a value that is not finite keeps its asterisks.
-    sink.non_finite_cell = true;
+    // Only a value that is not finite keeps its asterisks (noted when its field was made).
     Put_Run(sink, Stars_80, w);
     return;
   }
@@ -239,23 +239,13 @@ const Real_Value_Bands& Bands_Of_Width(int w) {
 
 // The real cell: a blank, then a field of w - 1 characters chosen by magnitude; w in 2..40.
 // Writes through put(text) and put_justified(field, width) so that the report writes straight into
-// its sink and the string form builds its text, both from the same choice of form; a non-number is
-// noted through mark_non_finite().
-template <typename Put, typename Put_Field, typename Mark>
-void Real_Value_Cell(double x, int w, char decimal, Put put, Put_Field put_field, Mark mark_non_finite) {
+// its sink and the string form builds its text, both from the same choice of form.
+template <typename Put, typename Put_Field>
+void Real_Value_Cell(double x, int w, char decimal, Put put, Put_Field put_field) {
   if (w < 2) w = 2;
   if (w > 40) w = 40;
   if (std::isnan(x)) {
-    mark_non_finite();
-    // The text is right-justified in a wide cell and cut on the right in a narrow one, so a cell of
-    // 12 characters reads "Not-a-Number".
-    constexpr std::string_view nan_text = "Not-a-Number";
-    if (w >= 12) {
-      put(Blanks_80.substr(0, static_cast<std::size_t>(w - 12)));
-      put(nan_text);
-    } else {
-      put(nan_text.substr(0, static_cast<std::size_t>(w)));
-    }
+    put(fn_Not_A_Number_Cell(w));
     return;
   }
   double ax = std::fabs(x);
@@ -326,6 +316,11 @@ void Sink_Flush_Line(Output_Sink& sink) {
 
 void Sink_Put(Output_Sink& sink, std::string_view text) {
   if (text.empty()) return;
+  // A field of a value that is not finite, made since the last text was put, is in this text.
+  if (Non_Finite_Output.b_Field_Pending) [[unlikely]] {
+    Non_Finite_Output.b_Field_Pending = false;
+    sink.non_finite_cell = true;
+  }
   sink.column += static_cast<int>(text.size());
   if (sink.f && text.size() <= static_cast<std::size_t>(Sink_Line_Capacity)) {
     if (text.size() > static_cast<std::size_t>(Sink_Line_Capacity - sink.held)) Sink_Flush_Line(sink);
@@ -338,7 +333,7 @@ void Sink_Put(Output_Sink& sink, std::string_view text) {
 }
 
 void Sink_End_Line(Output_Sink& sink) {
-  if (sink.non_finite_cell || Non_Finite_Output.b_Field_Pending) [[unlikely]]
+  if (sink.non_finite_cell) [[unlikely]]
     Place_Non_Finite_Field(sink);
   sink.column = 0;
   if (sink.f && sink.held < Sink_Line_Capacity) {
@@ -386,8 +381,18 @@ std::string fn_Format_Real_Value(double x, int w, char decimal) {
   std::string s;
   Real_Value_Cell(
       x, w, decimal, [&s](std::string_view text) { s.append(text); },
-      [&s](const Field_Text& t, int f) { s.append(Justified(t, f)); },
-      [] { Non_Finite_Output.b_Field_Pending = true; });
+      [&s](const Field_Text& t, int f) { s.append(Justified(t, f)); });
+  return s;
+}
+
+// The text is right-justified in a wide cell and cut on the right in a narrow one, so a cell of 12
+// characters reads "Not-a-Number".
+std::string fn_Not_A_Number_Cell(int w) {
+  constexpr std::string_view nan_text = "Not-a-Number";
+  Note_Non_Finite_Field();
+  std::string s;
+  if (w >= static_cast<int>(nan_text.size())) Append_Run(s, Blanks_80, w - static_cast<int>(nan_text.size()));
+  s.append(nan_text.substr(0, static_cast<std::size_t>(std::max(w, 0))));
   return s;
 }
 
@@ -396,7 +401,7 @@ std::string fn_Format_Real_Value(double x, int w, char decimal) {
 void Sink_Real_Value(Output_Sink& sink, double x, int w) {
   Real_Value_Cell(
       x, w, sink.decimal, [&sink](std::string_view text) { Sink_Put(sink, text); },
-      [&sink](const Field_Text& t, int f) { Put_Justified(sink, t, f); }, [&sink] { sink.non_finite_cell = true; });
+      [&sink](const Field_Text& t, int f) { Put_Justified(sink, t, f); });
 }
 
 void Sink_Integer(Output_Sink& sink, long long v, int w) { Put_Justified(sink, Integer_Text_Of(v), w); }
@@ -436,17 +441,33 @@ void Write_Text_Line_Indented(std::string_view text) {
 
 void Write_Section_Heading(std::string_view title) {
   Sink_End_Line_If_Open_Row(Output_Report_File);
-  std::string_view t = title;
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  Non_Finite_Output.Current_Heading.Assign(t);
   Sink_Write_Line(Output_Report_File, "");
-  Sink_Write_Line(Output_Report_File, Dashes_80);
   long start = 41 - static_cast<long>(title.size() / 2);  // column of the first character
   if (start < 1) start = 1;
-  Put_Run(Output_Report_File, Blanks_80, static_cast<int>(start - 1));
-  Sink_Write_Line(Output_Report_File, title);
-  Sink_Write_Line(Output_Report_File, Dashes_80);
-  Sink_Write_Line(Output_Report_File, "");
+  std::string centred;
+  Append_Run(centred, Blanks_80, static_cast<int>(start - 1));
+  centred.append(title);
+  Write_Framed_Heading({centred});
+}
+
+// Writes: Non_Finite_Output.Current_Heading (the section a value written after it stands in); report lines.
+void Write_Framed_Heading(std::initializer_list<std::string_view> title_lines, int rule_length) {
+  Output_Sink& s = Output_Report_File;
+  Sink_End_Line_If_Open_Row(s);
+  std::string title;
+  for (std::string_view line : title_lines) {
+    line = fn_Trim(line);
+    if (line.empty()) continue;
+    if (!title.empty()) title += ' ';
+    title.append(line);
+  }
+  Non_Finite_Output.Current_Heading.Assign(title);
+  Put_Run(s, Dashes_80, rule_length);
+  Sink_End_Line(s);
+  for (std::string_view line : title_lines) Sink_Write_Line(s, line);
+  Put_Run(s, Dashes_80, rule_length);
+  Sink_End_Line(s);
+  Sink_Write_Line(s, "");
 }
 
 void Set_Unit_Labels(int32_t iunits) {
@@ -485,9 +506,9 @@ void Set_Unit_Labels(int32_t iunits) {
 void Plot_Integer(long long v) { Sink_Integer(Plot_Output_File, v, 5); }
 
 // E15.7 always holds a finite value: its longest form, a sign, "0.", seven digits and a four-character
-// exponent ("E+99", or "+308" and "-323" at the ends of the double range), takes 14 of the 15
-// characters, so no value needs the shorter forms of a report cell. Only a value that is not finite
-// gets asterisks.
+// exponent ("E+99", or three digits without the E from +100 up to "+309" of the largest double,
+// 0.1797693+309, and down to "-323" of the smallest), takes 14 of the 15 characters, so no value
+// needs the shorter forms of a report cell. Only a value that is not finite gets asterisks.
 void Plot_Real(double x) { Put_Justified(Plot_Output_File, Exponent_Text_Of(x, 15, 7, '.'), 15); }
 
 void Plot_Text(std::string_view text) { Sink_Put(Plot_Output_File, text); }

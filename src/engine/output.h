@@ -23,7 +23,7 @@ struct Output_Sink {
   char decimal = '.';      // decimal symbol of real numbers in this file
   bool error = false;      // a write or the close failed
   int held = 0;            // characters of the pending line collected in `line`, not yet in the stream
-  bool non_finite_cell = false;  // a cell of the pending line holds a value that is not finite
+  bool non_finite_cell = false;  // the pending line holds a field of a value that is not finite
   char line[Sink_Line_Capacity] = {};
 };
 
@@ -49,7 +49,7 @@ void Sink_Pad_To_Column(Output_Sink& sink, int column);  // blanks until `column
 // Fortran-style edit descriptors. Each returns the field text, right-justified in w characters. A
 // finite value that does not fit its form takes the next form that fits w (fewer decimals, then the
 // exponent form with fewer digits); only when none fits does the field widen. An integer wider than
-// its field widens it. A value that is not finite is written as w asterisks.
+// its field widens it. A value that is not finite is written as w asterisks, and noted.
 std::string fn_Format_Fixed(double x, int w, int d, char decimal = '.');     // Fw.d
 std::string fn_Format_Exponent(double x, int w, int d, char decimal = '.');  // Ew.d  (0.dddE+xx)
 std::string fn_Format_Integer(long long v, int w);                           // Iw
@@ -58,6 +58,10 @@ std::string fn_Int_Text(long long v);
 // The real cell of the report: one real in a field of w characters chosen by magnitude; a value that
 // does not fit the form of its band takes the next form that fits the cell.
 std::string fn_Format_Real_Value(double x, int w, char decimal = '.');
+// The cell of w characters of a value that is not a number: "Not-a-Number" right-justified, or its
+// first w characters in a narrower cell. Every cell writer writes a non-number through it, which
+// notes the field.
+std::string fn_Not_A_Number_Cell(int w);
 
 // Cell writers of the report (Output_Report_File).
 void Write_Real_Value(double x, int32_t w);
@@ -69,6 +73,10 @@ void Write_Blank_Line();
 void Write_Text_Line(std::string_view text);
 void Write_Text_Line_Indented(std::string_view text);
 void Write_Section_Heading(std::string_view title);
+// A report section opened by a title of one or more lines, each written as given, between two rules
+// of `rule_length` dashes, then an empty line. The section's title for messages is the lines without
+// their outer blanks, joined by one blank. Write_Section_Heading frames its centred title so.
+void Write_Framed_Heading(std::initializer_list<std::string_view> title_lines, int rule_length = 80);
 void Set_Unit_Labels(int32_t iunits);
 
 // The same cells on any sink (the runtime message file uses them for its progress lines).
@@ -76,8 +84,11 @@ void Sink_Real_Value(Output_Sink& sink, double x, int w);
 void Sink_Integer(Output_Sink& sink, long long v, int w);
 
 // The first value that is not a finite number in the report or the plot file (a field of such a value
-// shows "Not-a-Number" or asterisks). The formatters note each such field; the sink that ends the line
-// holding it places it (Non_Finite_Output keeps the first one placed in the report or the plot file).
+// shows "Not-a-Number" or asterisks), noted along one path: the formatter that makes such a field
+// notes it, the sink that next receives text takes the note as a mark of its pending line, and the
+// sink that ends that line places it (Non_Finite_Output keeps the first one placed in the report or
+// the plot file).
+void Note_Non_Finite_Field();
 void Place_Non_Finite_Field(Output_Sink& sink);
 [[nodiscard]] bool fn_Non_Finite_Output_Found();
 // Runtime Error 53: names the first value that is not a finite number, its file, its line and the

@@ -73,15 +73,12 @@ struct Node_Row {
 double fn_Clean(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
 void Write_Case_Heading(int32_t i_Case) {
-  const std::string rule(80, '-');
   Write_Blank_Line();
   Write_Blank_Line();
-  Write_Text_Line(rule);
-  Write_Text_Line(std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
-  if (Option_Flags.UseLRFD) Write_Text_Line(std::string(17, ' ') + "for Lateral Loading for LRFD Load Case Number " + fn_Int_Text(i_Case));
-  else Write_Text_Line(std::string(19, ' ') + "for Lateral Loading for Load Case Number " + fn_Int_Text(i_Case));
-  Write_Text_Line(rule);
-  Write_Blank_Line();
+  const std::string second =
+      Option_Flags.UseLRFD ? std::string(17, ' ') + "for Lateral Loading for LRFD Load Case Number " + fn_Int_Text(i_Case)
+                           : std::string(19, ' ') + "for Lateral Loading for Load Case Number " + fn_Int_Text(i_Case);
+  Write_Framed_Heading({std::string(17, ' ') + "Computed Values of Pile Loading and Deflection", second});
   if (Option_Flags.UseLRFD) {
     Write_Blank_Line();
     const auto& names = LRFD_Combinations.CombinationName;

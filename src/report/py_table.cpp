@@ -11,7 +11,7 @@ namespace tavri {
 // 1e8 keep their significant digits; the bands are tested in this order (the F11.0 band wins over the
 // F11.5 band between 99999.99999 and 99999.999999).
 std::string fn_Format_PY_Cell(double v, char decimal) {
-  if (std::isnan(v)) return "Not-a-Number";
+  if (std::isnan(v)) return fn_Not_A_Number_Cell(12);
   double a = std::fabs(v);
   if (a < 1e-12) v = 0.0, a = 0.0;
   if (v == 0.0 || a < 1e-25) return " " + fn_Format_Fixed(0.0, 11, 5, decimal);

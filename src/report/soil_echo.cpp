@@ -569,10 +569,7 @@ void Write_Summary_Table() {
     for (int col = 0; col < Column_Count; ++col) present[col] = present[col] || fn_Fills(fn_Criterion_Of_Layer(a), col);
 
   Empty_Lines(2);
-  Line(std::string(80, '-'));
-  Line(std::string(24, ' ') + "Summary of Input Soil Properties");
-  Line(std::string(80, '-'));
-  Empty_Lines();
+  Write_Framed_Heading({std::string(24, ' ') + "Summary of Input Soil Properties"});
   const bool si = fn_Is_SI();
   const std::string_view fixed[4] = {
       "Layer         Soil Type          Layer      Effective   ", "Layer           Name             Depth       Unit Wt.   ",
@@ -631,11 +628,7 @@ void Write_PY_Criterion_Name_Line2(int32_t& code) {
 void Write_Soil_Layer_Properties() {
   Soil_Layer_Table_Type& s = Soil_Layer_Table;
   const int32_t n = std::min<int32_t>(s.i_Number_of_Layers, Max_Soil_Layers);
-  Sink_End_Line_If_Open_Row(Output_Report_File);
-  Line(std::string(80, '-'));
-  Line(std::string(23, ' ') + "Soil and Rock Layering Information");
-  Line(std::string(80, '-'));
-  Empty_Lines();
+  Write_Framed_Heading({std::string(23, ' ') + "Soil and Rock Layering Information"});
   Line("The soil profile is modelled using " + fn_Int_Text(n) + " layers");
   Empty_Lines();
   for (int32_t a = 1; a <= n; ++a) {

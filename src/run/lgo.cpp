@@ -34,14 +34,15 @@ std::string Seconds_Text(double seconds) {
   return first == std::string::npos ? std::string() : t.substr(first);
 }
 
-// How the load cases of a run without an error end: every case to run converged, or every case
-// analysed converged (some were switched off); no case analysed; or a case without a solution.
-enum class Case_Outcome { Normal, No_Analysis, No_Solution };
-Case_Outcome fn_Case_Outcome(const Run_Status_Type& rs) {
-  if (rs.i_NumCasesConverged == rs.i_NumCasesToRun) return Case_Outcome::Normal;
-  if (rs.i_NumCasesAnalysed == 0) return Case_Outcome::No_Analysis;
-  if (rs.i_NumCasesAnalysed == rs.i_NumCasesConverged) return Case_Outcome::Normal;
-  return Case_Outcome::No_Solution;
+// How the load cases of a run without an error leave the run to end: every case to run converged, or
+// every case analysed converged (some were switched off); no case analysed; or a case without a
+// solution. (How the iteration of one case ended is a Case_Outcome.)
+enum class Run_Outcome { Normal, No_Analysis, No_Solution };
+Run_Outcome fn_Run_Outcome(const Run_Status_Type& rs) {
+  if (rs.i_NumCasesConverged == rs.i_NumCasesToRun) return Run_Outcome::Normal;
+  if (rs.i_NumCasesAnalysed == 0) return Run_Outcome::No_Analysis;
+  if (rs.i_NumCasesAnalysed == rs.i_NumCasesConverged) return Run_Outcome::Normal;
+  return Run_Outcome::No_Solution;
 }
 
 int32_t End_Run(const Run_Times& times) {
@@ -51,8 +52,8 @@ int32_t End_Run(const Run_Times& times) {
   Check_Run_File_Writes();
   // A run that would end normally must not leave a value that is not a finite number in the report
   // or the plot file: it ends with the runtime error that names the first one instead.
-  const Case_Outcome outcome = fn_Case_Outcome(rs);
-  if (rs.ErrorStatus == 0 && outcome == Case_Outcome::Normal && fn_Non_Finite_Output_Found())
+  const Run_Outcome outcome = fn_Run_Outcome(rs);
+  if (rs.ErrorStatus == 0 && outcome == Run_Outcome::Normal && fn_Non_Finite_Output_Found())
     Raise_Non_Finite_Output_Error();
   // E1
   Write_Error_End_Line(rs.ErrorStatus);
@@ -73,12 +74,12 @@ int32_t End_Run(const Run_Times& times) {
   // E3
   if (rs.ErrorStatus == 0) {
     switch (outcome) {
-      case Case_Outcome::Normal: Write_End_Line("The analysis ended normally. "); break;
-      case Case_Outcome::No_Analysis:
+      case Run_Outcome::Normal: Write_End_Line("The analysis ended normally. "); break;
+      case Run_Outcome::No_Analysis:
         Write_End_Line("No analysis was performed. ");
         code = -502;
         break;
-      case Case_Outcome::No_Solution:
+      case Run_Outcome::No_Solution:
         Write_End_Line("The analysis ended with one or more load cases with no solution. ");
         code = -500;
         break;

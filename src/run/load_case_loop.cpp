@@ -205,14 +205,11 @@ bool Finish_Converged_Case(int32_t i_Case, int32_t& iteration) {
 }  // namespace
 
 void Write_Load_Case_Header(int32_t i_LoadCase) {
-  const std::string rule(80, '-');
   Sink_End_Line_If_Open_Row(Output_Report_File);
   Write_Text_Line("");
   Write_Text_Line("");
-  Write_Text_Line(rule);
-  Write_Text_Line(std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number " + fn_Int_Text(i_LoadCase));
-  Write_Text_Line(rule);
-  Write_Text_Line("");
+  Write_Framed_Heading(
+      {std::string(19, ' ') + "Lateral Loading Analysis for Load Case Number " + fn_Int_Text(i_LoadCase)});
 }
 
 // Reads: Run_Status.i_NumCasesToRun, Load_Case_Table, Option_Flags, Run_Options, Pile_Geometry, the

@@ -26,10 +26,8 @@ void Write_Nominal_Moment_Summary() {
   const bool si = fn_Section_SI();
   Write_Text_Line("");
   Write_Text_Line("");
-  Write_Text_Line(std::string(80, '-'));
-  Write_Text_Line("   Summary of Results for Nominal Moment Capacity for Section " + fn_Int_Text(Run_Status.i_CurrentSection));
-  Write_Text_Line(std::string(80, '-'));
-  Write_Text_Line("");
+  Write_Framed_Heading(
+      {"   Summary of Results for Nominal Moment Capacity for Section " + fn_Int_Text(Run_Status.i_CurrentSection)});
   if (fn_Is_Steel_Section()) {
     Write_Text_Line("                                            Nominal    ");
     Write_Text_Line("Load               Axial                    Moment     ");

@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/output.h"
+#include "engine/status.h"
 #include "section/section.h"
 
 namespace tavri {
@@ -21,13 +23,16 @@ struct Point_Value {
 
 // Reads: i_CurrentSection. Raises: Runtime Error 52 ("RUN00052", 252).
 void Raise_Non_Finite_Curve(std::string_view curve, int32_t k, std::string_view quantity, std::string_view point) {
-  const std::string s = fn_Int_Text(Run_Status.i_CurrentSection);
-  const std::string problem = "Problem:  The " + std::string(curve) + " of section " + s + " for axial thrust no. " +
-                              fn_Int_Text(k) + " holds a value that is";
-  const std::string value = "          not a finite number: the " + std::string(quantity) + std::string(point) + ".";
-  Raise_Runtime_Error(52, {problem, value,
-                           "Solution: Check the dimensions and the material properties of the section in the input data.",
-                           ""});
+  std::vector<std::string> lines;
+  const std::string where = "The " + std::string(curve) + " of section " + fn_Int_Text(Run_Status.i_CurrentSection) +
+                            " for axial thrust no. " + fn_Int_Text(k);
+  Append_Wrapped_Text(lines, "Problem:  ",
+                      where + " holds a value that is not a finite number: the " + std::string(quantity) +
+                          std::string(point) + ".");
+  Append_Wrapped_Text(lines, "Solution: ",
+                      "Check the dimensions and material properties of the section in the input data.");
+  lines.emplace_back();
+  Raise_Runtime_Error(52, lines);
 }
 
 std::string Point_Text(int32_t p) { return " of point " + fn_Int_Text(p); }

@@ -46,6 +46,15 @@ TEST(Non_Finite_Output, The_First_Value_Is_Kept_With_Its_Line_Or_Record) {
          Write_Value_Line("Tensile Strain at Fracture of Concrete", NaN);
        },
        Non_Finite_File::Report, "Tensile Strain at Fracture of Concrete = Not-a-Number", "Concrete Properties"},
+      {"a value under a heading of two framed lines, named by both",
+       [] {
+         Write_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
+         Write_Framed_Heading({"                 Computed Values of Pile Loading and Deflection",
+                               "                   for Lateral Loading for Load Case Number 2"});
+         Write_Value_Line("Maximum bending moment", -Inf, "in-lbs");
+       },
+       Non_Finite_File::Report, "Maximum bending moment = *********** in-lbs",
+       "Computed Values of Pile Loading and Deflection for Lateral Loading for Load Case Number 2"},
       {"an infinite report cell in a table row",
        [] {
          Write_Real_Value(12.0, 12);
@@ -63,6 +72,9 @@ TEST(Non_Finite_Output, The_First_Value_Is_Kept_With_Its_Line_Or_Record) {
       {"a field made as text before it is written to the report",
        [] { Line("Maximum pile-head deflection = " + F(NaN, 15, 10) + " in"); },
        Non_Finite_File::Report, "Maximum pile-head deflection = *************** in", ""},
+      {"a field in the exponent form made as text",
+       [] { Line("Rotation of pile head = " + E(Inf, 12, 3) + " radians"); },
+       Non_Finite_File::Report, "Rotation of pile head = ************ radians", ""},
       {"the iteration trace of the message file is not a result",
        [] {
          Sink_Put(Runtime_Message_File, "Y(top) =" + fn_Format_Exponent(NaN, 12, 4));

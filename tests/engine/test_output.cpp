@@ -120,6 +120,18 @@ TEST(Write_Section_Heading, Title_Centred_About_Column_41) {
   EXPECT_NE(out.find("\n" + title100 + "\n"), std::string::npos);
 }
 
+// A heading of two lines as written, between rules of the length asked for, and an empty line; a row
+// left open before it is ended first.
+TEST(Write_Framed_Heading, Lines_As_Written_Between_Two_Rules) {
+  const std::string out = Capture_Report([] {
+    Write_Real_Value(1.5, 12);
+    Write_Framed_Heading({"   Computed Pile-head Stiffness", "  K[2,2] for Pile Head  "}, 77);
+  });
+  const std::string rule(77, '-');
+  EXPECT_EQ(out,
+            "    1.500000\n" + rule + "\n   Computed Pile-head Stiffness\n  K[2,2] for Pile Head  \n" + rule + "\n\n");
+}
+
 TEST(Set_Unit_Labels, Both_Systems_And_Unknown_Code) {
   Set_Unit_Labels(1);
   EXPECT_EQ(Unit_Labels.UnitDepth.View(), "ft");

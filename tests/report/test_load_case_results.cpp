@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/output.h"
 #include "engine/state/case_maxima.h"
 #include "engine/state/case_results.h"
 #include "engine/state/loads.h"
+#include "engine/state/non_finite_output.h"
 #include "engine/state/nodes.h"
 #include "engine/state/options.h"
 #include "engine/state/output_check.h"
@@ -128,6 +130,25 @@ TEST_F(Load_Case_Results, Converged_Case_Report_Block) {
                               "Number of iterations             =              7\n"
                               "Number of zero deflection points =              0\n\n";
   EXPECT_EQ(report, heading + head + table + notes + summary);
+}
+
+// A value of the case table that is not finite is named under the heading of its case, not under the
+// report section written before the case; the distributed load is a column of the report alone.
+TEST_F(Load_Case_Results, A_Value_That_Is_Not_Finite_Is_Named_Under_The_Heading_Of_Its_Case) {
+  Rebuild_In_Place(Non_Finite_Output);
+  Node_Arrays.DistLoadNode[3] = std::numeric_limits<double>::infinity();
+  int32_t c = 1, iterations = 7;
+  bool converged = true, analysed = true;
+  const Run_Files_Text files = Capture_Run_Files([&] {
+    Write_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
+    Write_Load_Case_Results(c, iterations, converged, analysed);
+  });
+  const Non_Finite_Output_Type& n = Non_Finite_Output;
+  ASSERT_TRUE(n.b_Found) << files.report;
+  EXPECT_EQ(n.File, Non_Finite_File::Report);
+  EXPECT_EQ(n.Line.Trimmed(), "2.0000 0.5000 0.00 0.00 0.00 0.00 0.10E+11 -50.0000 2400. *********");
+  EXPECT_EQ(n.Heading.Trimmed(),
+            "Computed Values of Pile Loading and Deflection for Lateral Loading for Load Case Number 1");
 }
 
 TEST_F(Load_Case_Results, Converged_Case_Plot_Records_And_Tables) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/output.h"
+#include "engine/state/non_finite_output.h"
+#include "engine/state/shared_table.h"
 #include "report/report.h"
 #include "test_support.h"
 
@@ -47,6 +49,25 @@ TEST(PY_Table, Row_Cells_By_Magnitude) {
 TEST(PY_Table, Row_With_Decimal_Comma_And_Not_A_Number) {
   EXPECT_EQ(Capture_Sink(Output_Report_File, ',', [] { Write_PY_Table_Row(0.5, std::nan("")); }),
             "       0,50000      Not-a-Number\n");
+}
+
+// A point of a printed curve that is not a number is named by its row of the report table, which is
+// written before the plot record of the same curve, and under the section of the printed curves.
+TEST(PY_Table, A_Row_That_Is_Not_A_Number_Is_Named_By_Its_Report_Line) {
+  Reset_All_Shared_Tables();
+  Capture_Run_Files([] {
+    Write_Section_Heading("p-y Curves Reported for Specified Depths");
+    Write_PY_Table_Heading(1);
+    Write_PY_Table_Row(0.5, std::nan(""));
+    Plot_Real(0.5);
+    Plot_Real(std::nan(""));
+    Plot_Label("Line 7:  y, p of p-y curve 1");
+  });
+  const Non_Finite_Output_Type& n = Non_Finite_Output;
+  ASSERT_TRUE(n.b_Found);
+  EXPECT_EQ(n.File, Non_Finite_File::Report);
+  EXPECT_EQ(n.Line.Trimmed(), "0.50000 Not-a-Number");
+  EXPECT_EQ(n.Heading.Trimmed(), "p-y Curves Reported for Specified Depths");
 }
 
 }  // namespace

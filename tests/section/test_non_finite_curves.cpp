@@ -50,11 +50,32 @@ void Steel_Pipe(Section_Record& r) {
   r.SteelModulus = 29e6;
 }
 
+// The frame of Runtime Error 52 with its Problem and Solution each on one line (as Unwrapped shows it).
 std::string Block(const std::string& curve, const std::string& value) {
   return "\n\n**** Runtime Error No. 52 ****\n\n"
-         "Problem:  The " + curve + " of section 1 for axial thrust no. 1 holds a value that is\n"
-         "          not a finite number: the " + value + ".\n"
-         "Solution: Check the dimensions and the material properties of the section in the input data.\n\n";
+         "Problem:  The " + curve + " of section 1 for axial thrust no. 1 holds a value that is not a finite "
+         "number: the " + value + ".\n"
+         "Solution: Check the dimensions and material properties of the section in the input data.\n\n";
+}
+
+// Every line of the frame of Runtime Error 52 fits 90 columns; a Problem or Solution text that does not
+// continues on lines indented by 10 blanks. The frame ends at the empty line after its Solution.
+void Expect_Wrapped_Frame(const std::string& text) {
+  const std::size_t at = text.find("**** Runtime Error No. 52 ****");
+  ASSERT_NE(at, std::string::npos) << text;
+  bool in_text = false, solution = false;
+  for (const std::string& line : Lines_Of(text.substr(at))) {
+    EXPECT_LE(line.size(), 90u) << line;
+    if (line.starts_with("Problem:") || line.starts_with("Solution:")) {
+      in_text = true;
+      solution = solution || line.starts_with("Solution:");
+    } else if (line.empty()) {
+      if (solution) return;
+      in_text = false;
+    } else if (in_text) {
+      EXPECT_TRUE(line.starts_with("          ") && line[10] != ' ') << line;
+    }
+  }
 }
 
 TEST(Section_Curves, A_Curve_Value_That_Is_Not_Finite_Is_Runtime_Error_52) {
@@ -124,8 +145,10 @@ TEST(Section_Curves, A_Curve_Value_That_Is_Not_Finite_Is_Runtime_Error_52) {
     const Run_Files_Text out = Capture_Run_Files([] { Process_Section_EI(); });
     EXPECT_EQ(Run_Status.ErrorStatus, 252);
     const std::string block = Block(c.curve, c.value);
-    EXPECT_TRUE(Contains(out.report, block)) << out.report;
-    EXPECT_TRUE(Contains(out.messages, block));
+    for (const std::string* text : {&out.report, &out.messages}) {
+      EXPECT_TRUE(Contains(Unwrapped(*text), block)) << *text;
+      Expect_Wrapped_Frame(*text);
+    }
     EXPECT_FALSE(Contains(out.plot, c.curve_record));
     EXPECT_FALSE(Contains(out.report, "Not-a-Num"));
   }
@@ -144,10 +167,11 @@ TEST(Section_Curves, The_Bottom_Table_Of_A_Tapered_Elastic_Section_Is_Tested_In_
   const std::string problem =
       "Problem:  The moment-curvature table at the bottom of section 1 for axial thrust no. 1 holds a value that is "
       "not a finite number: the bending moment of point 1.\n"
-      "Solution: Check the dimensions and the material properties of the section in the input data.\n";
+      "Solution: Check the dimensions and material properties of the section in the input data.\n";
   for (const std::string* file : {&r.report, &r.messages}) {
     EXPECT_TRUE(Contains(*file, "**** Runtime Error No. 52 ****\n\n")) << *file;
     EXPECT_TRUE(Contains(Unwrapped(*file), problem)) << *file;
+    Expect_Wrapped_Frame(*file);
   }
   EXPECT_TRUE(Contains(r.report, "The analysis ended due to runtime error No. 52."));
   EXPECT_FALSE(Contains(r.plot, "Line 5e"));
@@ -190,8 +214,8 @@ TEST(Section_Curves, Every_Value_Of_A_Computed_Curve_Is_Tested) {
     const Run_Files_Text out = Capture_Run_Files([] { Check_Moment_Curvature_Values(2); });
     EXPECT_EQ(Run_Status.ErrorStatus, 252);
     const std::string where = c.table ? c.value + " of point 3" : c.value;
-    EXPECT_TRUE(Contains(out.report, "Problem:  The moment-curvature curve of section 3 for axial thrust no. 2 holds "
-                                     "a value that is\n          not a finite number: the " + where + ".\n"))
+    EXPECT_TRUE(Contains(Unwrapped(out.report), "Problem:  The moment-curvature curve of section 3 for axial thrust "
+                                                "no. 2 holds a value that is not a finite number: the " + where + ".\n"))
         << out.report;
   }
   // A value beyond the points of the curve is not part of it.
@@ -308,7 +332,7 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
       const Run_Files_Text out = Capture_Run_Files([] { Check_Moment_Curvature_Values(1); });
       value = kept;
       EXPECT_EQ(Run_Status.ErrorStatus, 252);
-      EXPECT_TRUE(Contains(out.report, Block("moment-curvature curve", column.value + " of point 3"))) << out.report;
+      EXPECT_TRUE(Contains(Unwrapped(out.report), Block("moment-curvature curve", column.value + " of point 3"))) << out.report;
       Run_Status.ErrorStatus = 0;
     }
   }
@@ -335,8 +359,8 @@ TEST(Section_Curves, An_Elastoplastic_Curve_That_Is_Not_Finite_Is_Not_Tabled) {
   const Run_Files_Text out = Capture_Run_Files([] { Compute_Elastoplastic_Curve(1); });
   EXPECT_EQ(Run_Status.ErrorStatus, 252);
   const std::string block = Block("elastoplastic moment-curvature curve", "EI of point 1");
-  EXPECT_TRUE(Contains(out.report, block)) << out.report;
-  EXPECT_TRUE(Contains(out.messages, block));
+  EXPECT_TRUE(Contains(Unwrapped(out.report), block)) << out.report;
+  EXPECT_TRUE(Contains(Unwrapped(out.messages), block));
   for (const char* line : {"     Mp     =", "     Phi yi =", "     Phi p  =", "     Icr    =", "*****",
                            "Infinity", "Not-a-Num"})
     EXPECT_FALSE(Contains(out.report, line)) << line << "\n" << out.report;
@@ -345,7 +369,7 @@ TEST(Section_Curves, An_Elastoplastic_Curve_That_Is_Not_Finite_Is_Not_Tabled) {
   EXPECT_TRUE(Contains(out.report, "Equivalent Elastoplastic (CALTRANS) Moment Curvature"));
   const std::size_t rule = out.report.rfind("------------- ");
   ASSERT_NE(rule, std::string::npos) << out.report;
-  EXPECT_EQ(out.report.substr(out.report.find('\n', rule) + 1), block) << out.report;
+  EXPECT_EQ(Unwrapped(out.report.substr(out.report.find('\n', rule) + 1)), block) << out.report;
 }
 
 TEST(Section_Curves, Every_Point_Of_An_Elastoplastic_Curve_Is_Tested) {
@@ -356,7 +380,7 @@ TEST(Section_Curves, Every_Point_Of_An_Elastoplastic_Curve_Is_Tested) {
     mc.EPEI(1, j) = Inf;
     const Run_Files_Text out = Capture_Run_Files([] { Check_Elastoplastic_Values(1); });
     EXPECT_EQ(Run_Status.ErrorStatus, 252);
-    EXPECT_TRUE(Contains(out.report, Block("elastoplastic moment-curvature curve", "EI of point " + std::to_string(j))));
+    EXPECT_TRUE(Contains(Unwrapped(out.report), Block("elastoplastic moment-curvature curve", "EI of point " + std::to_string(j))));
   }
 }
 
