@@ -68,8 +68,7 @@ void API_Coefficients(const Wedge_Angles& w, double& C1, double& C2, double& C3)
 
 double Soft_Clay_pu(const PU_Point& p) {
   const double c = p.c, b = p.b, z = p.z;
-  // c b (3 + gamma z / c + J z / b), written so that a zero strength gives zero resistance.
-  double pu = std::min(3.0 * c * b + p.gamma * z * b + p.J * z * c, 9.0 * c * b);
+  double pu = std::min(9.0 * c * b, fn_Clay_Wedge_pu(c, p.gamma, b, z, p.J, 1.0));
   if (p.b_Cyclic) {
     const double den = p.gamma * b + p.J * c;
     if (den != 0.0) {
@@ -290,8 +289,7 @@ double fn_PU_Soil_Expression(PU_Kind kind, const PU_Point& p) {
     case PU_Kind::Soft_Clay:
     case PU_Kind::Soft_Clay_J: return Soft_Clay_pu(p);
     case PU_Kind::Stiff_Clay_Water: return Stiff_Clay_Water_pu(p);
-    case PU_Kind::Stiff_Clay_Dry:
-      return std::min(3.0 * p.c * p.b + p.gamma * p.z * p.b + 0.5 * p.z * p.c, 9.0 * p.c * p.b);
+    case PU_Kind::Stiff_Clay_Dry: return std::min(9.0 * p.c * p.b, fn_Clay_Wedge_pu(p.c, p.gamma, p.b, p.z, 0.5, 1.0));
     case PU_Kind::Reese_Sand: return Reese_Sand_pu(p);
     case PU_Kind::API_Sand: return API_Sand_pu(p);
     case PU_Kind::Cemented_Silt: return Cemented_Silt_pu(p);

@@ -1,7 +1,7 @@
-// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary, the
-// strength at an interface between two kinds of rock as the printed curve there shows it, and a pile
-// held only by liquefied sand, whose converged reactions must balance the head shear and lie on the
-// curve.
+// Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary, a
+// soft clay whose strength starts from zero at the ground surface, the strength at an interface
+// between two kinds of rock as the printed curve there shows it, and a pile held only by liquefied
+// sand, whose converged reactions must balance the head shear and lie on the curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +61,55 @@ TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deepe
     curve_at_10[run++] = block;
   }
   EXPECT_EQ(curve_at_10[0], curve_at_10[1]);
+}
+
+// ---- Soft clay whose strength starts from zero at the ground surface ---------------------------
+
+// The values after "= " of every line of a report that starts with `label`, in order.
+std::vector<double> Report_Values(const std::string& report, const std::string& label) {
+  std::vector<double> v;
+  for (const std::string& line : Lines_Starting_With(report, label))
+    if (line.size() > 57 && line.compare(55, 2, "= ") == 0) v.push_back(std::stod(line.substr(57)));
+  return v;
+}
+
+// The soft clay example with c = 0 at the ground surface rising to 1000 psf at 40 ft (gamma' = 50 pcf,
+// J = 0.5, b = 24 in), curves printed at 0, 10 and 20 ft: as Matlock's soft clay and as the soft clay
+// with J = 0.5 in the profile. The printed wedge c b Np = 3 c b + gamma' z b + J z c is 0 at the
+// surface, where the curve is 0 too; below, it is the hand value, capped at 9 c b in the curve.
+TEST(Soft_Clay_From_Zero_Strength, Ends_Normally_With_The_Wedge_Printed_As_By_Hand) {
+  struct Fixture {
+    const char* file;
+    const char* pu_s;  // label of the wedge line
+    const char* pu;    // label of the resistance the curve uses
+  };
+  const Fixture fixtures[] = {
+      {"soft_clay_zero_strength_at_surface.in", "Static pu_s for flat ground ", "Positive-y, static pu "},
+      {"soft_clay_j_zero_strength_at_surface.in", "pu_s ", "pu_static "},
+  };
+  const double b = 24.0, gamma = 50.0 / 1728.0, J = 0.5;
+  const double depths_ft[] = {0.0, 10.0, 20.0};
+  for (const Fixture& f : fixtures) {
+    SCOPED_TRACE(f.file);
+    const Run_Result r = Run_File(Data / f.file);
+    ASSERT_EQ(r.code, 0) << r.messages;
+    const std::vector<double> pu_s = Report_Values(r.report, f.pu_s), pu = Report_Values(r.report, f.pu);
+    ASSERT_EQ(pu_s.size(), 3u) << r.report;
+    ASSERT_EQ(pu.size(), 3u) << r.report;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double z = 12.0 * depths_ft[k];
+      const double c = 1000.0 / 144.0 * depths_ft[k] / 40.0;  // psi
+      const double wedge = 3.0 * c * b + gamma * z * b + J * z * c;
+      EXPECT_NEAR(pu_s[k], wedge, 5e-4) << depths_ft[k] << " ft";
+      EXPECT_NEAR(pu[k], std::min(wedge, 9.0 * c * b), 5e-4) << depths_ft[k] << " ft";
+    }
+    EXPECT_EQ(pu_s[0], 0.0);
+    EXPECT_NEAR(pu_s[1], 312.5, 5e-4);  // 125 + 83.333 + 104.167 at 10 ft
+    // The curve printed at the surface resists nothing at any deflection.
+    const std::vector<std::vector<double>> points = Plot_Records(r.plot, "Line 8(");
+    ASSERT_EQ(points.size(), 51u);
+    for (std::size_t j = 0; j < 17; ++j) EXPECT_EQ(points[j].at(1), 0.0) << "point " << j + 1;
+  }
 }
 
 // ---- Strength at an interface between two kinds of rock ----------------------------------------

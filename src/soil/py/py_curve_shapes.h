@@ -11,6 +11,16 @@
 
 namespace tavri {
 
+// ---- Clay wedge ---------------------------------------------------------------------------------
+
+// Wedge resistance c b Np of a clay per unit length of pile, Np = 3 + gamma z / c + J z / b times the
+// sloping-ground factor `factor` (1 on level ground), before any cap: the soft clay criteria, the
+// stiff clay without free water (J = 0.5) and the ultimate-resistance integrals. Without strength
+// the wedge resists by its weight alone, gamma z b times the factor (the limit of c b Np as c falls
+// to 0, the sum 3 c b + gamma z b + J z c), so a clay whose strength starts from zero resists
+// nothing at the ground surface.
+[[nodiscard]] double fn_Clay_Wedge_pu(double c, double gamma, double b, double z, double J, double factor);
+
 // ---- Stiff clay, both criteria -----------------------------------------------------------------
 
 // The SI values of a stiff clay criterion. Both criteria share the strength rows (1000, 2000 and
@@ -100,12 +110,11 @@ struct Stiff_Clay_Dry_Curve {
 
 struct Soft_Clay_Curve {
   double y50 = 0.0;   // 2.5 eps50 b
-  double pu = 0.0;    // min(Np, 9) c b
+  double pu_s = 0.0;  // c b Np on level ground, without the cap 9
+  double pu = 0.0;    // min(Np, 9) c b, Np with the sloping-ground factor
   double pc = 0.0;    // curve value at 3 y50
   double pr = 0.0;    // cyclic residual near the surface
   double x_r = 0.0;   // transition depth
-  double Np = 0.0;    // with the sloping-ground factor
-  double Np_flat = 0.0;
   double z = 0.0;
   double Es_lim = 0.0;  // secant modulus at the small-deflection limit 1e-5 y50
   bool b_Cyclic = false;

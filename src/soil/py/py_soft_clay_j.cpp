@@ -71,6 +71,13 @@ double fn_Soft_Clay_Slope_Factor(double s, double theta) {
   return s > 1e-20 ? positive_y : negative_y;
 }
 
+double fn_Clay_Wedge_pu(double c, double gamma, double b, double z, double J, double factor) {
+  const double Np = 3.0 + gamma * z / c + J * z / b;
+  if (std::isfinite(Np)) return Np * factor * c * b;
+  // A strength of zero (or too small for the ratio gamma z / c): the same sum term by term.
+  return (3.0 * c * b + gamma * z * b + J * z * c) * factor;
+}
+
 Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, double eps50, double J, double factor,
                                    bool b_Cyclic) {
   Soft_Clay_Curve s;
@@ -78,10 +85,9 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, d
   s.z = z;
   s.y50 = 2.5 * eps50 * b;
   s.x_r = std::max(2.5 * b, 6.0 * c * b / (c * J + b * gamma));
-  s.Np_flat = 3.0 + gamma * z / c + J * z / b;
-  s.Np = s.Np_flat * factor;
-  // A non-number Np (c = 0 at the ground surface) fails the test and takes the cap.
-  s.pu = (s.Np < 9.0 ? s.Np : 9.0) * c * b;
+  s.pu_s = fn_Clay_Wedge_pu(c, gamma, b, z, J, 1.0);
+  // The cap 9 acts after the sloping-ground factor; a wedge that is not a number takes the cap.
+  s.pu = std::min(9.0 * c * b, fn_Clay_Wedge_pu(c, gamma, b, z, J, factor));
   s.pc = 0.7211247851537042 * s.pu;
   s.pr = std::min(s.pc, s.pc * z / s.x_r);
   // Secant cap at the small-deflection limit. pu and y50 are already in the run's units, so the cap
@@ -171,7 +177,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   }
   Write_PY_Line_Fixed("Epsilon_50", v.eps50, 12, 3);
   Write_PY_Line_Fixed("J parameter", v.J, 12, 3);
-  Write_PY_Line_Fixed("pu_s", v.c * v.b * s.Np_flat, 12, 3, fpl);
+  Write_PY_Line_Fixed("pu_s", s.pu_s, 12, 3, fpl);
   Write_PY_Line_Fixed("pu_d", 9.0 * v.c * v.b, 12, 3, fpl);
   Write_PY_Line_Fixed("y_50", s.y50, 12, 5, fn_Unit_Length());
   Write_PY_Multiplier_Lines(v.pm, v.ym, 3);

@@ -51,7 +51,7 @@ Stiff_Clay_Dry_Curve fn_Stiff_Clay_Dry_Curve(double c, double gamma, double b, d
   Stiff_Clay_Dry_Curve s;
   s.b_Cyclic = b_Cyclic;
   s.y50 = 2.5 * eps50 * b;
-  s.pct = (3.0 * c * b + gamma * b * z + 0.5 * c * z) * factor;
+  s.pct = fn_Clay_Wedge_pu(c, gamma, b, z, 0.5, factor);
   s.pcd = 9.0 * c * b;
   s.pu = std::min(s.pct, s.pcd);
   s.log_N = b_Cyclic ? std::log10(N) : 0.0;

@@ -26,15 +26,18 @@ Vuggy_Limestone_Curve fn_Vuggy_Limestone_Curve(double qu, double b, double gamma
   s.E1 = 2000.0 * s.su;
   s.y1 = 0.0004 * b;
   s.p1 = 0.8 * b * s.su;
-  s.y2 = s.y1 + (b * s.su - s.p1) / (100.0 * s.su);
+  // The second line, of slope 100 su, reaches b su at y1 + (b su - p1) / (100 su) = y1 + 0.002 b,
+  // whatever the strength: the failure deflection (and the printed points up to it) stays finite
+  // where the strength rounds to zero.
+  s.y2 = s.y1 + 0.002 * b;
   s.pr = 0.5 * gamma * b * x_g;
   return s;
 }
 
 double fn_Vuggy_Limestone_p(const Vuggy_Limestone_Curve& s, double y) {
   if (y < s.y1) return s.E1 * y;
-  // With su = 0 the failure deflection is not a number and every deflection beyond y1 is residual.
-  if (y <= s.y2) return s.p1 + 100.0 * s.su * (y - s.y1);
+  // Without strength there is no second line: every deflection from y1 on is residual.
+  if (y <= s.y2 && s.su > 0.0) return s.p1 + 100.0 * s.su * (y - s.y1);
   return s.pr;
 }
 

@@ -84,17 +84,27 @@ inline int Count_PY_Rows(const std::string& report) {
 namespace tavri_test {
 
 // A whole input file: a 24 in x 0.5 in steel pipe pile (E = 29000 ksi, I = 2549.35 in^4), 80 ft long
-// in 400 increments, one free-head load case with head shear H (lb), in the given soil layers.
-inline std::string Pipe_Pile_Input(const std::string& soil_layers, double H) {
+// in 400 increments, one free-head load case with head shear H (lb), in the given soil layers. The
+// loading line takes `loading` ("STATIC", or "CYCLIC" and the number of cycles on the next line);
+// p-y curves are printed at `printed_depths` (ft below the pile head) when any are given.
+inline std::string Pipe_Pile_Input(const std::string& soil_layers, double H, const std::string& loading = "STATIC",
+                                   const std::vector<double>& printed_depths = {}) {
+  std::string depths;
+  if (!printed_depths.empty()) {
+    depths = "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(printed_depths.size()) + "\n";
+    for (std::size_t k = 0; k < printed_depths.size(); ++k)
+      depths += std::to_string(k + 1) + " " + std::to_string(printed_depths[k]) + "\n";
+  }
   return "Steel pipe pile in one soil layer\n"
          "TITLE\nWhole run of one p-y criterion\n-\n-\n-\n-\n"
-         "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n400\n"
-         "IterationsLimit\n200\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-7\nPrintPYCurves NO\n"
+         "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeEIOnly NO\nLoading " + loading + "\nNumberPileIncrements\n400\n"
+         "IterationsLimit\n200\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-7\nPrintPYCurves " +
+         (printed_depths.empty() ? "NO" : "YES") + "\n"
          "PrintSummaryOnly NO\n1\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n11\n80\n3\n29000000\n24\n24\n0.5\n0.5\n36.913713679680\n36.913713679680\n"
          "2549.3533510029\n2549.3533510029\n"
          "SOIL LAYERS\n" + soil_layers +
-         "LOADING\n1\n1 1 " + std::to_string(H) + " 0.0 0.0 1 1\nEND\n";
+         "LOADING\n1\n1 1 " + std::to_string(H) + " 0.0 0.0 1 1\n" + depths + "END\n";
 }
 
 inline constexpr double Pipe_EI = 29.0e6 * 2549.3533510029;

@@ -31,9 +31,12 @@ TEST(Vuggy_Limestone, Published_Example_b36_qu1500) {
   EXPECT_NEAR(fn_Vuggy_Limestone_p(s, 0.09), 86.4, 1e-9);
   const Vuggy_Limestone_Curve surface = fn_Vuggy_Limestone_Curve(1500.0, 36.0, 0.04, 0.0);
   EXPECT_EQ(fn_Vuggy_Limestone_p(surface, 0.1), 0.0);
-  // No strength: every deflection from y1 on is residual.
+  // No strength: every deflection from y1 on is residual, and the failure deflection that closes the
+  // printed curve is still y1 + 0.002 b.
   const Vuggy_Limestone_Curve none = fn_Vuggy_Limestone_Curve(0.0, 36.0, 0.04, 120.0);
   EXPECT_NEAR(fn_Vuggy_Limestone_p(none, 0.02), 86.4, 1e-9);
+  EXPECT_NEAR(fn_Vuggy_Limestone_p(none, none.y1), 86.4, 1e-9);
+  EXPECT_NEAR(none.y2, 0.0864, 1e-12);
 }
 
 // ---- The criterion routine on a pile -------------------------------------------------------------
