@@ -1,6 +1,7 @@
 // Report-writing helpers shared by every writer of the output report.
 #include "engine/report_lines.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/state/codes.h"
@@ -54,6 +55,16 @@ void Empty_Lines(int n) {
 
 std::string fn_Trimmed_Fixed(double x, int w, int d) {
   return std::string(fn_Trim(fn_Format_Fixed(x, w, d, Output_Report_File.decimal)));
+}
+
+std::string fn_Value_Text(double x, char decimal) {
+  if (x == 0.0) x = 0.0;  // a zero is echoed without the sign of "-0"
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x);
+  std::string text(buf, r.ptr);
+  for (char& ch : text)
+    if (ch == '.') ch = decimal;
+  return text;
 }
 
 bool fn_Is_US() { return Run_Options.IUNITS == i_Units_USCS; }

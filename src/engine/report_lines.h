@@ -41,6 +41,9 @@ inline void Message(std::string_view text) { Sink_Write_Line(Runtime_Message_Fil
 }
 // Fw.d with its leading and trailing blanks removed (F0.d for w large enough).
 [[nodiscard]] std::string fn_Trimmed_Fixed(double x, int w, int d);
+// A value as the input data file gives it: its shortest exact form ("-1e+308", "0.75"; a zero
+// without the sign of "-0"), with `decimal` as the decimal symbol.
+[[nodiscard]] std::string fn_Value_Text(double x, char decimal = '.');
 // Ew.d (0.dddE+xx).
 [[nodiscard]] inline std::string E(double x, int w, int d) {
   return fn_Format_Exponent(x, w, d, Output_Report_File.decimal);

@@ -31,7 +31,17 @@ void Scale_All(Table& t, double factor) {
   for (double& x : t.Span(Table::first_index, Table::last_index)) x *= factor;
 }
 
-// Every depth and length the blocks hold in feet must have a finite value in inches.
+// The entered points of soil movement profile p (the profile holds no other).
+int32_t fn_Soil_Movement_Points(int32_t p) {
+  return std::clamp(Soil_Movement_Profiles.NumSoilMovementPoints[p], 0, Soil_Movement_Point_Capacity);
+}
+
+// Every depth and length in feet that the run goes on to use must have a finite value in inches; of
+// the tables of points, the entered points only. The pile length and the depths of printed p-y curves
+// are not tested, since none could fail: in a pile analysis the input echo has refused a pile longer
+// than the soil profile (Input Data Error 18) and a printed depth outside the pile (29, 30), and the
+// layer depths are tested first here; a run of bending properties only, or one that prints no p-y
+// curve, does not use them.
 bool fn_Input_Depths_Fit_In_Inches() {
   const Soil_Layer_Table_Type& l = Soil_Layer_Table;
   const int32_t layers = std::clamp(l.i_Number_of_Layers, 0, Max_Soil_Layers);
@@ -41,23 +51,18 @@ bool fn_Input_Depths_Fit_In_Inches() {
         !fn_Feet_Fit_In_Inches(l.XLayerBottom[a], "depth of the bottom" + layer, false))
       return false;
   }
+  // A run of bending properties only prints the length of every section with its properties.
   const int32_t sections = std::clamp(Section_Control.i_Number_of_Sections, 0, Max_Sections);
   for (int32_t s = 1; s <= sections; ++s)
     if (!fn_Feet_Fit_In_Inches(Section_Records[s].SectionLength,
                                "length of section " + fn_Int_Text(s) + " of the SECTIONS block", false))
       return false;
-  if (!fn_Feet_Fit_In_Inches(Pile_Geometry.PileLength, "pile length (the sum of the section lengths)", false))
-    return false;
-  const PY_Output_Depth_Table_Type& o = PY_Output_Depth_Table;
-  const int32_t depths = std::clamp(o.NumPYOutputDepths, 0, PY_Output_Depth_Capacity);
-  for (int32_t k = 1; k <= depths; ++k)
-    if (!fn_Feet_Fit_In_Inches(o.Record[k].PYOutputDepth, "depth of printed p-y curve " + fn_Int_Text(k), false))
-      return false;
-  for (double x : PY_Modifier_Table.PYModifierDepth.Span(1, PY_Modifier_Capacity))
-    if (!fn_Feet_Fit_In_Inches(x, "depth of a p-y modification factor", false)) return false;
+  const PY_Modifier_Table_Type& t = PY_Modifier_Table;
+  for (int32_t i = 1; i <= std::clamp(t.NumPYModifierPoints, 0, PY_Modifier_Capacity); ++i)
+    if (!fn_Feet_Fit_In_Inches(t.PYModifierDepth[i], "depth of a p-y modification factor", false)) return false;
   const Soil_Movement_Profiles_Type& m = Soil_Movement_Profiles;
   for (int32_t prof = 0; prof <= Load_Profile_Last; ++prof)
-    for (int32_t i = 1; i <= Soil_Movement_Point_Capacity; ++i)
+    for (int32_t i = 1; i <= fn_Soil_Movement_Points(prof); ++i)
       if (!fn_Feet_Fit_In_Inches(m.SoilMovementDepth(i, prof), "depth of a soil movement point", false)) return false;
   return true;
 }
@@ -65,13 +70,14 @@ bool fn_Input_Depths_Fit_In_Inches() {
 }  // namespace
 
 // Reads: IUNITS, b_InputUnitsConverted, i_Number_of_Layers, i_SoilLayer_py_Type,
-//   i_Number_of_Sections, NumPYOutputDepths.
+//   i_Number_of_Sections, NumPYOutputDepths, NumPYModifierPoints, NumSoilMovementPoints.
 // Writes (US customary, whole tables): PileLength, XGroundSurface, layer depths, profile depths,
-//   Cohesion and ResidualStrength (psf to psi), EffUnitWeight (pcf to pci), soil movement depths,
-//   station positions, p-y output depths (counted records), p-y modifier depths, user p-y curve
-//   depths, section lengths and depths; NumStations = 2 x sections; i_CurrentSection = 21;
-//   b_InputUnitsConverted.
-// Raises: Input Data Error 88 for a depth or length in feet too large to be held in inches.
+//   Cohesion and ResidualStrength (psf to psi), EffUnitWeight (pcf to pci), soil movement depths
+//   (entered points), station positions, p-y output depths (counted records), p-y modifier depths,
+//   user p-y curve depths, section lengths and depths; NumStations = 2 x sections;
+//   i_CurrentSection = 21; b_InputUnitsConverted.
+// Raises: Input Data Error 88 for a depth or length in feet too large to be held in inches (soil
+//   layer depths, section lengths, p-y modification depths, soil movement depths).
 void Convert_Input_Units_USCS() {
   Run_Status_Type& rs = Run_Status;
   if (rs.b_InputUnitsConverted) return;
@@ -102,7 +108,7 @@ void Convert_Input_Units_USCS() {
 
     Soil_Movement_Profiles_Type& m = Soil_Movement_Profiles;
     for (int32_t prof = 0; prof <= Load_Profile_Last; ++prof)
-      for (int32_t i = 1; i <= Soil_Movement_Point_Capacity; ++i) m.SoilMovementDepth(i, prof) *= Inches_Per_Foot;
+      for (int32_t i = 1; i <= fn_Soil_Movement_Points(prof); ++i) m.SoilMovementDepth(i, prof) *= Inches_Per_Foot;
 
     Scale_All(Pile_Station_Table.XStation, Inches_Per_Foot);
 

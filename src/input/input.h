@@ -29,6 +29,10 @@ void Read_Pushover_Controls();
 void Read_Buckling_Controls();
 void Build_Axial_Thrust_List();
 
+// After every block is read: refuses a section length of zero unless the run computes bending
+// properties only.
+void Check_Section_Lengths();
+
 // After the input is read: refuses a run whose OPTIONS leave out a line that has no default (the unit
 // system; the iteration limit, deflection limit and convergence tolerance of a lateral-load run).
 void Check_Required_Options();

@@ -1,12 +1,12 @@
 // Input errors shared by the block readers.
 #include "input/input_errors.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 #include <string>
 
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/state/options.h"
 #include "input/input_cursor.h"
 
@@ -73,10 +73,11 @@ bool Raise_Value_Domain_Error(int32_t number, std::string_view what, double valu
 }
 
 bool fn_Feet_Fit_In_Inches(double feet, std::string_view what, bool on_line) {
-  if (std::isfinite(feet * 12.0)) return true;
+  if (std::fabs(feet) <= Max_Depth_In_Feet) return true;
   const std::string problem = "The " + std::string(what) + " is " + fn_Value_Text(feet) +
-                              " ft. A depth or length given in feet must lie between -1.4e307 and 1.4e307 ft, "
-                              "so that it can be held in inches.";
+                              " ft. A depth or length given in feet must lie between " +
+                              fn_Value_Text(-Max_Depth_In_Feet) + " and " + fn_Value_Text(Max_Depth_In_Feet) +
+                              " ft, so that it can be held in inches.";
   if (on_line) {
     Raise_Input_Line_Error(Input_Error_Out_Of_Range, problem);
     return false;
@@ -86,13 +87,6 @@ bool fn_Feet_Fit_In_Inches(double feet, std::string_view what, bool on_line) {
   Append_Wrapped_Text(lines, "Solution:  ", "Correct the value in the input data file.");
   Raise_Input_Error(Input_Error_Out_Of_Range, lines);
   return false;
-}
-
-std::string fn_Value_Text(double x) {
-  if (x == 0.0) x = 0.0;  // a zero is echoed without the sign of "-0"
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x);
-  return std::string(buf, r.ptr);
 }
 
 }  // namespace tavri

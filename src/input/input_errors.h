@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,6 @@ void Raise_Unrecognised_Line(std::string_view line);
 // the range, with the current line of the file, and returns false.
 [[nodiscard]] bool fn_Input_Value_Within(int32_t n, int32_t lo, int32_t hi, std::string_view what);
 
-// A value read from the input, in its shortest exact form, for the problem line of a message.
-[[nodiscard]] std::string fn_Value_Text(double x);
-
 // The unit text of a value as the input file gives it: `us` in a US customary run, `si` in an SI run
 // (before any "Units" line the US customary text).
 [[nodiscard]] std::string_view fn_Input_Unit(std::string_view us, std::string_view si);
@@ -54,10 +52,15 @@ void Raise_Unrecognised_Line(std::string_view line);
 bool Raise_Value_Domain_Error(int32_t number, std::string_view what, double value, std::string_view unit,
                               std::string_view place, std::string_view rule);
 
-// True when a depth or length given in feet (US customary) has a finite value in inches, the unit the
-// analysis holds it in; otherwise raises Input Data Error 88 naming `what` (as in "depth of the top of
-// soil layer 1 of the SOIL LAYERS block") and the value as given, on the current line of the file when
-// `on_line`, else without a line, and returns false. Only values beyond about 1.5e307 ft fail.
+// The largest magnitude of a depth or length given in feet (US customary): twelve times it, the value
+// in inches the analysis holds, is still a finite number (the largest double / 12 is 1.49807e307).
+inline constexpr double Max_Depth_In_Feet = 1.498e307;
+static_assert(Max_Depth_In_Feet * 12.0 <= std::numeric_limits<double>::max());
+
+// True when a depth or length given in feet lies within -Max_Depth_In_Feet to Max_Depth_In_Feet;
+// otherwise raises Input Data Error 88 naming `what` (as in "depth of the top of soil layer 1 of the
+// SOIL LAYERS block"), the value as given and these limits, on the current line of the file when
+// `on_line`, else without a line, and returns false.
 [[nodiscard]] bool fn_Feet_Fit_In_Inches(double feet, std::string_view what, bool on_line);
 
 // True when n >= lo. Otherwise raises Input Data Error 88 naming `what`, the value read and the

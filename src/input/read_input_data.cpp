@@ -53,7 +53,8 @@ constexpr std::array Keyword_Table = {
 // Reads: the option switches in force as each block is met.
 // Writes: every table of the blocks read; UseOpppositeDirectionLoadforBatterandSoilMovement (true
 //   before the first block); the axial thrust list after "END".
-// Raises: Input Error 99 for a line that is no keyword; the errors of the block readers.
+// Raises: Input Error 99 for a line that is no keyword; the errors of the block readers; after "END",
+//   Input Data Error 45 for a section length of zero in a pile analysis.
 void Read_Input_Data() {
   Sink_Write_Line(Runtime_Message_File, "Input of data begun");
   Option_Flags.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
@@ -73,6 +74,9 @@ void Read_Input_Data() {
     match->Reader();
     if (fn_Run_Stopped()) return;
   }
+  // Checks that depend on the options of the whole input.
+  Check_Section_Lengths();
+  if (fn_Run_Stopped()) return;
   // With interaction diagrams, or without a pile section, the thrusts stay as the axial thrust blocks
   // left them; an LRFD run takes its thrusts from the factored load combinations during the input echo.
   if (!Option_Flags.ComputeInteraction && !Option_Flags.UseLRFD && Section_Control.i_Number_of_Sections >= 1)

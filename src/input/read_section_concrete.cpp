@@ -1,11 +1,10 @@
 // Concrete, confinement and moment-curvature options of a section.
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <system_error>
 
+#include "engine/concrete_tension.h"
 #include "engine/status.h"
 #include "input/input_errors.h"
 #include "input/read_sections.h"
@@ -103,10 +102,7 @@ bool Read_Strain_Hardening(Section_Record& rec) {
 // with reinforcing bars (types 0 to 3), 4 sqrt(f'c) with strands (types 5 to 10). Its cracking strain
 // -(1 - sqrt(1 - ft / f'c)) eps0 exists only while ft <= f'c, which holds from f'c = 56.25 psi (bars)
 // or 16 psi (strands) up: a smaller f'c is a strength given in the wrong unit (ksi or MPa).
-constexpr double Kpa_Per_Ksi = 6894.757291;
-
-// ft = factor sqrt(1000 f'c), both in ksi.
-double fn_Tension_Factor(int32_t type) { return type <= 3 ? 0.0075 : 0.004; }
+double fn_Tension_Factor(int32_t type) { return fn_Concrete_Tension_Factor(fn_Section_Type_Has_Bars(type)); }
 
 // Ksi per unit of f'c as given (psi or kPa).
 double fn_Ksi_Per_Unit() { return fn_Is_SI() ? 1.0 / Kpa_Per_Ksi : 0.001; }
@@ -122,52 +118,40 @@ double fn_Least_Concrete_Strength(int32_t type) {
   return factor * factor * 1000.0 / fn_Ksi_Per_Unit();
 }
 
-// A stress to five significant digits, with its unit: "56.25 psi", "387.83 kPa".
-std::string fn_Stress_Text(double value) {
-  char buffer[64];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 5);
-  std::string text(buffer, r.ec == std::errc() ? r.ptr : buffer);
-  for (char& ch : text)
-    if (ch == '.') ch = Output_Report_File.decimal;
-  return text + (fn_Is_SI() ? " kPa" : " psi");
-}
-
-// The line of f'c, kept to refuse f'c on it once the tensile strength given after it is known.
-struct Concrete_Strength_Line {
-  int32_t number = 0;
-  std::string text;
-};
-
-std::string_view fn_Strength_Unit_Hint() {
-  return fn_Is_SI() ? "Enter f'c in kPa (28 MPa is 28000 kPa)." : "Enter f'c in psi (4 ksi is 4000 psi).";
-}
+// A computed stress to five significant digits, with its unit: "56.25 psi", "387.83 kPa".
+std::string fn_Stress_Text(double value) { return fn_Input_Value_Text(value, Section_Unit::Stress, 5); }
 
 // f'c must hold the tensile strength the section analysis takes from it.
 bool fn_Concrete_Strength_Holds_Tension(const Section_Record& rec) {
   const double fc = rec.ConcreteStrength, ft = fn_Default_Tensile_Strength(fc, rec.SectionType);
   if (ft <= fc) return true;
-  Raise_Section_Line_Error(Input_Error_Concrete_Strength,
-                           "The compressive strength of the concrete f'c of " + fn_Section_Text() + " is " +
-                               fn_Input_Value_Text(fc, Section_Unit::Stress) +
-                               ", below the tensile strength of " + fn_Stress_Text(ft) +
-                               (rec.SectionType <= 3 ? " (7.5" : " (4") +
-                               " sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least " +
-                               fn_Stress_Text(fn_Least_Concrete_Strength(rec.SectionType)) + ".",
-                           fn_Strength_Unit_Hint());
+  // The factor in psi: 7.5 or 4.
+  const std::string psi_factor =
+      fn_Value_Text(1000.0 * fn_Tension_Factor(rec.SectionType), Output_Report_File.decimal);
+  Raise_Input_Line_Error(Input_Error_Concrete_Strength,
+                         "The compressive strength of the concrete f'c of " + fn_Section_Text() + " is " +
+                             fn_Input_Value_Text(fc, Section_Unit::Stress) + ", below the tensile strength of " +
+                             fn_Stress_Text(ft) + " (" + psi_factor +
+                             " sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least " +
+                             fn_Stress_Text(fn_Least_Concrete_Strength(rec.SectionType)) + ".",
+                         fn_Is_SI() ? "Enter f'c in kPa (28 MPa is 28000 kPa)."
+                                    : "Enter f'c in psi (4 ksi is 4000 psi).");
   return false;
 }
 
-// A tensile strength given for the concrete may not exceed f'c; f'c is refused on its own line.
-bool fn_Given_Tension_Below_Strength(const Section_Record& rec, const Concrete_Strength_Line& fc_line) {
+// A tensile strength given for the concrete may not exceed f'c. The f'c has passed its own check by
+// then, so the tensile strength is taken for the mistake: it is refused on its own line, and the
+// message names f'c and its line `fc_line` too.
+bool fn_Given_Tension_Below_Strength(const Section_Record& rec, int32_t fc_line) {
   if (rec.InputTensileStrength <= rec.ConcreteStrength) return true;
-  Raise_Input_Line_Error_At(Input_Error_Concrete_Strength, fc_line.number, fc_line.text,
-                            "The compressive strength of the concrete f'c of " + fn_Section_Text() + " is " +
-                                fn_Input_Value_Text(rec.ConcreteStrength, Section_Unit::Stress) +
-                                ", below the tensile strength of " +
-                                fn_Input_Value_Text(rec.InputTensileStrength, Section_Unit::Stress) +
-                                " given for it on line " + fn_Int_Text(Input_Cursor.LineNumber) +
-                                "; f'c must be at least the tensile strength.",
-                            fn_Strength_Unit_Hint());
+  Raise_Input_Line_Error(Input_Error_Concrete_Strength,
+                         "The tensile strength given for the concrete of " + fn_Section_Text() + " is " +
+                             fn_Input_Value_Text(rec.InputTensileStrength, Section_Unit::Stress) +
+                             ", above the compressive strength f'c of " +
+                             fn_Input_Value_Text(rec.ConcreteStrength, Section_Unit::Stress) + " given on line " +
+                             fn_Int_Text(fc_line) + "; the tensile strength must not exceed f'c.",
+                         std::string("Enter a tensile strength of at most f'c, in ") + (fn_Is_SI() ? "kPa" : "psi") +
+                             ", or correct f'c on line " + fn_Int_Text(fc_line) + ".");
   return false;
 }
 
@@ -178,11 +162,12 @@ bool fn_Given_Tension_Below_Strength(const Section_Record& rec, const Concrete_S
 // for concrete" | "Input stress-strain curve for concrete" + N + N lines "k, strain, stress"].
 // Writes: ConcreteStrength, MaxAggregateSize (SI /1000), b_UseDefaultTensileStrength,
 //   InputTensileStrength, b_UserConcreteCurve, i_NumConcreteCurvePoints, UserConcreteStrain/Stress.
-// Raises: Input Data Error 42 for f'c not above zero or below the tensile strength of the concrete
-//   (the default one, or one given), 45 for an aggregate size below zero, 52 for a
-//   tensile strength below zero, 51 for a count of curve points below zero; Input Error 99 for an
-//   unrecognised option or a point out of order; 88 for more than 100 curve points. The points of a
-//   user curve (which may hold a tension branch) are not range-checked.
+// Raises: Input Data Error 42 for f'c not above zero or below the tensile strength the section takes
+//   from it (on the line of f'c), and for a tensile strength given above f'c (on its own line); 45
+//   for an aggregate size below zero, 52 for a tensile strength below zero, 51 for a count of curve
+//   points below zero; Input Error 99 for an unrecognised option or a point out of order; 88 for
+//   more than 100 curve points. The points of a user curve (which may hold a tension branch) are not
+//   range-checked.
 void Read_Concrete_Data() {
   Section_Record& rec = fn_Current_Record();
   Write_Section_Progress("Reading concrete property data for Section ");
@@ -191,7 +176,7 @@ void Read_Concrete_Data() {
                                     "compressive strength of the concrete f'c"))
     return;
   if (!fn_Concrete_Strength_Holds_Tension(rec)) return;
-  const Concrete_Strength_Line fc_line{Input_Cursor.LineNumber, std::string(fn_Current_Line_256())};
+  const int32_t fc_line = Input_Cursor.LineNumber;
   // An aggregate size of zero means none given.
   if (!fn_Read_Checked_Value(rec.MaxAggregateSize, "the maximum aggregate size", Input_Error_Dimension,
                              Section_Unit::Dimension, true))
@@ -203,7 +188,9 @@ void Read_Concrete_Data() {
     rec.b_UseDefaultTensileStrength = true;
   } else if (fn_Line_Equals("Override concrete tensile strength")) {
     rec.b_UseDefaultTensileStrength = false;
-    // A tensile strength is given as its magnitude; zero is concrete without tensile strength.
+    // A tensile strength is given as its magnitude; zero is concrete without tensile strength. It is
+    // stored and checked against f'c only: the section analysis takes the tensile strength from f'c
+    // in every case, and nothing after the input reads the value given.
     if (!fn_Read_Checked_Value(rec.InputTensileStrength, "the concrete tensile strength", Input_Error_Capacity,
                                Section_Unit::Stress, true))
       return;

@@ -69,13 +69,21 @@ bool Read_Pile_Steel_Lines(Section_Record& rec) {
 // Length and shear capacity (types 0 to 10 and 12 to 18); type 12 also the shear capacity at the
 // bottom, whose flag follows the top value. A section of a pile has a length; a run that computes
 // bending properties only analyses the cross-section alone, where a length of zero does no harm. A
-// shear capacity of zero means none given, and one below zero is no capacity at all.
+// length below zero is refused at once (in the words of the options in force); the line of the first
+// length of zero is kept for Check_Section_Lengths, which decides on the options of the whole input.
+// A shear capacity of zero means none given, and one below zero is no capacity at all.
 bool Read_Length_And_Shear(Section_Record& rec, int32_t type) {
   if (!fn_Read_Value(rec.SectionLength, "the section length")) return false;
   const bool section_only = Run_Options.i_Analysis_Type == i_EI_Only_Code;
-  if (!fn_Section_Value_In_Domain(rec.SectionLength, Input_Error_Dimension, "length", Section_Unit::Section_Length,
-                                  section_only))
+  if (rec.SectionLength != 0.0 && !fn_Section_Value_In_Domain(rec.SectionLength, Input_Error_Dimension, "length",
+                                                              Section_Unit::Section_Length, section_only))
     return false;
+  Zero_Section_Length_Type& zero = Zero_Section_Length;
+  if (rec.SectionLength == 0.0 && zero.i_Section == 0) {
+    zero.i_Section = Run_Status.i_CurrentSection;
+    zero.LineNumber = Input_Cursor.LineNumber;
+    zero.Line.Assign(fn_Current_Line_256());
+  }
   if (type == 11) return true;
   if (!fn_Read_Value(rec.ShearCapacity, "the shear capacity of the section")) return false;
   if (!fn_Section_Value_In_Domain(rec.ShearCapacity, Input_Error_Capacity, "shear capacity", Section_Unit::Force, true))
@@ -390,10 +398,10 @@ void Update_Stations(Section_Record& rec, int32_t type, int32_t s) {
 // A micropile section is refused on its type line: the engine has no placement along the pile and
 // no bending analysis for it.
 void Raise_Micropile_Section() {
-  Raise_Section_Line_Error(Input_Error_Micropile,
-                           "Section " + fn_Int_Text(Run_Status.i_CurrentSection) +
-                               " is a micropile section (type 14). Micropile sections are not analysed by this engine.",
-                           "Describe the section by another section type.");
+  Raise_Input_Line_Error(Input_Error_Micropile,
+                         "Section " + fn_Int_Text(Run_Status.i_CurrentSection) +
+                             " is a micropile section (type 14). Micropile sections are not analysed by this engine.",
+                         "Describe the section by another section type.");
 }
 
 void Raise_Section_Out_Of_Order(int32_t expected, int32_t found) {
@@ -411,10 +419,11 @@ void Raise_Section_Out_Of_Order(int32_t expected, int32_t found) {
 // "SECTIONS": reads every section into its record and fills the pile length and the stations.
 // Reads: IUNITS (SI dimensions in millimetres).
 // Writes: i_Number_of_Sections, Section_Records(1..N), PileLength, Pile_Station_Table,
-//   i_CurrentSection (N + 1 after the last section).
+//   Zero_Section_Length, i_CurrentSection (N + 1 after the last section).
 // Raises: Input Data Error 88 for more than 20 sections and for counts beyond the record's tables;
 //   Input Error 99 for a section number out of order; Input Data Errors on the line of the value that
-//   lies outside its domain: 45 for a length or dimension not above zero (a void or chamfer below
+//   lies outside its domain: 45 for a length below zero (a length of zero is refused once the whole
+//   input is read, by Check_Section_Lengths) or a dimension not above zero (a void or chamfer below
 //   zero), tested before any wall or part measured against it; 40 for a steel pipe wall of zero or
 //   less, a casing wall below zero, or a wall of more than half the diameter; 46 for a void, chamfer,
 //   flange or web that does not fit the section; 47 for an AISC area, second moment or plastic
@@ -427,6 +436,7 @@ void Read_Section_Data() {
   if (!fn_Read_Value(n, "the number of pile sections")) return;
   if (!fn_Input_Value_Within(n, std::numeric_limits<int32_t>::min(), Max_Sections, "number of pile sections")) return;
   Section_Control.i_Number_of_Sections = n;
+  Zero_Section_Length.i_Section = 0;
   Pile_Geometry.PileLength = 0.0;
   Pile_Station_Table.XStation[1] = 0.0;
   // A count of zero or less reads no section; twice a very negative count must not overflow.
@@ -465,13 +475,29 @@ void Read_Section_Data() {
   Run_Status.i_CurrentSection = n + 1;
 }
 
+// A section length of zero, kept by the SECTIONS block, is refused once every block is read, unless
+// the options of the whole input ask for bending properties only.
+// Reads: Zero_Section_Length, i_Analysis_Type, IUNITS.
+// Raises: Input Data Error 45 on the line of the first section length of zero.
+void Check_Section_Lengths() {
+  const Zero_Section_Length_Type& zero = Zero_Section_Length;
+  if (zero.i_Section == 0 || Run_Options.i_Analysis_Type == i_EI_Only_Code) return;
+  Raise_Input_Line_Error_At(Input_Error_Dimension, zero.LineNumber, zero.Line.View(),
+                            "The length of section " + fn_Int_Text(zero.i_Section) + " is " +
+                                fn_Input_Value_Text(0.0, Section_Unit::Section_Length) + "; it must be above zero.",
+                            "Enter a dimension above zero.");
+}
+
 namespace section_input {
 
-std::string fn_Input_Value_Text(double value, Section_Unit unit) {
+std::string fn_Input_Value_Text(double value, Section_Unit unit, int significant_digits) {
   if (value == 0.0) value = 0.0;  // a zero is echoed without the sign of "-0"
   char buffer[40];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (result.ec != std::errc()) result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  char* const end = buffer + sizeof buffer;
+  auto result = significant_digits > 0
+                    ? std::to_chars(buffer, end, value, std::chars_format::general, significant_digits)
+                    : std::to_chars(buffer, end, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) result = std::to_chars(buffer, end, value);
   std::string text(buffer, result.ptr);
   for (char& ch : text)
     if (ch == '.') ch = Output_Report_File.decimal;
@@ -499,16 +525,12 @@ std::string fn_Input_Value_Text(double value, Section_Unit unit) {
 
 std::string fn_Section_Text() { return "section " + fn_Int_Text(Run_Status.i_CurrentSection); }
 
-void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::string_view solution) {
-  Raise_Input_Line_Error(number, problem, solution);
-}
-
 void Raise_Section_Value_Error(int32_t number, std::string_view what, double value, Section_Unit unit,
                                std::string_view rule, std::string_view solution) {
-  Raise_Section_Line_Error(number,
-                           "The " + std::string(what) + " of " + fn_Section_Text() + " is " +
-                               fn_Input_Value_Text(value, unit) + "; " + std::string(rule) + ".",
-                           solution);
+  Raise_Input_Line_Error(number,
+                         "The " + std::string(what) + " of " + fn_Section_Text() + " is " +
+                             fn_Input_Value_Text(value, unit) + "; " + std::string(rule) + ".",
+                         solution);
 }
 
 bool fn_Section_Value_In_Domain(double value, int32_t number, std::string_view what, Section_Unit unit,
@@ -536,10 +558,10 @@ bool fn_Section_Stress_Above_Zero(double value, int32_t number, std::string_view
 
 bool fn_Section_Count_At_Least(int32_t n, int32_t least, std::string_view what) {
   if (n >= least) return true;
-  Raise_Section_Line_Error(Input_Error_Count,
-                           "The " + std::string(what) + " of " + fn_Section_Text() + " is " + fn_Int_Text(n) +
-                               "; it must be at least " + fn_Int_Text(least) + ".",
-                           "Enter a count of at least " + fn_Int_Text(least) + ".");
+  Raise_Input_Line_Error(Input_Error_Count,
+                         "The " + std::string(what) + " of " + fn_Section_Text() + " is " + fn_Int_Text(n) +
+                             "; it must be at least " + fn_Int_Text(least) + ".",
+                         "Enter a count of at least " + fn_Int_Text(least) + ".");
   return false;
 }
 
@@ -558,9 +580,9 @@ bool fn_Steel_Wall_Fits(double wall, double D, bool wall_required, std::string_v
       too_thin
           ? head + (wall_required ? "; it must be above zero." : "; it must not be below zero.")
           : head + ", more than half the outside diameter of " + fn_Input_Value_Text(D, Section_Unit::Dimension) + ".";
-  Raise_Section_Line_Error(Input_Error_Steel_Wall, problem,
-                           wall_required ? "Enter a wall thickness above zero and at most half the outside diameter."
-                                         : "Enter a wall thickness of at most half the outside diameter.");
+  Raise_Input_Line_Error(Input_Error_Steel_Wall, problem,
+                         wall_required ? "Enter a wall thickness above zero and at most half the outside diameter."
+                                       : "Enter a wall thickness of at most half the outside diameter.");
   return false;
 }
 

@@ -91,16 +91,13 @@ enum class Section_Unit {
   Curvature,        // rad/in / rad/m
 };
 
-// A value as the input data file gives it (shortest exact form, the decimal symbol of the run files)
-// followed by its unit, as in "-1 in^4".
-[[nodiscard]] std::string fn_Input_Value_Text(double value, Section_Unit unit);
+// A value followed by its unit, in the decimal symbol of the run files: a value read as the input data
+// file gives it (its shortest exact form, as in "-1 in^4"), or, with `significant_digits` above
+// zero, a value computed from the input to that many significant digits ("56.25 psi").
+[[nodiscard]] std::string fn_Input_Value_Text(double value, Section_Unit unit, int significant_digits = 0);
 
 // "section s" of the section being read.
 [[nodiscard]] std::string fn_Section_Text();
-
-// Raises Input Data Error `number` framed as the reader's other line errors: the line of the input
-// data file just read, the problem and the solution.
-void Raise_Section_Line_Error(int32_t number, std::string_view problem, std::string_view solution);
 
 // Raises `number` with the problem "The <what> of section s is <value unit>; <rule>."
 void Raise_Section_Value_Error(int32_t number, std::string_view what, double value, Section_Unit unit,

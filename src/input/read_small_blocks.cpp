@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/state/axial_thrust_list.h"
 #include "engine/state/input_curves.h"
 #include "engine/state/loads.h"

@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "engine/output.h"
+#include "engine/report_lines.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/soil.h"

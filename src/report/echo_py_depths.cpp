@@ -11,6 +11,17 @@
 
 namespace tavri {
 
+namespace {
+
+// A depth of Input Data Error 30 in fixed form with 2 decimals, which keeps the line within the 90
+// columns of a message up to 99999.99; a larger depth as the input gives it (shortest exact form),
+// since the fixed form of a huge number runs to hundreds of digits the number does not hold.
+std::string fn_Error_Depth_Text(double d) {
+  return std::fabs(d) < 1e5 ? fn_Trimmed_Fixed(d, 40, 2) : fn_Value_Text(d, Output_Report_File.decimal);
+}
+
+}  // namespace
+
 // Checks the p-y output depths (between the ground surface and the vertical depth of the pile tip),
 // keeps those that pass in order, sets PYOutputMode and echoes the list.
 // Reads: PY_Output_Depth_Table, Pile_Geometry (XGroundSurface, PileLength, BatterAngle), Unit_Labels.
@@ -35,8 +46,8 @@ void Write_PY_Output_Depths() {
       continue;
     }
     if (d > tip) {
-      const std::string point = "Input Point " + fn_Int_Text(k) + " at " + fn_Trimmed_Fixed(d, 40, 2) + " " + unit +
-                                " was not printed because it is below the pile tip, at " + fn_Trimmed_Fixed(tip, 40, 2) +
+      const std::string point = "Input Point " + fn_Int_Text(k) + " at " + fn_Error_Depth_Text(d) + " " + unit +
+                                " was not printed because it is below the pile tip, at " + fn_Error_Depth_Text(tip) +
                                 " " + unit;
       Fail_Check("INP00030", 130,
                  {"**** Input Data Error No. 30 ****", "", "",

@@ -114,7 +114,8 @@ void Set_Concrete_Model(Concrete_Model_Code code) {
     const double fc = w.ConcreteStrengthWork;
     const double s = std::sqrt(1000.0 * fc);
     w.ConcreteModulus = 57.0 * s;
-    w.ConcreteTensileStrength = fn_Reinforcement_Kind() == 2 ? -0.0075 * s : -0.004 * s;
+    const bool bars = fn_Reinforcement_Kind() == static_cast<int32_t>(Reinforcement_Kind::ReinforcingBars);
+    w.ConcreteTensileStrength = -fn_Concrete_Tension_Factor(bars) * s;
     w.ConcretePeakStrain = 1.7 * fc / w.ConcreteModulus;
     w.RebarServiceStressLimit = 0.6 * w.RebarYieldStressWork;
     w.ConcretePeakStress = fc;

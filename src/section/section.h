@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/concrete_tension.h"
 #include "engine/state/codes.h"
 #include "engine/state/job_texts.h"
 #include "engine/state/section_ei_tables.h"
@@ -29,9 +30,6 @@ void Set_Code(F& field, int32_t value) {
   int32_t n = Section_Control.i_Number_of_Slices;
   return (n >= 1 && n <= i_Slice_Count) ? n : i_Slice_Count;
 }
-
-// kPa per ksi.
-inline constexpr double Kpa_Per_Ksi = 6894.757291;
 
 // ---- Polygon and circle geometry. ----
 void Rotate_Polygon(const Section_Polygon& source, Section_Polygon& destination, int32_t n);

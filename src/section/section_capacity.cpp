@@ -70,6 +70,9 @@ void Compute_Axial_Capacity() {
                     w.NomAxialCompForce, w.UnitTextForce.View());
 }
 
+// Nominal tensile capacity and the thrust that cracks the concrete, of the sections with bars or of
+// steel. Concrete here is reinforced with bars and cracks at the bar factor's tensile strength (in SI
+// the factor times kPa per ksi, and 1000 / kPa per ksi, are folded into the two constants, rounded).
 // Reads: as Compute_Axial_Capacity, with the moduli; i_SectionUnitSystem.
 // Writes: ConcreteTensileStrength, ConcreteModulus, ConcretePeakStrain, ConcreteCrackingStrain,
 //         CasingArea, CoreSectionArea, NomAxialTensForce, CrackingAxialForce; one or two report lines.
@@ -80,7 +83,7 @@ void Compute_Tensile_Capacity() {
     w.ConcreteTensileStrength = -51.71067969876 * std::sqrt(0.145037738 * fc);
     w.ConcreteModulus = 393001.165710576 * std::sqrt(0.145037738 * fc);
   } else {
-    w.ConcreteTensileStrength = -0.0075 * std::sqrt(1000.0 * fc);
+    w.ConcreteTensileStrength = -Bar_Concrete_Tension_Factor * std::sqrt(1000.0 * fc);
     w.ConcreteModulus = 57.0 * std::sqrt(1000.0 * fc);
   }
   w.ConcretePeakStrain = 1.7 * fc / w.ConcreteModulus;

@@ -291,7 +291,7 @@ void Process_Section_EI() {
 
   if (known_type && !(type >= 11 && type <= 14)) {
     double bar_spacing = 0.0;
-    if (type <= 3) {
+    if (fn_Section_Type_Has_Bars(type)) {
       if (!Prepare_Reinforced_Concrete(rec, bar_spacing)) return;
     } else if (type == 4) {
       Prepare_Steel_Pipe(rec);

@@ -36,8 +36,11 @@ void Fill_US_Input() {
   p.Cohesion[4] = 1200;
   p.ResidualStrength[2] = 288;
   p.EffUnitWeight[1] = 120;  // pcf
+  Soil_Movement_Profiles.NumSoilMovementPoints[100] = 100;
   Soil_Movement_Profiles.SoilMovementDepth(100, 100) = 1;
+  Soil_Movement_Profiles.NumSoilMovementPoints[0] = 2;
   Soil_Movement_Profiles.SoilMovementDepth(1, 0) = 3;
+  Soil_Movement_Profiles.SoilMovementDepth(3, 0) = 4;  // not entered
   Soil_Movement_Profiles.SoilMovement(1, 0) = 1.5;
   Pile_Station_Table.XStation[40] = 50;
   PY_Output_Depth_Table.NumPYOutputDepths = 1;
@@ -72,6 +75,7 @@ TEST(Unit_Conversion, US_Customary_Tables_Become_Inches_Psi_And_Pci) {
   EXPECT_DOUBLE_EQ(Soil_Property_Profile.EffUnitWeight[1], 120.0 / 1728.0);
   EXPECT_EQ(Soil_Movement_Profiles.SoilMovementDepth(100, 100), 12.0);
   EXPECT_EQ(Soil_Movement_Profiles.SoilMovementDepth(1, 0), 36.0);
+  EXPECT_EQ(Soil_Movement_Profiles.SoilMovementDepth(3, 0), 4.0);
   EXPECT_EQ(Soil_Movement_Profiles.SoilMovement(1, 0), 1.5);  // movements are inches already
   EXPECT_EQ(Pile_Station_Table.XStation[40], 600.0);
   EXPECT_EQ(PY_Output_Depth_Table.Record[1].PYOutputDepth, 60.0);
@@ -109,6 +113,32 @@ TEST(Unit_Conversion, SI_Run_Leaves_Every_Table_As_Read) {
   Convert_Input_Units_USCS();  // the US routine in an SI run only marks the input converted
   EXPECT_TRUE(Run_Status.b_InputUnitsConverted);
   EXPECT_EQ(Soil_Layer_Table.XLayerBottom[2], 25.0);
+}
+
+// Only the entered points of the p-y modifier and soil movement tables are held to the inch limit of
+// 1.498e307 ft: a slot beyond the count of its table takes no part. An entered point beyond the limit
+// stops the conversion with Input Data Error 88 and leaves the tables in feet.
+TEST(Unit_Conversion, Only_Entered_Points_Are_Held_To_The_Inch_Limit) {
+  const struct {
+    const char* what;
+    int32_t modifier_points, movement_points, status;
+  } cases[] = {
+      {"both huge depths beyond the counts", 2, 2, 0},
+      {"the third p-y modifier entered", 3, 2, 188},
+      {"the fifth soil movement point entered", 2, 5, 188},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill_US_Input();
+    PY_Modifier_Table.NumPYModifierPoints = c.modifier_points;
+    PY_Modifier_Table.PYModifierDepth[3] = 1e308;
+    Soil_Movement_Profiles.NumSoilMovementPoints[0] = c.movement_points;
+    Soil_Movement_Profiles.SoilMovementDepth(5, 0) = 1e308;
+    Convert_Input_Units_USCS();
+    EXPECT_EQ(Run_Status.ErrorStatus, c.status);
+    EXPECT_EQ(Run_Status.b_InputUnitsConverted, c.status == 0);
+    EXPECT_EQ(Pile_Geometry.PileLength, c.status == 0 ? 600.0 : 50.0);
+  }
 }
 
 }  // namespace

@@ -1,19 +1,35 @@
 // Values a unit mistake produces are refused where the user wrote them, named as written and in the
-// user's unit: a concrete strength in ksi or MPa typed into the psi or kPa field, a depth in feet too
-// large to be held in inches. A value that takes no part in the run is not refused (the length of a
-// section in a run that computes bending properties only). The texts of the messages stay within the
-// message width, and a zero is never echoed as "-0".
+// user's unit: a concrete strength in ksi or MPa typed into the psi or kPa field, a tensile strength
+// above f'c, a depth in feet too large to be held in inches, a printed p-y depth far below the tip. A
+// value that takes no part in the run is not refused (the length of a section, the pile length and
+// the printed p-y depths in a run that computes bending properties only), and whether a run is one
+// follows from the options of the whole input. The texts of the messages stay within the message
+// width, take the decimal symbol of the run, and a zero is never echoed as "-0".
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "test_support.h"
 
 using namespace tavri_test;
 
 namespace {
+
+// An example with each edit (a text and its replacement) made at the first place the text is found.
+std::string Edited_Example(const char* file, const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::string text = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / file);
+  for (const auto& [from, to] : edits) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  return text;
+}
 
 std::string Input(const std::string& units, const std::string& sections) {
   return "Unit mistakes test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
@@ -38,49 +54,79 @@ std::string Prestressed(const std::string& fc) {
 // The section analysis takes the tensile strength ft = 7.5 sqrt(f'c) psi with bars and 4 sqrt(f'c)
 // psi with strands; its cracking strain holds a square root of 1 - ft / f'c, real only for ft <= f'c,
 // that is f'c >= 7.5^2 = 56.25 psi (bars) or 4^2 = 16 psi (strands). In SI (kPa): 56.25 psi x
-// 6.894757291 kPa/psi = 387.83 kPa, and 16 psi = 110.32 kPa.
-TEST(Unit_Mistakes, A_Concrete_Strength_Below_Its_Own_Tensile_Strength_Is_Refused_On_Its_Line) {
+// 6.894757291 kPa/psi = 387.83 kPa, and 16 psi = 110.32 kPa. Such an f'c is refused on its line, with
+// the advice of the unit system. A tensile strength given above f'c is refused on its own line (line
+// 15 of the shaft inputs, f'c on line 12): f'c has passed its own check, so the tensile strength is
+// the likely mistake. The value of -0 is echoed as 0.
+TEST(Unit_Mistakes, A_Concrete_Strength_Below_Its_Tensile_Strength_Is_Refused_On_The_Line_That_Sets_The_Limit) {
+  const char* const us_advice = "Enter f'c in psi (4 ksi is 4000 psi).";
+  const char* const si_advice = "Enter f'c in kPa (28 MPa is 28000 kPa).";
   const struct {
     const char* what;
     const char* units;
     std::string sections;
     int32_t status;
-    const char* problem;  // empty for an accepted value
-    const char* fc_line = "";
+    const char* frame = "";  // the line number and the line shown in the frame
+    const char* problem = "";
+    const char* solution = "";
   } cases[] = {
-      {"4 ksi typed as 4 psi: ft = 7.5 x 2 = 15 psi", "USCS", Shaft("4"), 142,
+      {"4 ksi typed as 4 psi: ft = 7.5 x 2 = 15 psi", "USCS", Shaft("4"), 142, "Line 12 of the input data file:\n4",
        "The compressive strength of the concrete f'c of section 1 is 4 psi, below the tensile strength of 15 psi "
-       "(7.5 sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least 56.25 psi.", "4"},
+       "(7.5 sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least 56.25 psi.",
+       us_advice},
       {"28 MPa typed as 28 kPa: ft = 0.0075 sqrt(1000 x 28 / 6894.757) ksi = 104.21 kPa", "SI", Shaft("28"), 142,
+       "Line 12 of the input data file:\n28",
        "The compressive strength of the concrete f'c of section 1 is 28 kPa, below the tensile strength of 104.21 "
-       "kPa (7.5 sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least 387.83 kPa.", "28"},
-      {"strands: 9 psi, ft = 4 x 3 = 12 psi", "USCS", Prestressed("9"), 142,
+       "kPa (7.5 sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least 387.83 kPa.",
+       si_advice},
+      {"strands: 9 psi, ft = 4 x 3 = 12 psi", "USCS", Prestressed("9"), 142, "Line 13 of the input data file:\n9",
        "The compressive strength of the concrete f'c of section 1 is 9 psi, below the tensile strength of 12 psi "
-       "(4 sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least 16 psi.", "9"},
-      {"a given tensile strength above f'c is refused on the f'c line", "USCS",
-       Shaft("400", "Override concrete tensile strength\n500\n"), 142,
-       "The compressive strength of the concrete f'c of section 1 is 400 psi, below the tensile strength of 500 "
-       "psi given for it on line 15; f'c must be at least the tensile strength.", "400"},
-      {"bars: f'c of exactly 56.25 psi holds its tensile strength", "USCS", Shaft("56.25"), 0, ""},
-      {"strands: f'c of exactly 16 psi", "USCS", Prestressed("16"), 0, ""},
-      {"SI: 388 kPa", "SI", Shaft("388"), 0, ""},
-      {"a given tensile strength equal to f'c", "USCS", Shaft("400", "Override concrete tensile strength\n400\n"), 0,
-       ""},
+       "(4 sqrt(f'c), f'c in psi) that the section takes from it; f'c must be at least 16 psi.",
+       us_advice},
+      {"f'c of -0 is named as 0", "USCS", Shaft("-0"), 142, "Line 12 of the input data file:\n-0",
+       "The compressive strength of the concrete f'c of section 1 is 0 psi; it must be above zero.",
+       "Enter the compressive strength of the concrete, a value above zero."},
+      {"a given tensile strength of 5000 psi over an f'c of 4000 psi", "USCS",
+       Shaft("4000", "Override concrete tensile strength\n5000\n"), 142, "Line 15 of the input data file:\n5000",
+       "The tensile strength given for the concrete of section 1 is 5000 psi, above the compressive strength f'c of "
+       "4000 psi given on line 12; the tensile strength must not exceed f'c.",
+       "Enter a tensile strength of at most f'c, in psi, or correct f'c on line 12."},
+      {"a given tensile strength above f'c, in SI", "SI", Shaft("28000", "Override concrete tensile strength\n30000\n"),
+       142, "Line 15 of the input data file:\n30000",
+       "The tensile strength given for the concrete of section 1 is 30000 kPa, above the compressive strength f'c "
+       "of 28000 kPa given on line 12; the tensile strength must not exceed f'c.",
+       "Enter a tensile strength of at most f'c, in kPa, or correct f'c on line 12."},
+      {"bars: f'c of exactly 56.25 psi holds its tensile strength", "USCS", Shaft("56.25"), 0},
+      {"strands: f'c of exactly 16 psi", "USCS", Prestressed("16"), 0},
+      {"SI: 388 kPa", "SI", Shaft("388"), 0},
+      {"a given tensile strength equal to f'c", "USCS", Shaft("400", "Override concrete tensile strength\n400\n"), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Read_Result r = Read_Input_Text(Input(c.units, c.sections));
     EXPECT_EQ(r.status, c.status) << r.report;
     if (c.status == 0) continue;
-    // The frame shows the line of f'c (line 12 of the shaft inputs, 13 of the prestressed pile).
-    const std::string line = c.sections.find("\n7\n") == 3 ? "13" : "12";
     for (const std::string* text : {&r.report, &r.messages}) {
-      EXPECT_TRUE(Contains(Unwrapped(*text), "**** Input Data Error No. 42 ****\n\nLine " + line +
-                                                 " of the input data file:\n" + c.fc_line + "\nProblem:  " +
-                                                 c.problem + "\nSolution:  Enter f'c in "))
+      EXPECT_TRUE(Contains(Unwrapped(*text), "**** Input Data Error No. 42 ****\n\n" + std::string(c.frame) +
+                                                 "\nProblem:  " + c.problem + "\nSolution:  " + c.solution + "\n"))
           << *text;
     }
   }
+}
+
+// With decimal commas (the second argument of LGO 2) the values of the message take the comma too,
+// in the report and in the message file.
+TEST(Unit_Mistakes, The_Concrete_Strength_Message_Takes_The_Decimal_Comma) {
+  const Run_Result r = Run_Text(Input("SI", Shaft("28.5")), 2);
+  EXPECT_EQ(r.code, 142) << r.report;
+  // ft = 0.0075 sqrt(1000 x 28.5 / 6894.757291) ksi x 6894.757291 = 105.13 kPa.
+  for (const std::string* text : {&r.report, &r.messages})
+    EXPECT_TRUE(Contains(Unwrapped(*text),
+                         "Line 12 of the input data file:\n28.5\nProblem:  The compressive strength of the concrete "
+                         "f'c of section 1 is 28,5 kPa, below the tensile strength of 105,13 kPa (7,5 sqrt(f'c), f'c "
+                         "in psi) that the section takes from it; f'c must be at least 387,83 kPa.\nSolution:  Enter "
+                         "f'c in kPa (28 MPa is 28000 kPa).\n"))
+        << *text;
 }
 
 // The examples with f'c typed in the wrong unit used to run to "Not-a-Number" and fail every load case.
@@ -89,53 +135,96 @@ TEST(Unit_Mistakes, The_Examples_With_A_Concrete_Strength_In_The_Wrong_Unit_Are_
     const char* file;
     const char* right;
     const char* wrong;
-  } cases[] = {{"drilled_shaft_nonlinear_uscs.lp", "4000\n", "4\n"}, {"drilled_shaft_nonlinear_si.lp", "28000\n", "28\n"}};
+  } cases[] = {{"drilled_shaft_nonlinear_uscs.lp", "\n4000\n", "\n4\n"},
+               {"drilled_shaft_nonlinear_si.lp", "\n28000\n", "\n28\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    std::string text = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / c.file);
-    const std::size_t at = text.find(std::string("\n") + c.right);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at + 1, std::string(c.right).size(), c.wrong);
-    const Run_Result r = Run_Text(text);
+    const Run_Result r = Run_Text(Edited_Example(c.file, {{c.right, c.wrong}}));
     EXPECT_EQ(r.code, 142);
     EXPECT_FALSE(Contains(r.report, "Not-a-Number"));
   }
 }
 
-// A depth or length in feet beyond about 1.5e307 ft has no finite value in inches. It is refused as
-// written, in feet; in SI the same value is held as it is.
+// A depth or length in feet must lie within +-1.498e307 ft, whose value in inches (12 times) is still
+// a finite number; the largest double is 1.797e308, 12 x 1.49807e307. A depth beyond is refused as
+// written, in feet, with the limit the check applies: the limit itself is read, the next number above
+// it is refused.
 TEST(Unit_Mistakes, A_Depth_In_Feet_Too_Large_For_Inches_Is_Named_As_Written) {
-  const std::string example = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_nonlinear_uscs.lp");
+  char above[32];
+  *std::to_chars(above, above + sizeof above - 1, std::nextafter(1.498e307, 2e307)).ptr = '\0';
   const struct {
     const char* what;
-    const char* from;
-    const char* to;
-    const char* problem;
+    std::string from, to;
+    int32_t code;
+    std::string problem;
   } cases[] = {
-      {"top of layer 1", "\n4 0.0 15.0\n", "\n4 -1e308 15.0\n",
+      {"top of layer 1", "\n4 0.0 15.0\n", "\n4 -1e308 15.0\n", 188,
        "Problem:  The depth of the top of soil layer 1 of the SOIL LAYERS block is -1e+308 ft. A depth or length "
-       "given in feet must lie between -1.4e307 and 1.4e307 ft, so that it can be held in inches."},
-      {"bottom of the last layer", "\n6 15.0 70.0\n", "\n6 15.0 1e308\n",
+       "given in feet must lie between -1.498e+307 and 1.498e+307 ft, so that it can be held in inches."},
+      {"bottom of the last layer", "\n6 15.0 70.0\n", "\n6 15.0 1e308\n", 188,
        "Problem:  The depth of the bottom of soil layer 2 of the SOIL LAYERS block is 1e+308 ft."},
+      {"just above the limit", "\n6 15.0 70.0\n", "\n6 15.0 " + std::string(above) + "\n", 188,
+       "Problem:  The depth of the bottom of soil layer 2 of the SOIL LAYERS block is " + std::string(above) +
+           " ft. A depth or length given in feet must lie between -1.498e+307 and 1.498e+307 ft"},
+      {"at the limit: 1.498e307 ft is 1.7976e308 in", "\n6 15.0 70.0\n", "\n6 15.0 1.498e307\n", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string text = example;
-    const std::size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string(c.from).size(), c.to);
-    const Run_Result r = Run_Text(text);
-    EXPECT_EQ(r.code, 188);
+    const Run_Result r = Run_Text(Edited_Example("drilled_shaft_nonlinear_uscs.lp", {{c.from, c.to}}));
+    EXPECT_EQ(r.code, c.code) << r.messages;
+    if (c.code == 0) continue;
     for (const std::string* file : {&r.report, &r.messages}) {
       EXPECT_TRUE(Contains(*file, "**** Input Data Error No. 88 ****")) << *file;
       EXPECT_TRUE(Contains(Unwrapped(*file), c.problem)) << *file;
       EXPECT_FALSE(Contains(*file, "*******")) << *file;
     }
   }
-  // The largest depth that fits is still read: 1.4e307 ft is 1.68e308 in.
-  std::string text = example;
-  text.replace(text.find("\n6 15.0 70.0\n"), 13, "\n6 15.0 1.4e307\n");
-  EXPECT_EQ(Run_Text(text).code, 0);
+}
+
+// A printed p-y curve below the pile tip (70 ft) is Error 30, which names its depth with 2 decimals;
+// a depth of 1e5 ft and beyond is named as written (1e308 ft with 2 decimals has 311 digits), in the
+// decimal symbol of the run. The line stays within the 90 columns of a message.
+TEST(Unit_Mistakes, A_Printed_Depth_Below_The_Tip_Is_Named_As_Written) {
+  const struct {
+    const char* depth;
+    int32_t decimal_selector;
+    const char* named;
+  } cases[] = {
+      {"200.5", 1, "200.50"},   {"99999.99", 1, "99999.99"}, {"123456.5", 1, "123456.5"},
+      {"1e308", 1, "1e+308"},   {"-1e308", 1, ""},           {"1.5e300", 2, "1,5e+300"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    const Run_Result r = Run_Text(
+        Edited_Example("steel_pipe_soft_clay_static.lp", {{"\n3 20.0\n", "\n3 " + std::string(c.depth) + "\n"}}),
+        c.decimal_selector);
+    if (*c.named == '\0') {  // above the ground surface: Error 29, which names no depth
+      EXPECT_EQ(r.code, 129);
+      continue;
+    }
+    EXPECT_EQ(r.code, 130);
+    const std::string tip = c.decimal_selector == 2 ? "70,00" : "70.00";
+    for (const std::string* file : {&r.report, &r.messages}) {
+      EXPECT_TRUE(Contains(*file, "Input Point 3 at " + std::string(c.named) +
+                                      " ft was not printed because it is below the pile tip, at " + tip + " ft\n"))
+          << *file;
+      for (const std::string& line : Lines_Starting_With(*file, "Input Point")) EXPECT_LE(line.size(), 90u) << line;
+    }
+  }
+}
+
+// Side-resistance depths are converted to inches once the block is read: a depth beyond the limit is
+// refused, naming its point, in a US customary run; an SI run holds the same number as it is.
+TEST(Unit_Mistakes, A_Side_Resistance_Depth_Too_Large_For_Inches_Is_Refused) {
+  const std::string block = "SIDE RESISTANCE\n2\n1 0 10\n2 1e308 10\nEND\n";
+  const Read_Result us = Read_Input_Text("h\nOPTIONS\nUnits USCS\nEND OPTIONS\n" + block);
+  EXPECT_EQ(us.status, 188) << us.report;
+  EXPECT_TRUE(Contains(Unwrapped(us.report), "Problem:  The depth of side resistance point 2 is 1e+308 ft. A depth "
+                                             "or length given in feet must lie between -1.498e+307 and 1.498e+307 ft"))
+      << us.report;
+  EXPECT_EQ(Read_Input_Text("h\nOPTIONS\nUnits SI\nEND OPTIONS\n" + block).status, 0);
+  EXPECT_EQ(Read_Input_Text("h\nOPTIONS\nUnits USCS\nEND OPTIONS\nSIDE RESISTANCE\n1\n1 1.498e307 10\nEND\n").status,
+            0);
 }
 
 // A distributed load depth is converted to inches as it is read: it is refused on its line.
@@ -149,34 +238,87 @@ TEST(Unit_Mistakes, A_Distributed_Load_Depth_Too_Large_For_Inches_Is_Refused_On_
 }
 
 // A run that computes bending properties only analyses the cross-section: its length may be zero.
-// A negative length stays refused there, and a length of zero stays refused in a pile analysis.
+// A negative length stays refused there, and a length of zero stays refused in a pile analysis. What
+// the run is follows from the options of the whole input, whichever OPTIONS block is in force while
+// the sections are read: a zero length read under "ComputeEIOnly YES" is refused when a later block
+// asks for a pile analysis (Error 45 on the length line, line 32 of the pile example with the block
+// before it), and one read under "ComputeEIOnly NO" is kept when a later block asks for bending
+// properties only.
 TEST(Unit_Mistakes, A_Section_Length_Of_Zero_Is_Accepted_Where_It_Takes_No_Part) {
-  const std::string bending = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "bending_properties_only.lp");
-  const std::string pile = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_nonlinear_uscs.lp");
+  const std::string ei_only = "OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n";
+  const std::string pile_run = "OPTIONS\nComputeEIOnly NO\nEND OPTIONS\n";
   const struct {
     const char* what;
-    const std::string* example;
-    const char* from;
-    const char* to;
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> edits;
     int32_t code;
   } cases[] = {
-      {"bending properties only, length 0", &bending, "\n1\n1\n7\n60\n", "\n1\n1\n7\n0\n", 0},
-      {"bending properties only, length -1", &bending, "\n1\n1\n7\n60\n", "\n1\n1\n7\n-1\n", 145},
-      {"pile analysis, length 0", &pile, "\n1\n1\n1\n60\n", "\n1\n1\n1\n0\n", 145},
+      {"bending properties only, length 0", "bending_properties_only.lp", {{"\n1\n1\n7\n60\n", "\n1\n1\n7\n0\n"}}, 0},
+      {"bending properties only, length -1", "bending_properties_only.lp",
+       {{"\n1\n1\n7\n60\n", "\n1\n1\n7\n-1\n"}}, 145},
+      {"pile analysis, length 0", "drilled_shaft_nonlinear_uscs.lp", {{"\n1\n1\n1\n60\n", "\n1\n1\n1\n0\n"}}, 145},
+      {"length 0 read under bending properties only, then a pile analysis", "drilled_shaft_nonlinear_uscs.lp",
+       {{"\n1\n1\n1\n60\n", "\n1\n1\n1\n0\n"}, {"\nSECTIONS\n", "\n" + ei_only + "SECTIONS\n"},
+        {"\nSOIL LAYERS\n", "\n" + pile_run + "SOIL LAYERS\n"}},
+       145},
+      {"length 0 read under a pile analysis, then bending properties only", "bending_properties_only.lp",
+       {{"\n1\n1\n7\n60\n", "\n1\n1\n7\n0\n"}, {"\nSECTIONS\n", "\n" + pile_run + "SECTIONS\n"},
+        {"\nSOIL LAYERS\n", "\n" + ei_only + "SOIL LAYERS\n"}},
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string text = *c.example;
-    const std::size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string(c.from).size(), c.to);
-    const Run_Result r = Run_Text(text);
+    const Run_Result r = Run_Text(Edited_Example(c.example, c.edits));
     EXPECT_EQ(r.code, c.code) << r.messages;
-    if (c.code != 0) continue;
+    if (c.code != 0) {
+      for (const std::string* file : {&r.report, &r.messages})
+        EXPECT_TRUE(Contains(Unwrapped(*file), "**** Input Data Error No. 45 ****\n\nLine ")) << *file;
+      continue;
+    }
     // The same moment-curvature tables as with the length of 60 ft.
-    const Run_Result base = Run_Text(*c.example);
+    const Run_Result base = Run_Text(Edited_Example("bending_properties_only.lp", {}));
     EXPECT_EQ(Plot_Records(r.plot, "Line 5acd"), Plot_Records(base.plot, "Line 5acd"));
     EXPECT_FALSE(Contains(r.report, "Not-a-Number"));
+  }
+  // The zero length read under "ComputeEIOnly YES" is named on its own line.
+  const Run_Result r = Run_Text(Edited_Example("drilled_shaft_nonlinear_uscs.lp", cases[3].edits));
+  EXPECT_TRUE(Contains(Unwrapped(r.report), "Line 32 of the input data file:\n0\nProblem:  The length of section 1 is "
+                                            "0 ft; it must be above zero.\nSolution:  Enter a dimension above zero.\n"))
+      << r.report;
+}
+
+// The pile length and the depths of printed p-y curves take no part in a run of bending properties
+// only: lengths of 1e307 ft in two sections (a pile of 2e307 ft, beyond the inch limit) and a printed
+// depth of 1e308 ft do not stop it. The length of each section, which its section report shows, still
+// must fit in inches.
+TEST(Unit_Mistakes, A_Run_Of_Bending_Properties_Only_Refuses_No_Length_It_Does_Not_Use) {
+  const std::string section_2 =
+      "\n2\n7\n1e307\n0\n18\n0.75\n6000\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n371790\n0.2\n3\n1\n"
+      "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\nSOIL LAYERS\n";
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> edits;
+    int32_t code;
+    int sections = 1;
+  } cases[] = {
+      {"two sections of 1e307 ft",
+       {{"SECTIONS\n1\n1\n7\n60\n", "SECTIONS\n2\n1\n7\n1e307\n"}, {"\nSOIL LAYERS\n", section_2}}, 0, 2},
+      {"a printed p-y curve at 1e308 ft",
+       {{"PrintPYCurves NO", "PrintPYCurves YES"}, {"\nEND\n", "\nDEPTHS OF PRINTED P-Y CURVES\n1\n1 1e308\nEND\n"}},
+       0},
+      {"one section of 1e308 ft", {{"SECTIONS\n1\n1\n7\n60\n", "SECTIONS\n1\n1\n7\n1e308\n"}}, 188},
+  };
+  const auto base = Plot_Records(Run_Text(Edited_Example("bending_properties_only.lp", {})).plot, "Line 5acd");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run_Result r = Run_Text(Edited_Example("bending_properties_only.lp", c.edits));
+    EXPECT_EQ(r.code, c.code) << r.messages;
+    if (c.code != 0) continue;
+    // The moment-curvature records of the example, once for every section (both are the same).
+    std::vector<std::vector<double>> expected;
+    for (int s = 0; s < c.sections; ++s) expected.insert(expected.end(), base.begin(), base.end());
+    EXPECT_EQ(Plot_Records(r.plot, "Line 5acd"), expected);
   }
 }
 

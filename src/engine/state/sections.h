@@ -220,6 +220,17 @@ struct Section_Control_Type : No_Copy {
 };
 TAVRI_SHARED_TABLE(Section_Control_Type, Section_Control);
 
+// The line of the first section length of zero in the SECTIONS block. A section of a pile needs a
+// length, but a run of bending properties only analyses the cross-sections alone and may leave it at
+// zero; which run the input asks for is known once every block is read (an OPTIONS block may follow
+// the sections), so the length is refused then, on this line.
+struct Zero_Section_Length_Type : No_Copy {
+  int32_t i_Section = 0;   // the section, 0 when every length read is above zero
+  int32_t LineNumber = 0;  // its length line in the input data file
+  Section_Text Line;
+};
+TAVRI_SHARED_TABLE(Zero_Section_Length_Type, Zero_Section_Length);
+
 // Two stations per section: station 2s-1 is the top and 2s the bottom of section s; positions
 // increase down the pile.
 struct Pile_Station_Table_Type : No_Copy {
