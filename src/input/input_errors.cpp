@@ -65,9 +65,10 @@ std::string_view fn_Input_Unit(std::string_view us, std::string_view si) {
 
 bool Raise_Value_Domain_Error(int32_t number, std::string_view what, double value, std::string_view unit,
                               std::string_view place, std::string_view rule) {
-  std::string problem = "The " + std::string(what) + " = " + fn_Value_Text(value);
-  if (!unit.empty()) problem += " " + std::string(unit);
-  problem += " " + std::string(place) + " " + std::string(rule) + ".";
+  std::string problem = "The ";
+  problem.append(what).append(" = ").append(fn_Value_Text(value));
+  if (!unit.empty()) problem.append(" ").append(unit);
+  problem.append(" ").append(place).append(" ").append(rule).append(".");
   Raise_Input_Line_Error(number, problem);
   return false;
 }

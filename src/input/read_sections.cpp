@@ -1,15 +1,78 @@
 // The SECTIONS block: the section count, then for every section its number, its type code, the lines
 // of its type and its sub-blocks; the pile length and the two stations of every section.
 //
-// Grammar (one value per line unless said otherwise):
-//   N                                   number of sections (1..20; N <= 0 reads nothing more)
-//   for s = 1..N:
-//     s                                 section number, must be s
-//     type                              0..18, or -13 (user moment-curvature curves, stored as 13)
-//     the lines of the type             SectionLength, ShearCapacity (not type 11), dimensions ...
-//     the sub-blocks of the type        concrete, rebar, confinement, strands, core, elastic data,
-//                                       elastoplastic and softening options
-// A type code outside 0..18 reads nothing more for its section and adds no station.
+// Line grammar. Every item below is a list-directed read that starts on a new line: one value unless
+// several are listed (blanks or commas between them; a line short of values continues on the next
+// line; what follows the last value is not read). An option line "..." is read whole and compared
+// with its texts: case and leading blanks count, trailing blanks do not. SI runs give dimensions in
+// mm, areas in mm^2, second moments in mm^4 and plastic moduli in mm^3; section lengths are in ft or m.
+//   N                     number of sections (at most 20; N <= 0 reads nothing more)
+//   per section s = 1..N:
+//     s                   section number, must be s
+//     type                0..18, or -13 (moment-curvature curves, stored as 13); 14 (micropile) is
+//                         refused; a code outside 0..18 reads nothing more for its section
+//     length              section length
+//     shear capacity      every type but 11 (0: none given); type 12 then the capacity at the bottom
+//     the lines of the type, then its sub-blocks in this order:
+//       0       depth, width                        concrete, rebar, confinement, elastoplastic, softening
+//       1       diameter                            concrete, rebar, confinement, elastoplastic, softening
+//       2       casing diameter, wall, fy, Es       concrete, rebar, elastoplastic, softening
+//       3       casing diameter, wall, fy, Es       core, concrete, rebar, elastoplastic, softening
+//       4       pipe diameter, wall, fy, Es         elastoplastic
+//       5, 9    diameter                            concrete, strands, elastoplastic, softening
+//       6, 10   diameter, void diameter             concrete, strands, elastoplastic, softening
+//       7       width, corner chamfer               concrete, strands, elastoplastic, softening
+//       8       width, void diameter, chamfer       concrete, strands, elastoplastic, softening
+//       11, 12  none                                elastic data
+//       13      diameter, user curves               none
+//       15, 16  b, d, tf, tw, fy, Es                elastoplastic
+//       17, 18  AISC shape, fy, Es                  elastoplastic
+//   AISC shape: shape code, second code (integers), the section type text line, the section name text
+//     line; shape code 12 (a pipe): diameter, wall; any other code: b, d, tf, tw; then area, second
+//     moment, plastic modulus.
+//   User curves: NT (at least 1); per curve its thrust, NP (at least 1), then NP pairs of lines: the
+//     moment, then the EI (type 13) or the curvature (type -13).
+// Sub-blocks:
+//   concrete       f'c; aggregate size; "Use default concrete tensile strength" or "Override concrete
+//                  tensile strength" + ft; "Use internal stress-strain curve for concrete" or "Input
+//                  stress-strain curve for concrete" + N + N lines "k, strain, stress".
+//   rebar          "No rebar" (nothing more), or "Rebar Arrangement Same As Section Above" or "Rebar
+//                  Arrangement Not Same As Section Above", then a layout line and its values:
+//                  "Rebar in circle": fy, Es, bundles, bars per bundle, code, bar diameter, bar area,
+//                    cover, cage offset;
+//                  "Rebar in Rectangular Layout": fy, Es, bundles, bars per bundle, nx, ny, code, bar
+//                    diameter, bar area, cover, cage offset;
+//                  "Rebar in manual layout": fy, Es, N, N lines "n, code, diameter, area, x, y";
+//                  "Rebar in layout manual": fy, Es, cage offset, N, N lines as the manual layout;
+//                  any other layout line: nothing more.
+//   confinement    "Unconfined Section", or "Confined Section" + type, code, number of transverse bars,
+//                  (with a rectangular rebar layout) two counts, fy, diameter, area and spacing of the
+//                  transverse bars, then one line: "Strain Hardening for Longitudinal Reinforcement" +
+//                  stress ratio, hardening strain, ultimate strain, or any other line for none.
+//   strands        "Autoposition strands" + strand type, size index, N, prestressing force, fraction
+//                  lost, cover, pattern code; or "Manually-positioned strands" + strand type, N,
+//                  prestressing force, fraction lost, N lines "i, size index, x, y".
+//   core           a core line: "Steel Pipe Section Core" (also any line that is none of these), "Steel H
+//                  Strong Axis Section Core", "Steel H Weak Axis Section Core", "Steel AISC Strong Axis
+//                  Section Core", "Steel AISC Weak Axis Section Core"; pipe: diameter, wall; H: b, d, tf,
+//                  tw; AISC: the AISC shape; then fy, Es of the core steel; a pipe (also an AISC pipe)
+//                  then one more line: "Core filled with concrete", or any other line for an empty core.
+//   elastic data   shape code (1..9; any other code reads nothing more); Es; type 12: the plastic moment
+//                  at the top, then at the bottom (not shapes 4, 5, 7, 8); then by shape:
+//                    1 rectangle, 3 pipe: width top, bottom; depth (pipe: wall) top, bottom; area top,
+//                      bottom; second moment top, bottom;
+//                    2 circle, 9 general: width top, bottom; area top, bottom; second moment top, bottom;
+//                    6 embedded pole: as shape 2, then the diameter of the drilled hole;
+//                    4, 5 H-pile: b, d, tf, tw, area, second moment;
+//                    7, 8 AISC: the AISC shape without its plastic modulus (a pipe: diameter, wall).
+//   elastoplastic  "Compute ElastoPlastic Moment Curvature" or "Do not Compute ElastoPlastic Moment
+//                  Curvature".
+//   softening      "Adjust Softening of Moment Curvature" or "Do not Adjust Softening of Moment
+//                  Curvature".
+// The sub-blocks are read by Read_Concrete_Data, Read_Confinement_Data, Read_Elastoplastic_Option and
+// Read_Softening_Option (read_section_concrete.cpp), Read_Rebar_Data (read_bars.cpp), Read_Strand_Data
+// (read_strands.cpp), Read_Core_Data (read_cores.cpp) and the elastic readers
+// (read_section_elastic.cpp); each states there which values it refuses.
 #include <charconv>
 #include <cstdint>
 #include <string>

@@ -14,11 +14,11 @@ std::string fn_Format_PY_Cell(double v, char decimal) {
   if (std::isnan(v)) return fn_Not_A_Number_Cell(12);
   double a = std::fabs(v);
   if (a < 1e-12) v = 0.0, a = 0.0;
-  if (v == 0.0 || a < 1e-25) return " " + fn_Format_Fixed(0.0, 11, 5, decimal);
+  if (v == 0.0 || a < 1e-25) return std::string(" ").append(fn_Format_Fixed(0.0, 11, 5, decimal));
   if (a > 99999999.99) return fn_Format_Exponent(v, 12, 5, decimal);
-  if (a > 99999.99999) return " " + fn_Format_Fixed(v, 11, 0, decimal);
-  if (a > 0.001) return " " + fn_Format_Fixed(v, 11, 5, decimal);
-  if (a >= 1e-5) return " " + fn_Format_Fixed(v, 11, 8, decimal);
+  if (a > 99999.99999) return std::string(" ").append(fn_Format_Fixed(v, 11, 0, decimal));
+  if (a > 0.001) return std::string(" ").append(fn_Format_Fixed(v, 11, 5, decimal));
+  if (a >= 1e-5) return std::string(" ").append(fn_Format_Fixed(v, 11, 8, decimal));
   return fn_Format_Exponent(v, 12, 5, decimal);
 }
 

@@ -130,7 +130,10 @@ void Write_Date_And_Time() {
   Output_Sink& r = Output_Report_File;
   Sink_Put(r, std::string(15, ' ') + "Date:  ");
   Sink_Put(r, Months[t.Month - 1]);
-  Sink_Put(r, " " + fn_Int_Text(t.Day) + ", " + fn_Format_Integer(t.Year, 4));
+  Sink_Put(r, " ");
+  Sink_Put(r, fn_Int_Text(t.Day));
+  Sink_Put(r, ", ");
+  Sink_Put(r, fn_Format_Integer(t.Year, 4));
   Sink_Pad_To_Column(r, 50);
   Sink_Put(r, "Time:  " + fn_Format_Integer(t.Hour, 2) + ":");
   auto two_digits = [](int32_t v) {

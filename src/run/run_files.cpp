@@ -76,7 +76,9 @@ void Raise_Unusable_Path(const char* what, const Path_Faults& faults) {
                        "          control characters."});
 }
 
-std::string Quoted(const Fixed_Text<Name_Length>& name) { return "\"" + std::string(name.Trimmed()) + "\""; }
+std::string Quoted(const Fixed_Text<Name_Length>& name) {
+  return std::string("\"").append(name.Trimmed()).append("\"");
+}
 
 // Runtime Error 18 for a run file that cannot be used, with the reason: the system's, or what the file
 // is when its kind is refused.

@@ -122,8 +122,9 @@ TEST(Gauss_Solver, Small_Pivot_Writes_Runtime_Error_11_With_The_System) {
   EXPECT_NE(report.find("\n\n{x} vector \n\n\nx{1} =   0.1500E+01\nx{2} =   0.2500E+01\n"), std::string::npos);
   EXPECT_TRUE(report.ends_with("x{5} =   0.5500E+01\n"));
   // The message file differs in the problem line only.
-  std::string expected_messages = report;
-  expected_messages.replace(expected_messages.find(" in Gauss solver."), 17, ".");
+  const std::size_t where = report.find(" in Gauss solver.");
+  std::string expected_messages = report.substr(0, where);
+  expected_messages.append(".").append(report, where + 17);
   EXPECT_EQ(messages, expected_messages);
   EXPECT_EQ(s.x[1], 1.5);  // no solution written
   Run_Status.ErrorStatus = 0;

@@ -175,11 +175,11 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
   std::string heading = "\n\n";
   for (int row = 0; row < 5; ++row) {
     heading += first[row];
-    for (const std::string& c : cells[row]) heading += " " + Centred_12(c);
+    for (const std::string& c : cells[row]) heading.append(" ").append(Centred_12(c));
     heading += " " + last[row] + "\n";
   }
   heading += "---- -------";
-  for (int j = 0; j < 12; ++j) heading += " " + std::string(12, '-');
+  for (int j = 0; j < 12; ++j) heading.append(" ").append(12, '-');
   heading += " " + std::string(45, '-') + "\n";
   EXPECT_NE(table.find(heading), std::string::npos) << table;
 
@@ -197,11 +197,11 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
       std::string name = Combinations[c].name;
       name.resize(45, ' ');
       std::string row = (s == 1 ? fn_Format_Integer(c, 3) + " " : Blanks(4)) + " " + fn_Format_Integer(s, 4) + Blanks(3);
-      row += " " + Centred_12(fn_Format_Fixed(h.phi_m, 7, 2) + "   ") + " " + Cell(h.cap_m) + " " + Cell(h.dev_m) + " " +
-             Cell(h.frac_m) + " " + verdict(h.frac_m);
-      row += " " + Centred_12(fn_Format_Fixed(h.phi_v, 7, 2) + "   ") + " " + Cell(h.cap_v) + " " + Cell(h.dev_v) + " " +
-             Cell(h.frac_v) + " " + verdict(h.frac_v);
-      row += " " + Cell(Case_Summary.SumHeadY[c]) + " " + Cell(Case_Summary.SumHeadSlope[c]) + " " + name;
+      const std::string row_cells[] = {
+          Centred_12(fn_Format_Fixed(h.phi_m, 7, 2) + "   "), Cell(h.cap_m), Cell(h.dev_m), Cell(h.frac_m), verdict(h.frac_m),
+          Centred_12(fn_Format_Fixed(h.phi_v, 7, 2) + "   "), Cell(h.cap_v), Cell(h.dev_v), Cell(h.frac_v), verdict(h.frac_v),
+          Cell(Case_Summary.SumHeadY[c]), Cell(Case_Summary.SumHeadSlope[c]), name};
+      for (const std::string& cell : row_cells) row.append(" ").append(cell);
       EXPECT_NE(table.find("\n" + row + "\n"), std::string::npos) << row;
     }
   ASSERT_EQ(failures, 1);
@@ -326,7 +326,7 @@ TEST(LRFD_Summary_No_Solution, Combinations_Without_A_Solution_Do_Not_Pass) {
       EXPECT_GT(LRFD_Factored_Loads.FactoredMoment[c], k.FactoredMomentCapacity(1, c));
     }
     // The row of the combination (one section): its verdict cell.
-    const std::string lead = "\n" + fn_Format_Integer(c, 3) + "     1    ";
+    const std::string lead = std::string("\n").append(fn_Format_Integer(c, 3)).append("     1    ");
     const std::size_t row = r.report.find(lead);
     ASSERT_NE(row, std::string::npos);
     const std::string line = r.report.substr(row + 1, r.report.find('\n', row + 1) - row - 1);

@@ -294,7 +294,7 @@ TEST_F(LRFD_Check_Cases, SI_Unit_Row) {
                             " " + Centred_12(Blanks(10)) + " " + Centred_12(Blanks(10)) + " " + Centred_12("    kN    ") + " " + Centred_12("  meters  ") +
                             " " + Centred_12("  Radians ") + " " + Blanks(44) + "\n";
   std::string rule = "---- -------";
-  for (int j = 0; j < 8; ++j) rule += " " + std::string(12, '-');
+  for (int j = 0; j < 8; ++j) rule.append(" ").append(12, '-');
   rule += " " + std::string(45, '-') + "\n";
   EXPECT_NE(report.find("\n" + units + rule), std::string::npos) << report;
 }

@@ -46,9 +46,9 @@ std::vector<Dynamic_Symbol> Defined_Dynamic_Symbols(const std::string& image) {
     for (std::size_t i = 0; i < sym.sh_size / sizeof(Elf64_Sym); ++i) {
       Elf64_Sym s;
       std::memcpy(&s, image.data() + sym.sh_offset + i * sizeof s, sizeof s);
-      const unsigned binding = ELF64_ST_BIND(s.st_info);
+      const unsigned binding = ELF64_ST_BIND(s.st_info), type = ELF64_ST_TYPE(s.st_info);
       if (s.st_shndx == SHN_UNDEF || binding == STB_LOCAL || s.st_name >= str.sh_size) continue;
-      out.push_back({std::string(image.data() + str.sh_offset + s.st_name), binding, ELF64_ST_TYPE(s.st_info)});
+      out.push_back({std::string(image.data() + str.sh_offset + s.st_name), binding, type});
     }
   }
   return out;
