@@ -52,6 +52,35 @@ std::vector<std::string> Lines_Of(const std::string& text) {
   return lines;
 }
 
+fs::path Example_File(const std::string& name) { return fs::path(TAVRI_EXAMPLES) / name; }
+
+std::string Edited(const std::string& text, const std::vector<Line_Edit>& edits) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  for (const Line_Edit& e : edits) {
+    if (e.line < 1 || static_cast<std::size_t>(e.line) > lines.size()) {
+      ADD_FAILURE() << "the input has no line " << e.line << " (it has " << lines.size() << ")";
+      continue;
+    }
+    std::string& line = lines[static_cast<std::size_t>(e.line - 1)];
+    if (line != e.was) {
+      ADD_FAILURE() << "line " << e.line << " of the input holds \"" << line << "\", not \"" << e.was << "\"";
+      continue;
+    }
+    line = e.now;
+  }
+  std::string edited;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    edited += lines[i];
+    if (i + 1 < lines.size() || (!text.empty() && text.back() == '\n')) edited += '\n';
+  }
+  return edited;
+}
+
 namespace {
 
 // Every test starts from the state of a freshly loaded engine, whatever the tests before it in the
@@ -184,6 +213,17 @@ std::vector<std::string> Lines_Starting_With(const std::string& text, const std:
     pos = end + 1;
   }
   return found;
+}
+
+std::vector<double> Converged_Head_Deflections(const std::string& messages) {
+  std::vector<double> y;
+  double last = 0.0;
+  for (const std::string& line : Lines_Of(messages)) {
+    std::size_t p = line.find("Y(top) =");
+    if (line.rfind("Iteration ", 0) == 0 && p != std::string::npos) last = std::stod(line.substr(p + 8, 12));
+    if (line.rfind("The convergence criteria have been met for load case ", 0) == 0) y.push_back(last);
+  }
+  return y;
 }
 
 std::string First_Frame_Line(const std::string& text) {

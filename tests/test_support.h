@@ -1,5 +1,5 @@
-// Helpers of the tests: a scratch directory, a run of LGO on an input text, file reading, text queries,
-// the layout of report lines and the values of plot records.
+// Helpers of the tests: a scratch directory, a run of LGO on an input text, file reading, inputs edited
+// by line, text queries, the layout of report lines and the values of plot records.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,23 @@ class Scratch_Dir {
 std::string Read_File(const std::filesystem::path& p);
 void Write_File(const std::filesystem::path& p, const std::string& text);
 std::vector<std::string> Lines_Of(const std::string& text);
+
+// ---- Inputs edited by line ----
+
+// The path of an input file of the examples folder.
+std::filesystem::path Example_File(const std::string& name);
+
+// One line of an input replaced: its number (1-based), the text it holds and its new text. The new
+// text may hold several lines, to insert lines before or after the one it replaces.
+struct Line_Edit {
+  int32_t line;
+  std::string was, now;
+};
+
+// The input text with the lines of the edits replaced, every other byte kept; the lines are numbered
+// as in `text`. A line that does not hold the text its edit expects fails the test (and is left as
+// it is), so that an edit never lands on a line the input has moved.
+[[nodiscard]] std::string Edited(const std::string& text, const std::vector<Line_Edit>& edits);
 
 // The files of one run.
 struct Run_Result {
@@ -59,6 +76,9 @@ Read_Result Read_Input_Text(const std::string& input);
 [[nodiscard]] int Count_Of(const std::string& text, const std::string& part);
 // Lines of a text that begin with a prefix, in order.
 [[nodiscard]] std::vector<std::string> Lines_Starting_With(const std::string& text, const std::string& prefix);
+// The pile-head deflection of every converged load case, in case order, from the message file: the
+// "Y(top)" of the last iteration line before the case's convergence line.
+[[nodiscard]] std::vector<double> Converged_Head_Deflections(const std::string& messages);
 // The line that starts at the first "****" (the frame line of an error message); empty when none.
 [[nodiscard]] std::string First_Frame_Line(const std::string& text);
 // The text with the "Problem:" and "Solution:" texts of framed messages on one line each: a line that

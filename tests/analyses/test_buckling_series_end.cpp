@@ -72,11 +72,9 @@ TEST(Buckling_Series_End, Names_The_Trial_Its_Thrust_And_The_Reason_And_Warns_Wi
 
 TEST(Buckling_Series_End, A_Series_Ended_At_Its_First_Trial_Names_It_Before_Runtime_Error_47) {
   // Both trials at 200 and 300 kips: the first already has no solution.
-  std::string input = Read_File(Data + "buckling_series_ends_at_deflection_limit.in");
-  const std::string loads = "0.0\n0.0\n0.0\n0.0\n200000.0\nEND";
-  ASSERT_TRUE(Contains(input, loads));
-  input.replace(input.find(loads), loads.size(), "0.0\n0.0\n0.0\n200000.0\n300000.0\nEND");
-  const Run_Result r = Run_Text(input);
+  // Lines 52-53 of the fixture: the last two values of the buckling block, before its END.
+  const Run_Result r = Run_Text(Edited(Read_File(Data + "buckling_series_ends_at_deflection_limit.in"),
+                                       {{52, "0.0", "200000.0"}, {53, "200000.0", "300000.0"}}));
   EXPECT_EQ(r.code, 247);
   EXPECT_TRUE(Contains(r.report,
                        "\n\nThe trials stopped at trial 1, which has no solution: under an axial thrust of      200000. lbs\n"

@@ -68,7 +68,7 @@ fs::path Deep_Folder(const fs::path& base, char letter) {
 }
 
 const std::string& Front_End_Example() {
-  static const std::string text = Read_File(fs::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp");
+  static const std::string text = Read_File(Example_File("steel_pipe_elastic_subgrade_uscs.lp"));
   return text;
 }
 

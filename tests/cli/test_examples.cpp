@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -23,9 +22,7 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-Run_Result Run_Example(const char* file) {
-  return Run_File(std::filesystem::path(TAVRI_EXAMPLES) / file);
-}
+Run_Result Run_Example(const char* file) { return Run_File(Example_File(file)); }
 
 // Nodal results of one converged case from its "Line 10" records: depth, y, slope, M, V, p, EI.
 struct Node_Row {
@@ -434,8 +431,8 @@ TEST(Engineering_Examples, Each_Example_After_Another_Gives_The_Same_Files) {
     const char* next = files[(i + 1) % n];
     SCOPED_TRACE(std::string(files[i]) + " then " + next);
     Scratch_Dir dir;
-    (void)Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / files[i]);
-    const Run_Result after = Run_Input_File(dir.Path(), std::filesystem::path(TAVRI_EXAMPLES) / next);
+    (void)Run_Input_File(dir.Path(), Example_File(files[i]));
+    const Run_Result after = Run_Input_File(dir.Path(), Example_File(next));
     const Run_Result& first = alone[(i + 1) % n];
     EXPECT_EQ(after.code, first.code);
     EXPECT_TRUE(after.report == first.report);

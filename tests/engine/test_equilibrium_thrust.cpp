@@ -127,15 +127,15 @@ TEST(Equilibrium_Check_Thrust, Whole_Runs_Under_Thrust_Confirm_Equilibrium) {
     std::string input;
     double limit;
   };
-  std::string si = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
   // The same SI shaft with 5000 kN of compression in every case (the axial load is the fifth value of
-  // each LOADING line, zero in the example).
-  const std::string loading = si.substr(si.find("LOADING"));
-  std::string loaded = loading;
-  for (std::size_t at = loaded.find(" 0.0 1 1\n"); at != std::string::npos; at = loaded.find(" 0.0 1 1\n", at + 1))
-    loaded.replace(at, 9, " 5000.0 1 1\n");
-  ASSERT_EQ(Count_Of(loaded, " 5000.0 1 1\n"), 5) << loading;
-  si.replace(si.find("LOADING"), loading.size(), loaded);
+  // each LOADING line, lines 45-49, zero in the example).
+  const std::string si = Edited(Read_File(Example_File("drilled_shaft_elastic_subgrade_si.lp")),
+                                {{45, "1 1 200.0 0.0 0.0 1 1", "1 1 200.0 0.0 5000.0 1 1"},
+                                 {46, "2 2 200.0 0.0 0.0 1 1", "2 2 200.0 0.0 5000.0 1 1"},
+                                 {47, "3 3 200.0 500000.0 0.0 1 1", "3 3 200.0 500000.0 5000.0 1 1"},
+                                 {48, "4 4 0.01 0.0 0.0 1 1", "4 4 0.01 0.0 5000.0 1 1"},
+                                 {49, "5 5 0.01 0.0 0.0 1 1", "5 5 0.01 0.0 5000.0 1 1"}});
+  ASSERT_EQ(Count_Of(si, " 5000.0 1 1\n"), 5) << si;
   const Case cases[] = {{"US customary pipe pile", Pipe_Pile_With_Thrust(), 1.0},
                         {"SI drilled shaft", si, 0.00011298}};
   for (const Case& c : cases) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -16,16 +15,13 @@
 #include <vector>
 
 #include "engine/state/pile_geometry.h"
+#include "sections_input.h"
 #include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
 
 namespace {
-
-std::string Input(const std::string& units, const std::string& sections) {
-  return "Section domains test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
-}
 
 // A report or plot line that shows a non-number, an infinity or a field of asterisks (a number too
 // wide for its cell); the frame lines of messages, which start with asterisks, excepted.
@@ -155,7 +151,7 @@ struct Refusal {
 
 void Expect_Refused(const Refusal& c, const std::string& units) {
   SCOPED_TRACE(c.what);
-  Read_Result r = Read_Input_Text(Input(units, Fill(*c.section, c.set)));
+  Read_Result r = Read_Input_Text(Sections_Input(units, Fill(*c.section, c.set)));
   EXPECT_EQ(r.status, 100 + c.number) << r.report;
   const std::string frame = "**** Input Data Error No. " + std::to_string(c.number) + " ****\n\nLine ";
   for (const std::string* text : {&r.report, &r.messages}) {
@@ -381,7 +377,7 @@ TEST(Section_Value_Domains, EdgesAndMeaningfulZerosAreRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Read_Result r = Read_Input_Text(Input("USCS", Fill(*c.section, c.set)));
+    Read_Result r = Read_Input_Text(Sections_Input("USCS", Fill(*c.section, c.set)));
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_GT(Pile_Geometry.PileLength, 0.0);
   }
@@ -422,36 +418,6 @@ TEST(Section_Value_Domains, RunsWithMeaningfulZerosStayFinite) {
   }
 }
 
-// One line of an example replaced: the line number, the text it holds in the example and its new text.
-struct Line_Edit {
-  int32_t line;
-  const char* was;
-  const char* now;
-};
-
-// The example with its lines edited; a line that no longer holds the text the edit expects fails the
-// test, so that an edit never lands on a line the example has moved.
-std::string Edited_Example(const char* example, const std::vector<Line_Edit>& edits) {
-  const std::string text = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / example);
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find('\n', at);
-    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-    at = end == std::string::npos ? text.size() : end + 1;
-  }
-  for (const Line_Edit& e : edits) {
-    const auto i = static_cast<std::size_t>(e.line - 1);
-    if (i >= lines.size() || lines[i] != e.was) {
-      ADD_FAILURE() << example << " line " << e.line << " does not hold " << e.was;
-      continue;
-    }
-    lines[i] = e.now;
-  }
-  std::string edited;
-  for (const std::string& line : lines) edited += line + "\n";
-  return edited;
-}
-
 struct Example_Refusal {
   const char* what;
   const char* example;
@@ -489,7 +455,7 @@ TEST(Section_Value_Domains, ImpossibleValuesOfTheExamplesAreRefused) {
   };
   for (const Example_Refusal& c : cases) {
     SCOPED_TRACE(c.what);
-    Run_Result r = Run_Text(Edited_Example(c.example, c.edits));
+    Run_Result r = Run_Text(Edited(Read_File(Example_File(c.example)), c.edits));
     EXPECT_EQ(r.code, 100 + c.number);
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.number) + " ****";
     EXPECT_EQ(First_Frame_Line(r.report), frame);

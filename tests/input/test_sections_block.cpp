@@ -9,6 +9,7 @@
 #include "engine/state/pile_geometry.h"
 #include "engine/state/run_status.h"
 #include "engine/state/sections.h"
+#include "sections_input.h"
 #include "test_support.h"
 
 using namespace tavri;
@@ -18,10 +19,6 @@ namespace {
 
 const std::filesystem::path Data = std::filesystem::path(TAVRI_TEST_DATA) / "input" / "sections";
 constexpr double Pi = 3.141592653589793;
-
-std::string Input(const std::string& units, const std::string& sections) {
-  return "Sections test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
-}
 
 // Section 1 of the example: a 36 in drilled shaft, 30 ft long, 12 bars of 1 in on a circle.
 const std::string Drilled_Shaft_36 =
@@ -36,7 +33,7 @@ std::string Steel_Pipe(int s, double length = 40) {
 }
 
 TEST(Sections_Block, DrilledShaftOverSteelPipe) {
-  Read_Result r = Read_Input_Text(Input("USCS", "2\n" + Drilled_Shaft_36 + Steel_Pipe(2)));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "2\n" + Drilled_Shaft_36 + Steel_Pipe(2)));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Section_Control.i_Number_of_Sections, 2);
   EXPECT_EQ(Run_Status.i_CurrentSection, 3);
@@ -99,7 +96,7 @@ TEST(Sections_Block, ElasticPileWithTaperedSectionGivesTheHandStations) {
                 "2\n1\n11\n25\n2\n29000000\n24\n24\n%.17g\n%.17g\n%.17g\n%.17g\n"
                 "2\n11\n15\n1\n4000000\n24\n12\n24\n12\n%.17g\n%.17g\n%.17g\n%.17g\n",
                 A1, A1, I1, I1, A2t, A2b, I2t, I2b);
-  Read_Result r = Read_Input_Text(Input("USCS", sections));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", sections));
   ASSERT_EQ(r.status, 0) << r.report;
   const Pile_Station_Table_Type& st = Pile_Station_Table;
   EXPECT_EQ(st.NumStations, 4);
@@ -133,7 +130,7 @@ TEST(Sections_Block, SiDimensionsAreReadInMillimetres) {
       "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n414000\n200000000\n2\n"
       "1, 0, 25, 491, 100, -50\n2, 0, 25, 491, -100, 50\n"
       "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
-  Read_Result r = Read_Input_Text(Input("SI", rect));
+  Read_Result r = Read_Input_Text(Sections_Input("SI", rect));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_DOUBLE_EQ(s.SectionDepth, 0.6);
@@ -153,7 +150,7 @@ TEST(Sections_Block, SiDimensionsAreReadInMillimetres) {
 
 TEST(Sections_Block, CountOfZeroOrLessReadsNothing) {
   for (int n : {0, -2}) {
-    Read_Result r = Read_Input_Text(Input("USCS", std::to_string(n) + "\n"));
+    Read_Result r = Read_Input_Text(Sections_Input("USCS", std::to_string(n) + "\n"));
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(Pile_Geometry.PileLength, 0.0);
     EXPECT_EQ(Pile_Station_Table.NumStations, 2 * n);
@@ -161,7 +158,8 @@ TEST(Sections_Block, CountOfZeroOrLessReadsNothing) {
 }
 
 TEST(Sections_Block, SectionsOutOfOrderStopWithInputError99) {
-  Read_Result r = Read_Input_Text(Input("USCS", "3\n" + Steel_Pipe(1, 10) + Steel_Pipe(2, 15) + Steel_Pipe(4)));
+  Read_Result r =
+      Read_Input_Text(Sections_Input("USCS", "3\n" + Steel_Pipe(1, 10) + Steel_Pipe(2, 15) + Steel_Pipe(4)));
   EXPECT_EQ(r.status, 199);
   EXPECT_TRUE(Contains(r.report, "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 3, but section number 4 was found\n"
                                  "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\n\n"));
@@ -175,7 +173,7 @@ TEST(Sections_Block, SectionsOutOfOrderStopWithInputError99) {
 TEST(Sections_Block, UserBendingCurvesOfBothForms) {
   // Moment-EI pairs (13): one curve of three points, 3 + 2 + 2 x 3 lines after the type code.
   const std::string moment_ei = "1\n13\n20\n0\n30\n1\n100\n3\n1000\n2e6\n2000\n1e6\n3000\n5e5\n";
-  Read_Result r = Read_Input_Text(Input("USCS", "2\n" + moment_ei + Steel_Pipe(2)));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "2\n" + moment_ei + Steel_Pipe(2)));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_EQ(s.SectionType, 13);
@@ -192,7 +190,7 @@ TEST(Sections_Block, UserBendingCurvesOfBothForms) {
 
   // Moment-curvature pairs (-13), two curves; stored as type 13.
   const std::string moment_curvature = "1\n-13\n20\n0\n30\n2\n0\n1\n1000\n0.001\n50\n2\n10\n0.01\n20\n0.04\n";
-  r = Read_Input_Text(Input("USCS", "1\n" + moment_curvature));
+  r = Read_Input_Text(Sections_Input("USCS", "1\n" + moment_curvature));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(s.SectionType, 13);
   EXPECT_TRUE(s.b_UserMomentCurvature);
@@ -204,17 +202,17 @@ TEST(Sections_Block, UserBendingCurvesOfBothForms) {
 }
 
 TEST(Sections_Block, UserCurvesBeyondTheirTablesAreRefused) {
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n13\n20\n0\n30\n101\n"));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "1\n1\n13\n20\n0\n30\n101\n"));
   EXPECT_EQ(r.status, 188);
   EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 88 ****"));
-  r = Read_Input_Text(Input("USCS", "1\n1\n13\n20\n0\n30\n1\n100\n151\n"));
+  r = Read_Input_Text(Sections_Input("USCS", "1\n1\n13\n20\n0\n30\n1\n100\n151\n"));
   EXPECT_EQ(r.status, 188);
   EXPECT_FALSE(Run_Status.b_Table_Fault_Reported);
 }
 
 TEST(Sections_Block, TypeOutsideTheCodesReadsNothingMore) {
   // Section 1 of type 19: the next line is taken as section 2's number.
-  Read_Result r = Read_Input_Text(Input("USCS", "2\n1\n19\n" + Steel_Pipe(2)));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "2\n1\n19\n" + Steel_Pipe(2)));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Section_Records[1].SectionType, 19);
   EXPECT_EQ(Pile_Geometry.PileLength, 40.0);
@@ -224,14 +222,15 @@ TEST(Sections_Block, TypeOutsideTheCodesReadsNothingMore) {
 
 TEST(Sections_Block, ShearCapacityFlagAndMicropile) {
   // A shear capacity above zero sets the flag.
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n4\n40\n12.5\n24\n0.5\n36000\n29000000\n"
-                                                "Do not Compute ElastoPlastic Moment Curvature\n"));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS",
+                                                 "1\n1\n4\n40\n12.5\n24\n0.5\n36000\n29000000\n"
+                                                 "Do not Compute ElastoPlastic Moment Curvature\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(Section_Records[1].b_ShearCapacityGiven);
   EXPECT_EQ(Section_Records[1].ShearCapacity, 12.5);
   // A micropile is refused on its type line (Input Data Error 44): nothing more of it is read and it
   // is not placed along the pile.
-  r = Read_Input_Text(Input("USCS", "2\n1\n14\n5\n12.5\n" + Steel_Pipe(2)));
+  r = Read_Input_Text(Sections_Input("USCS", "2\n1\n14\n5\n12.5\n" + Steel_Pipe(2)));
   EXPECT_EQ(r.status, 144);
   EXPECT_EQ(Section_Records[1].SectionType, 14);
   EXPECT_EQ(Section_Records[1].ShearCapacity, 0.0);
@@ -245,7 +244,7 @@ TEST(Sections_Block, SteelHAndAiscPiles) {
   const std::string aisc_weak_pipe =
       "3\n18\n10\n0\n12\n0\nAISC pipe\nPipe 12 STD\n12.75\n0.375\n14.6\n279\n49.2\n35000\n29000000\n"
       "Do not Compute ElastoPlastic Moment Curvature\n";
-  Read_Result r = Read_Input_Text(Input("USCS", "3\n1\n15" + h + "2\n16" + h + aisc_weak_pipe));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "3\n1\n15" + h + "2\n16" + h + aisc_weak_pipe));
   ASSERT_EQ(r.status, 0) << r.report;
   const Pile_Station_Table_Type& st = Pile_Station_Table;
   const double strong = 12.0 * 1728 / 12 - (12 - 0.4) * std::pow(11.0, 3) / 12;
@@ -270,7 +269,7 @@ TEST(Sections_Block, AiscShapeInSiIsConverted) {
   const std::string aisc =
       "1\n17\n10\n0\n1\n0\nW shape\nW360x122\n257\n363\n21.7\n13\n15500\n365e6\n2270e3\n345000\n200000000\n"
       "Do not Compute ElastoPlastic Moment Curvature\n";
-  Read_Result r = Read_Input_Text(Input("SI", "1\n" + aisc));
+  Read_Result r = Read_Input_Text(Sections_Input("SI", "1\n" + aisc));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_FALSE(s.b_PipeCore);
@@ -340,25 +339,25 @@ TEST(Sections_Block, NumberedErrorsOfImpossibleValues) {
     int32_t code;
     const char* first_frame_line;
   } cases[] = {
-      {"steel pipe wall of zero", Input("USCS", "1\n1\n4\n40\n0\n24\n0\n36000\n29000000\n" + no_elastoplastic), 140,
-       "**** Input Data Error No. 40 ****"},
+      {"steel pipe wall of zero", Sections_Input("USCS", "1\n1\n4\n40\n0\n24\n0\n36000\n29000000\n" + no_elastoplastic),
+       140, "**** Input Data Error No. 40 ****"},
       {"steel pipe wall beyond half the diameter (SI)",
-       Input("SI", "1\n1\n4\n12\n0\n610\n310\n250000\n200000000\n" + no_elastoplastic), 140,
+       Sections_Input("SI", "1\n1\n4\n12\n0\n610\n310\n250000\n200000000\n" + no_elastoplastic), 140,
        "**** Input Data Error No. 40 ****"},
       {"bar modulus of zero",
-       Input("USCS", "1\n1\n1\n30\n0\n36\n4000\n0.75\n" + concrete + circle_bars +
-                         "0\n12\n1\n0\n1.0\n0.79\n3\n0\nUnconfined Section\n" + options_tail),
+       Sections_Input("USCS", "1\n1\n1\n30\n0\n36\n4000\n0.75\n" + concrete + circle_bars +
+                                  "0\n12\n1\n0\n1.0\n0.79\n3\n0\nUnconfined Section\n" + options_tail),
        141, "**** Input Data Error No. 41 ****"},
       {"prestressed pile of zero concrete strength",
-       Input("USCS", "1\n1\n7\n60\n0\n18\n0.75\n0\n0.75\n" + concrete +
-                         "Autoposition strands\n1\n3\n12\n371790\n0.2\n3\n1\n" + options_tail),
+       Sections_Input("USCS", "1\n1\n7\n60\n0\n18\n0.75\n0\n0.75\n" + concrete +
+                                  "Autoposition strands\n1\n3\n12\n371790\n0.2\n3\n1\n" + options_tail),
        142, "**** Input Data Error No. 42 ****"},
       {"casing yield stress of zero",
-       Input("USCS", "1\n1\n2\n30\n0\n36\n0.5\n0\n29000000\n4000\n0.75\n" + concrete + circle_bars +
-                         "29000000\n12\n1\n0\n1.0\n0.79\n3\n0\n" + options_tail),
+       Sections_Input("USCS", "1\n1\n2\n30\n0\n36\n0.5\n0\n29000000\n4000\n0.75\n" + concrete + circle_bars +
+                                  "29000000\n12\n1\n0\n1.0\n0.79\n3\n0\n" + options_tail),
        143, "**** Input Data Error No. 43 ****"},
       {"micropile below a steel pipe",
-       Input("USCS", "2\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n" + no_elastoplastic + "2\n14\n20\n0\n"), 144,
+       Sections_Input("USCS", "2\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n" + no_elastoplastic + "2\n14\n20\n0\n"), 144,
        "**** Input Data Error No. 44 ****"},
   };
   for (const auto& c : cases) {

@@ -7,16 +7,13 @@
 
 #include "engine/state/pile_geometry.h"
 #include "engine/state/sections.h"
+#include "sections_input.h"
 #include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
 
 namespace {
-
-std::string Input(const std::string& units, const std::string& sections) {
-  return "Sections test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
-}
 
 const std::string Concrete = "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
 const std::string Options_Tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
@@ -103,7 +100,7 @@ TEST(Section_Refusals, ImpossibleValuesAreRefusedOnTheirLine) {
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
-    Read_Result r = Read_Input_Text(Input(c.units, c.sections));
+    Read_Result r = Read_Input_Text(Sections_Input(c.units, c.sections));
     EXPECT_EQ(r.status, c.status) << c.sections;
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.status - 100) + " ****\n\nLine ";
     for (const std::string* text : {&r.report, &r.messages}) {
@@ -133,7 +130,7 @@ TEST(Section_Refusals, LimitsStayValid) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Read_Result r = Read_Input_Text(Input("USCS", c.sections));
+    Read_Result r = Read_Input_Text(Sections_Input("USCS", c.sections));
     EXPECT_EQ(r.status, 0) << r.report;
     EXPECT_GT(Pile_Geometry.PileLength, 0.0);
   }

@@ -9,16 +9,13 @@
 #include "engine/state/pile_geometry.h"
 #include "engine/state/run_status.h"
 #include "engine/state/sections.h"
+#include "sections_input.h"
 #include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
 
 namespace {
-
-std::string Input(const std::string& units, const std::string& sections) {
-  return "Sub-block test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
-}
 
 const std::string Concrete = "4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
 const std::string Options_Tail = "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
@@ -36,7 +33,7 @@ TEST(Section_Concrete, TensileOverrideAndUserCurve) {
   const std::string concrete =
       "5000\n1\nOverride concrete tensile strength\n450\nInput stress-strain curve for concrete\n2\n"
       "1, 0.001, 3000\n2, 0.003, 5000\n";
-  Read_Result r = Read_Input_Text(Input("USCS", Shaft(concrete, Circle_12, "Unconfined Section\n")));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", Shaft(concrete, Circle_12, "Unconfined Section\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_FALSE(s.b_UseDefaultTensileStrength);
@@ -49,7 +46,7 @@ TEST(Section_Concrete, TensileOverrideAndUserCurve) {
 
 TEST(Section_Concrete, ErrorMessagesAndFrames) {
   // Tensile option: the report line, then the frame with the line in both files.
-  Read_Result r = Read_Input_Text(Input("USCS", Shaft("4000\n0.75\nUse Default\n", "", "")));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", Shaft("4000\n0.75\nUse Default\n", "", "")));
   EXPECT_EQ(r.status, 199);
   const std::string frame_head = "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n";
   EXPECT_TRUE(Contains(r.report, "\nINPUT ERROR - Unrecognized command for concrete tensile strength option\n" + frame_head +
@@ -58,15 +55,17 @@ TEST(Section_Concrete, ErrorMessagesAndFrames) {
   EXPECT_TRUE(Contains(r.messages, frame_head + "Use Default"));
 
   // Curve option: the line and the frame in both files.
-  r = Read_Input_Text(Input("USCS", Shaft("4000\n0.75\nUse default concrete tensile strength\nNo curve\n", "", "")));
+  r = Read_Input_Text(
+      Sections_Input("USCS", Shaft("4000\n0.75\nUse default concrete tensile strength\nNo curve\n", "", "")));
   EXPECT_EQ(r.status, 199);
   for (const std::string* text : {&r.report, &r.messages})
     EXPECT_TRUE(Contains(*text, "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + frame_head + "No curve"));
 
   // Curve sequence: the second point line numbered 3; its values are already stored as point 2.
-  r = Read_Input_Text(Input("USCS", Shaft("4000\n0.75\nUse default concrete tensile strength\n"
-                                          "Input stress-strain curve for concrete\n3\n1, 0.001, 3000\n3, 0.002, 4000\n",
-                                          "", "")));
+  r = Read_Input_Text(
+      Sections_Input("USCS", Shaft("4000\n0.75\nUse default concrete tensile strength\n"
+                                   "Input stress-strain curve for concrete\n3\n1, 0.001, 3000\n3, 0.002, 4000\n",
+                                   "", "")));
   EXPECT_EQ(r.status, 199);
   for (const std::string* text : {&r.report, &r.messages})
     EXPECT_TRUE(Contains(*text, "\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
@@ -78,8 +77,9 @@ TEST(Section_Concrete, ErrorMessagesAndFrames) {
 }
 
 TEST(Section_Concrete, CurveOfMoreThanOneHundredPointsIsRefused) {
-  Read_Result r = Read_Input_Text(Input(
-      "USCS", Shaft("4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n101\n", "", "")));
+  Read_Result r = Read_Input_Text(Sections_Input(
+      "USCS", Shaft("4000\n0.75\nUse default concrete tensile strength\nInput stress-strain curve for concrete\n101\n",
+                    "", "")));
   EXPECT_EQ(r.status, 188);
 }
 
@@ -96,8 +96,10 @@ TEST(Section_Options, LiteralsAreWholeLinesCaseAndLeadingBlanksCount) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.softening);
-    Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n1\n30\n0\n36\n" + Concrete + Circle_12 + "Unconfined Section\n"
-                                                  "Compute ElastoPlastic Moment Curvature\n" + c.softening + "\n"));
+    Read_Result r = Read_Input_Text(Sections_Input("USCS", "1\n1\n1\n30\n0\n36\n" + Concrete + Circle_12 +
+                                                               "Unconfined Section\n"
+                                                               "Compute ElastoPlastic Moment Curvature\n" +
+                                                               c.softening + "\n"));
     EXPECT_EQ(r.status, c.status);
     EXPECT_TRUE(Section_Records[1].b_ComputeElastoPlastic);
     if (c.status == 0) {
@@ -106,7 +108,8 @@ TEST(Section_Options, LiteralsAreWholeLinesCaseAndLeadingBlanksCount) {
       EXPECT_TRUE(Contains(r.report, "Tavri ended prematurely due to input error number INP00095"));
     }
   }
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\nCompute elastoplastic\n"));
+  Read_Result r =
+      Read_Input_Text(Sections_Input("USCS", "1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\nCompute elastoplastic\n"));
   EXPECT_EQ(r.status, 195);
   EXPECT_TRUE(Contains(r.report, "\nINPUT ERROR - Unrecognized command for elastoplastic option\n"));
 }
@@ -115,9 +118,9 @@ TEST(Section_Confinement, LinesByLayoutAndStrainHardening) {
   const std::string transverse = "60000\n0.5\n0.2\n4\n";
   // Circle layout: no rectangular counts; strain hardening with its three values.
   Read_Result r = Read_Input_Text(
-      Input("USCS", Shaft(Concrete, Circle_12,
-                          "Confined Section\n1\n0\n2\n" + transverse +
-                              "Strain Hardening for Longitudinal Reinforcement\n1.25\n0.01\n0.09\n")));
+      Sections_Input("USCS", Shaft(Concrete, Circle_12,
+                                   "Confined Section\n1\n0\n2\n" + transverse +
+                                       "Strain Hardening for Longitudinal Reinforcement\n1.25\n0.01\n0.09\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_TRUE(s.b_ConfinedSection);
@@ -130,8 +133,9 @@ TEST(Section_Confinement, LinesByLayoutAndStrainHardening) {
   // Rectangular layout: two counts more; any other line after the transverse bars is no hardening.
   const std::string rect_rebar =
       "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n60000\n29000000\n10\n1\n3\n4\n0\n1.0\n0.79\n2\n0\n";
-  r = Read_Input_Text(Input("SI", "1\n1\n0\n10\n0\n600\n400\n" + Concrete + rect_rebar +
-                                      "Confined Section\n2\n0\n4\n3\n5\n414000\n12\n113\n150\n\n" + Options_Tail));
+  r = Read_Input_Text(Sections_Input("SI", "1\n1\n0\n10\n0\n600\n400\n" + Concrete + rect_rebar +
+                                               "Confined Section\n2\n0\n4\n3\n5\n414000\n12\n113\n150\n\n" +
+                                               Options_Tail));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(s.RectConfinementCount1, 3);
   EXPECT_EQ(s.NumTransverseLegsY, 5);
@@ -140,20 +144,20 @@ TEST(Section_Confinement, LinesByLayoutAndStrainHardening) {
   EXPECT_DOUBLE_EQ(s.TransverseBarArea, 113e-6);
   EXPECT_DOUBLE_EQ(s.TransverseBarSpacing, 0.15);
 
-  r = Read_Input_Text(Input("USCS", Shaft(Concrete, Circle_12, "Confined\n")));
+  r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, Circle_12, "Confined\n")));
   EXPECT_EQ(r.status, 195);
   EXPECT_TRUE(Contains(r.report, "\nINPUT ERROR - Unrecognized command for confined option\n"));
 }
 
 TEST(Section_Rebar, NoRebarAndLayoutsOfBundles) {
-  Read_Result r = Read_Input_Text(Input("USCS", Shaft(Concrete, "No rebar\n", "Unconfined Section\n")));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, "No rebar\n", "Unconfined Section\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Section_Records[1].NumBars, 0);
 
   // 8 bundles of 2 bars, cage offset 2 in: 16 equal bars, every y shifted.
   const std::string pairs =
       "Rebar Arrangement Same As Section Above\nRebar in circle\n60000\n29000000\n8\n2\n5\n1.0\n0.79\n3\n2\n";
-  r = Read_Input_Text(Input("USCS", Shaft(Concrete, pairs, "Unconfined Section\n")));
+  r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, pairs, "Unconfined Section\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_TRUE(s.b_RebarSameAsAbove);
@@ -171,7 +175,8 @@ TEST(Section_Rebar, NoRebarAndLayoutsOfBundles) {
 TEST(Section_Rebar, RectangularPileWithACircleUsesItsSmallerSide) {
   // 24 in deep, 18 in wide: circle of 18 in, R = (18 - 1)/2 - 2 = 6.5.
   const std::string circle = "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n4\n1\n0\n1\n0.79\n2\n0\n";
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n0\n20\n0\n24\n18\n" + Concrete + circle + "Unconfined Section\n" + Options_Tail));
+  Read_Result r = Read_Input_Text(
+      Sections_Input("USCS", "1\n1\n0\n20\n0\n24\n18\n" + Concrete + circle + "Unconfined Section\n" + Options_Tail));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_NEAR(Section_Records[1].BarX[1], 6.5, 1e-12);
   EXPECT_NEAR(Section_Records[1].BarY[2], 6.5, 1e-12);
@@ -185,7 +190,7 @@ TEST(Section_Rebar, ManualLayoutsAndUnrecognisedLayoutLine) {
   const std::string manual =
       "Rebar Arrangement Not Same As Section Above\nRebar in layout manual\n60000\n29000000\n1.5\n2\n"
       "7, 11, 1.0, 0.79, 10, -10\n7, 12, 1.0, 0.79, -10, 10\n";
-  Read_Result r = Read_Input_Text(Input("USCS", Shaft(Concrete, manual, "Unconfined Section\n")));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, manual, "Unconfined Section\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_FALSE(s.b_CircularRebarLayout);
@@ -194,18 +199,19 @@ TEST(Section_Rebar, ManualLayoutsAndUnrecognisedLayoutLine) {
   EXPECT_EQ(s.BarY[2], 11.5);
 
   // A layout line in other letter case reads nothing further: the confinement reader takes the next line.
-  r = Read_Input_Text(Input("USCS", Shaft(Concrete, "Rebar Arrangement Not Same As Section Above\nrebar in circle\n",
-                                          "Unconfined Section\n")));
+  r = Read_Input_Text(Sections_Input(
+      "USCS",
+      Shaft(Concrete, "Rebar Arrangement Not Same As Section Above\nrebar in circle\n", "Unconfined Section\n")));
   EXPECT_EQ(r.status, 0) << r.report;
 }
 
 TEST(Section_Rebar, CountsBeyondTheBarTableAreRefusedBeforeAnyBarIsStored) {
   const std::string manual = "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29000000\n301\n";
-  Read_Result r = Read_Input_Text(Input("USCS", Shaft(Concrete, manual, "")));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, manual, "")));
   EXPECT_EQ(r.status, 188);
   const std::string bundles = "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n60000\n29000000\n"
                               "2000000000\n3\n3\n3\n0\n";
-  r = Read_Input_Text(Input("USCS", Shaft(Concrete, bundles, "")));
+  r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, bundles, "")));
   EXPECT_EQ(r.status, 188);
   EXPECT_FALSE(Run_Status.b_Table_Fault_Reported);
 }
@@ -213,7 +219,7 @@ TEST(Section_Rebar, CountsBeyondTheBarTableAreRefusedBeforeAnyBarIsStored) {
 TEST(Section_Rebar, LayoutErrorsStopTheBlockAtTheNextStatusTest) {
   // Zero cover: Runtime Error 41, the positions are still computed, the section is not completed.
   const std::string zero_cover = "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n4\n1\n0\n1\n0.79\n0\n2\n";
-  Read_Result r = Read_Input_Text(Input("USCS", Shaft(Concrete, zero_cover, "Unconfined Section\n")));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, zero_cover, "Unconfined Section\n")));
   EXPECT_EQ(r.status, 241);
   EXPECT_TRUE(Contains(r.report, "**** Runtime Error No. 41 ****\n\nProblem:  Clear cover over rebar is less than zero.\n"));
   EXPECT_FALSE(Contains(r.messages, "Runtime Error No. 41"));
@@ -222,14 +228,15 @@ TEST(Section_Rebar, LayoutErrorsStopTheBlockAtTheNextStatusTest) {
   EXPECT_FALSE(Contains(r.messages, "Reading confined property data"));
   // A bar wider than the pile: Runtime Error 39, no positions, no cage offset.
   const std::string wide = "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n4\n1\n0\n40\n0.79\n3\n2\n";
-  r = Read_Input_Text(Input("USCS", Shaft(Concrete, wide, "Unconfined Section\n")));
+  r = Read_Input_Text(Sections_Input("USCS", Shaft(Concrete, wide, "Unconfined Section\n")));
   EXPECT_EQ(r.status, 239);
   EXPECT_EQ(Section_Records[1].BarY[1], 0.0);
 }
 
 TEST(Section_Strands, AutopositionedSquarePattern) {
   // 12 strands of grade 1 size 2 (0.4375 in, 0.115 in2), cover 2: a = (14 - 0.4375)/2 - 2.
-  Read_Result r = Read_Input_Text(Input("USCS", Square_Pile("Autoposition strands\n1\n2\n12\n100000\n0.1\n2\n1\n")));
+  Read_Result r =
+      Read_Input_Text(Sections_Input("USCS", Square_Pile("Autoposition strands\n1\n2\n12\n100000\n0.1\n2\n1\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_TRUE(s.b_AutopositionStrands);
@@ -248,19 +255,20 @@ TEST(Section_Strands, AutopositionedSquarePattern) {
 
 TEST(Section_Strands, CirclePatternAndUnknownPattern) {
   // Pattern 0: one strand per bundle on the circle R = (14 - 0.5)/2 - 2 = 4.75 (grade 0 size 5).
-  Read_Result r = Read_Input_Text(Input("USCS", Square_Pile("Autoposition strands\n0\n5\n4\n100000\n0.1\n2\n0\n")));
+  Read_Result r =
+      Read_Input_Text(Sections_Input("USCS", Square_Pile("Autoposition strands\n0\n5\n4\n100000\n0.1\n2\n0\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_NEAR(Section_Records[1].BarY[2], 4.75, 1e-12);
   // Pattern 3 leaves the coordinates as they were, without error.
   Section_Records[1].BarX[1] = 123.0;
-  r = Read_Input_Text(Input("USCS", Square_Pile("Autoposition strands\n0\n5\n4\n100000\n0.1\n2\n3\n")));
+  r = Read_Input_Text(Sections_Input("USCS", Square_Pile("Autoposition strands\n0\n5\n4\n100000\n0.1\n2\n3\n")));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(Section_Records[1].BarX[1], 0.0);  // tables are fresh for each read: nothing placed
   EXPECT_EQ(Section_Records[1].BarDiameters[4], 0.5);
 }
 
 TEST(Section_Strands, ManualStrandsInSiAndOutOfOrder) {
-  Read_Result r = Read_Input_Text(Input(
+  Read_Result r = Read_Input_Text(Sections_Input(
       "SI", Square_Pile("Manually-positioned strands\n1\n2\n500\n0.15\n1, 7, 150, -150\n2, 7, -150, 150\n")));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
@@ -271,15 +279,15 @@ TEST(Section_Strands, ManualStrandsInSiAndOutOfOrder) {
   EXPECT_DOUBLE_EQ(s.BarAreas[2], 0.294 * 0.0254 * 0.0254);
   EXPECT_DOUBLE_EQ(s.PileDiameter, 0.014);
 
-  r = Read_Input_Text(Input("USCS", Square_Pile("Manually-positioned strands\n1\n3\n100000\n0.1\n"
-                                                "1, 2, 4, -4\n2, 2, -4, -4\n2, 3, 0, 4\n")));
+  r = Read_Input_Text(Sections_Input("USCS", Square_Pile("Manually-positioned strands\n1\n3\n100000\n0.1\n"
+                                                         "1, 2, 4, -4\n2, 2, -4, -4\n2, 3, 0, 4\n")));
   EXPECT_EQ(r.status, 195);
   EXPECT_TRUE(Contains(r.report, "INPUT ERROR - Input lines out-of-order for strand no. 3, but strand no. 2 was found\n"));
   EXPECT_EQ(s.BarY[3], 4.0);
   EXPECT_EQ(s.StrandSizes[3], 3);
   EXPECT_EQ(s.BarDiameters[3], 0.5);  // grade 1 size 3
 
-  r = Read_Input_Text(Input("USCS", Square_Pile("Autoposition Strands\n")));
+  r = Read_Input_Text(Sections_Input("USCS", Square_Pile("Autoposition Strands\n")));
   EXPECT_EQ(r.status, 195);
   EXPECT_TRUE(Contains(r.report, "INPUT ERROR - Unrecognized input for strand no. 0\n\n"));
 }
@@ -295,7 +303,7 @@ TEST(Section_Strands, CountsAndCodesOutsideTheTablesAreRefused) {
   };
   for (const char* strands : cases) {
     SCOPED_TRACE(strands);
-    Read_Result r = Read_Input_Text(Input("USCS", Square_Pile(strands)));
+    Read_Result r = Read_Input_Text(Sections_Input("USCS", Square_Pile(strands)));
     EXPECT_EQ(r.status, 188);
     EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 88 ****"));
   }
@@ -303,7 +311,8 @@ TEST(Section_Strands, CountsAndCodesOutsideTheTablesAreRefused) {
 
 TEST(Section_Elastic, ElasticPlasticHPileReadsOneMomentAndRepeatsTheTop) {
   // Type 12, shape 4: shape, E, Mp, then b, d, tf, tw, A, I.
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n12\n50\n100\n80\n4\n29000000\n5000000\n12\n12\n0.5\n0.4\n15.6\n300\n"));
+  Read_Result r = Read_Input_Text(
+      Sections_Input("USCS", "1\n1\n12\n50\n100\n80\n4\n29000000\n5000000\n12\n12\n0.5\n0.4\n15.6\n300\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_EQ(s.ShearCapacityBottom, 80.0);
@@ -321,18 +330,18 @@ TEST(Section_Elastic, ElasticPlasticHPileReadsOneMomentAndRepeatsTheTop) {
 
 TEST(Section_Elastic, TaperFlagAndStationAreasByShapeAndType) {
   // Shape 1 with I 1000 -> 500 is tapered; the same values as shape 9 are not.
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n11\n10\n1\n3e6\n10\n8\n10\n8\n100\n80\n1000\n500\n"));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "1\n1\n11\n10\n1\n3e6\n10\n8\n10\n8\n100\n80\n1000\n500\n"));
   ASSERT_EQ(r.status, 0);
   EXPECT_TRUE(Section_Records[1].b_Tapered);
   EXPECT_EQ(Pile_Station_Table.StationArea[2], 80.0);
   // Shape 9: type 11 keeps the top area at both stations, type 12 keeps both areas.
-  r = Read_Input_Text(Input("USCS", "1\n1\n11\n10\n9\n3e6\n10\n8\n100\n80\n1000\n500\n"));
+  r = Read_Input_Text(Sections_Input("USCS", "1\n1\n11\n10\n9\n3e6\n10\n8\n100\n80\n1000\n500\n"));
   ASSERT_EQ(r.status, 0);
   EXPECT_FALSE(Section_Records[1].b_Tapered);
   EXPECT_EQ(Pile_Station_Table.StationArea[1], 100.0);
   EXPECT_EQ(Pile_Station_Table.StationArea[2], 100.0);
   EXPECT_EQ(Pile_Station_Table.StationWidth[2], 8.0);
-  r = Read_Input_Text(Input("USCS", "1\n1\n12\n10\n0\n0\n9\n3e6\n1e6\n2e6\n10\n8\n100\n80\n1000\n500\n"));
+  r = Read_Input_Text(Sections_Input("USCS", "1\n1\n12\n10\n0\n0\n9\n3e6\n1e6\n2e6\n10\n8\n100\n80\n1000\n500\n"));
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(Pile_Station_Table.StationArea[2], 80.0);
   EXPECT_EQ(Section_Records[1].PlasticMomentBottom, 2e6);
@@ -340,14 +349,15 @@ TEST(Section_Elastic, TaperFlagAndStationAreasByShapeAndType) {
 
 TEST(Section_Elastic, EmbeddedPoleAiscPipeAndShapeOutsideTheCodes) {
   // Pole of 12 in in a 24 in hole.
-  Read_Result r = Read_Input_Text(Input("USCS", "1\n1\n11\n10\n6\n1.6e6\n12\n12\n113\n113\n1018\n1018\n24\n"));
+  Read_Result r = Read_Input_Text(Sections_Input("USCS", "1\n1\n11\n10\n6\n1.6e6\n12\n12\n113\n113\n1018\n1018\n24\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Pile_Station_Table.StationWidth[1], 24.0);
   EXPECT_EQ(Pile_Station_Table.StationWidth[2], 24.0);
   EXPECT_EQ(Pile_Station_Table.StationWidth2[2], 12.0);
   // AISC pipe: two dimension lines, then area and inertia; the section count line "2" follows.
-  r = Read_Input_Text(Input("USCS", "2\n1\n11\n10\n7\n29e6\n12\n0\nAISC pipe\nPipe 12 XS\n12.75\n0.5\n19.2\n362\n"
-                                    "2\n11\n10\n0\n"));
+  r = Read_Input_Text(Sections_Input("USCS",
+                                     "2\n1\n11\n10\n7\n29e6\n12\n0\nAISC pipe\nPipe 12 XS\n12.75\n0.5\n19.2\n362\n"
+                                     "2\n11\n10\n0\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_EQ(s.ElasticDepthTop, 0.5);
@@ -360,7 +370,7 @@ TEST(Section_Elastic, EmbeddedPoleAiscPipeAndShapeOutsideTheCodes) {
 }
 
 TEST(Section_Elastic, SiGeneralSection) {
-  Read_Result r = Read_Input_Text(Input("SI", "1\n1\n11\n10\n9\n2e8\n500\n400\n0.2e6\n0.1e6\n4e9\n2e9\n"));
+  Read_Result r = Read_Input_Text(Sections_Input("SI", "1\n1\n11\n10\n9\n2e8\n500\n400\n0.2e6\n0.1e6\n4e9\n2e9\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   const Section_Record& s = Section_Records[1];
   EXPECT_DOUBLE_EQ(s.SectionAreaTop, 0.2);
@@ -395,7 +405,7 @@ TEST(Section_Core, LineCountsOfEachCoreKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.core);
-    Read_Result r = Read_Input_Text(Input("USCS", Cased_With_Core(c.core)));
+    Read_Result r = Read_Input_Text(Sections_Input("USCS", Cased_With_Core(c.core)));
     ASSERT_EQ(r.status, 0) << r.report;
     const Section_Record& s = Section_Records[1];
     EXPECT_EQ(s.CoreType, c.type);
@@ -410,9 +420,10 @@ TEST(Section_Core, LineCountsOfEachCoreKind) {
 }
 
 TEST(Section_Core, SiPipeCore) {
-  Read_Result r = Read_Input_Text(Input("SI", "1\n1\n3\n10\n0\n1200\n20\n248000\n200000000\n"
-                                              "Steel Pipe Section Core\n300\n12\n248000\n200000000\nEmpty\n" +
-                                              Concrete + Circle_12 + Options_Tail));
+  Read_Result r = Read_Input_Text(Sections_Input("SI",
+                                                 "1\n1\n3\n10\n0\n1200\n20\n248000\n200000000\n"
+                                                 "Steel Pipe Section Core\n300\n12\n248000\n200000000\nEmpty\n" +
+                                                     Concrete + Circle_12 + Options_Tail));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_DOUBLE_EQ(Section_Records[1].CoreOuterDiameter, 0.3);
   EXPECT_DOUBLE_EQ(Section_Records[1].CoreWallThickness, 0.012);

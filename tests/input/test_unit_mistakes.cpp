@@ -9,31 +9,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "sections_input.h"
 #include "test_support.h"
 
 using namespace tavri_test;
 
 namespace {
-
-// An example with each edit (a text and its replacement) made at the first place the text is found.
-std::string Edited_Example(const char* file, const std::vector<std::pair<std::string, std::string>>& edits) {
-  std::string text = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / file);
-  for (const auto& [from, to] : edits) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
-std::string Input(const std::string& units, const std::string& sections) {
-  return "Unit mistakes test\nOPTIONS\nUnits " + units + "\nEND OPTIONS\nSECTIONS\n" + sections + "END\n";
-}
 
 const std::string Bars_And_Options =
     "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n12\n1\n0\n1.0\n0.79\n3\n0\n"
@@ -103,7 +87,7 @@ TEST(Unit_Mistakes, A_Concrete_Strength_Below_Its_Tensile_Strength_Is_Refused_On
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Read_Result r = Read_Input_Text(Input(c.units, c.sections));
+    const Read_Result r = Read_Input_Text(Sections_Input(c.units, c.sections));
     EXPECT_EQ(r.status, c.status) << r.report;
     if (c.status == 0) continue;
     for (const std::string* text : {&r.report, &r.messages}) {
@@ -117,7 +101,7 @@ TEST(Unit_Mistakes, A_Concrete_Strength_Below_Its_Tensile_Strength_Is_Refused_On
 // With decimal commas (the second argument of LGO 2) the values of the message take the comma too,
 // in the report and in the message file.
 TEST(Unit_Mistakes, The_Concrete_Strength_Message_Takes_The_Decimal_Comma) {
-  const Run_Result r = Run_Text(Input("SI", Shaft("28.5")), 2);
+  const Run_Result r = Run_Text(Sections_Input("SI", Shaft("28.5")), 2);
   EXPECT_EQ(r.code, 142) << r.report;
   // ft = 0.0075 sqrt(1000 x 28.5 / 6894.757291) ksi x 6894.757291 = 105.13 kPa.
   for (const std::string* text : {&r.report, &r.messages})
@@ -133,13 +117,12 @@ TEST(Unit_Mistakes, The_Concrete_Strength_Message_Takes_The_Decimal_Comma) {
 TEST(Unit_Mistakes, The_Examples_With_A_Concrete_Strength_In_The_Wrong_Unit_Are_Refused) {
   const struct {
     const char* file;
-    const char* right;
-    const char* wrong;
-  } cases[] = {{"drilled_shaft_nonlinear_uscs.lp", "\n4000\n", "\n4\n"},
-               {"drilled_shaft_nonlinear_si.lp", "\n28000\n", "\n28\n"}};
+    Line_Edit fc;
+  } cases[] = {{"drilled_shaft_nonlinear_uscs.lp", {32, "4000", "4"}},
+               {"drilled_shaft_nonlinear_si.lp", {33, "28000", "28"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const Run_Result r = Run_Text(Edited_Example(c.file, {{c.right, c.wrong}}));
+    const Run_Result r = Run_Text(Edited(Read_File(Example_File(c.file)), {c.fc}));
     EXPECT_EQ(r.code, 142);
     EXPECT_FALSE(Contains(r.report, "Not-a-Number"));
   }
@@ -152,25 +135,33 @@ TEST(Unit_Mistakes, The_Examples_With_A_Concrete_Strength_In_The_Wrong_Unit_Are_
 TEST(Unit_Mistakes, A_Depth_In_Feet_Too_Large_For_Inches_Is_Named_As_Written) {
   char above[32];
   *std::to_chars(above, above + sizeof above - 1, std::nextafter(1.498e307, 2e307)).ptr = '\0';
+  // Lines 52 and 55 of the example: the code, top and bottom of layers 1 and 2.
   const struct {
     const char* what;
-    std::string from, to;
+    Line_Edit layer;
     int32_t code;
     std::string problem;
   } cases[] = {
-      {"top of layer 1", "\n4 0.0 15.0\n", "\n4 -1e308 15.0\n", 188,
+      {"top of layer 1",
+       {52, "4 0.0 15.0", "4 -1e308 15.0"},
+       188,
        "Problem:  The depth of the top of soil layer 1 of the SOIL LAYERS block is -1e+308 ft. A depth or length "
        "given in feet must lie between -1.498e+307 and 1.498e+307 ft, so that it can be held in inches."},
-      {"bottom of the last layer", "\n6 15.0 70.0\n", "\n6 15.0 1e308\n", 188,
+      {"bottom of the last layer",
+       {55, "6 15.0 70.0", "6 15.0 1e308"},
+       188,
        "Problem:  The depth of the bottom of soil layer 2 of the SOIL LAYERS block is 1e+308 ft."},
-      {"just above the limit", "\n6 15.0 70.0\n", "\n6 15.0 " + std::string(above) + "\n", 188,
+      {"just above the limit",
+       {55, "6 15.0 70.0", "6 15.0 " + std::string(above)},
+       188,
        "Problem:  The depth of the bottom of soil layer 2 of the SOIL LAYERS block is " + std::string(above) +
            " ft. A depth or length given in feet must lie between -1.498e+307 and 1.498e+307 ft"},
-      {"at the limit: 1.498e307 ft is 1.7976e308 in", "\n6 15.0 70.0\n", "\n6 15.0 1.498e307\n", 0, ""},
+      {"at the limit: 1.498e307 ft is 1.7976e308 in", {55, "6 15.0 70.0", "6 15.0 1.498e307"}, 0, ""},
   };
+  const std::string shaft = Read_File(Example_File("drilled_shaft_nonlinear_uscs.lp"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Run_Result r = Run_Text(Edited_Example("drilled_shaft_nonlinear_uscs.lp", {{c.from, c.to}}));
+    const Run_Result r = Run_Text(Edited(shaft, {c.layer}));
     EXPECT_EQ(r.code, c.code) << r.messages;
     if (c.code == 0) continue;
     for (const std::string* file : {&r.report, &r.messages}) {
@@ -195,9 +186,10 @@ TEST(Unit_Mistakes, A_Printed_Depth_Below_The_Tip_Is_Named_As_Written) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.depth);
-    const Run_Result r = Run_Text(
-        Edited_Example("steel_pipe_soft_clay_static.lp", {{"\n3 20.0\n", "\n3 " + std::string(c.depth) + "\n"}}),
-        c.decimal_selector);
+    // Line 53 of the example: the third printed depth.
+    const Run_Result r = Run_Text(Edited(Read_File(Example_File("steel_pipe_soft_clay_static.lp")),
+                                         {{53, "3 20.0", "3 " + std::string(c.depth)}}),
+                                  c.decimal_selector);
     if (*c.named == '\0') {  // above the ground surface: Error 29, which names no depth
       EXPECT_EQ(r.code, 129);
       continue;
@@ -243,32 +235,33 @@ TEST(Unit_Mistakes, A_Distributed_Load_Depth_Too_Large_For_Inches_Is_Refused_On_
 // the sections are read: a zero length read under "ComputeEIOnly YES" is refused when a later block
 // asks for a pile analysis (Error 45 on the length line, line 32 of the pile example with the block
 // before it), and one read under "ComputeEIOnly NO" is kept when a later block asks for bending
-// properties only.
+// properties only. The length of section 1 stands on line 28 of the bending example (SECTIONS on
+// line 24, SOIL LAYERS on line 46) and on line 29 of the pile example (lines 25 and 50).
 TEST(Unit_Mistakes, A_Section_Length_Of_Zero_Is_Accepted_Where_It_Takes_No_Part) {
   const std::string ei_only = "OPTIONS\nComputeEIOnly YES\nEND OPTIONS\n";
   const std::string pile_run = "OPTIONS\nComputeEIOnly NO\nEND OPTIONS\n";
   const struct {
     const char* what;
     const char* example;
-    std::vector<std::pair<std::string, std::string>> edits;
+    std::vector<Line_Edit> edits;
     int32_t code;
   } cases[] = {
-      {"bending properties only, length 0", "bending_properties_only.lp", {{"\n1\n1\n7\n60\n", "\n1\n1\n7\n0\n"}}, 0},
-      {"bending properties only, length -1", "bending_properties_only.lp",
-       {{"\n1\n1\n7\n60\n", "\n1\n1\n7\n-1\n"}}, 145},
-      {"pile analysis, length 0", "drilled_shaft_nonlinear_uscs.lp", {{"\n1\n1\n1\n60\n", "\n1\n1\n1\n0\n"}}, 145},
-      {"length 0 read under bending properties only, then a pile analysis", "drilled_shaft_nonlinear_uscs.lp",
-       {{"\n1\n1\n1\n60\n", "\n1\n1\n1\n0\n"}, {"\nSECTIONS\n", "\n" + ei_only + "SECTIONS\n"},
-        {"\nSOIL LAYERS\n", "\n" + pile_run + "SOIL LAYERS\n"}},
+      {"bending properties only, length 0", "bending_properties_only.lp", {{28, "60", "0"}}, 0},
+      {"bending properties only, length -1", "bending_properties_only.lp", {{28, "60", "-1"}}, 145},
+      {"pile analysis, length 0", "drilled_shaft_nonlinear_uscs.lp", {{29, "60", "0"}}, 145},
+      {"length 0 read under bending properties only, then a pile analysis",
+       "drilled_shaft_nonlinear_uscs.lp",
+       {{29, "60", "0"}, {25, "SECTIONS", ei_only + "SECTIONS"}, {50, "SOIL LAYERS", pile_run + "SOIL LAYERS"}},
        145},
-      {"length 0 read under a pile analysis, then bending properties only", "bending_properties_only.lp",
-       {{"\n1\n1\n7\n60\n", "\n1\n1\n7\n0\n"}, {"\nSECTIONS\n", "\n" + pile_run + "SECTIONS\n"},
-        {"\nSOIL LAYERS\n", "\n" + ei_only + "SOIL LAYERS\n"}},
+      {"length 0 read under a pile analysis, then bending properties only",
+       "bending_properties_only.lp",
+       {{28, "60", "0"}, {24, "SECTIONS", pile_run + "SECTIONS"}, {46, "SOIL LAYERS", ei_only + "SOIL LAYERS"}},
        0},
   };
+  const std::string bending = Read_File(Example_File("bending_properties_only.lp"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Run_Result r = Run_Text(Edited_Example(c.example, c.edits));
+    const Run_Result r = Run_Text(Edited(Read_File(Example_File(c.example)), c.edits));
     EXPECT_EQ(r.code, c.code) << r.messages;
     if (c.code != 0) {
       for (const std::string* file : {&r.report, &r.messages})
@@ -276,12 +269,12 @@ TEST(Unit_Mistakes, A_Section_Length_Of_Zero_Is_Accepted_Where_It_Takes_No_Part)
       continue;
     }
     // The same moment-curvature tables as with the length of 60 ft.
-    const Run_Result base = Run_Text(Edited_Example("bending_properties_only.lp", {}));
+    const Run_Result base = Run_Text(bending);
     EXPECT_EQ(Plot_Records(r.plot, "Line 5acd"), Plot_Records(base.plot, "Line 5acd"));
     EXPECT_FALSE(Contains(r.report, "Not-a-Number"));
   }
   // The zero length read under "ComputeEIOnly YES" is named on its own line.
-  const Run_Result r = Run_Text(Edited_Example("drilled_shaft_nonlinear_uscs.lp", cases[3].edits));
+  const Run_Result r = Run_Text(Edited(Read_File(Example_File("drilled_shaft_nonlinear_uscs.lp")), cases[3].edits));
   EXPECT_TRUE(Contains(Unwrapped(r.report), "Line 32 of the input data file:\n0\nProblem:  The length of section 1 is "
                                             "0 ft; it must be above zero.\nSolution:  Enter a dimension above zero.\n"))
       << r.report;
@@ -292,27 +285,30 @@ TEST(Unit_Mistakes, A_Section_Length_Of_Zero_Is_Accepted_Where_It_Takes_No_Part)
 // depth of 1e308 ft do not stop it. The length of each section, which its section report shows, still
 // must fit in inches.
 TEST(Unit_Mistakes, A_Run_Of_Bending_Properties_Only_Refuses_No_Length_It_Does_Not_Use) {
+  // The bending example: the number of sections on line 25, the length of section 1 on line 28, the
+  // second section inserted before SOIL LAYERS (line 46), the print option on line 20, the closing END
+  // on line 61.
   const std::string section_2 =
-      "\n2\n7\n1e307\n0\n18\n0.75\n6000\n0.75\nUse default concrete tensile strength\n"
+      "2\n7\n1e307\n0\n18\n0.75\n6000\n0.75\nUse default concrete tensile strength\n"
       "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n12\n371790\n0.2\n3\n1\n"
-      "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\nSOIL LAYERS\n";
+      "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\nSOIL LAYERS";
   const struct {
     const char* what;
-    std::vector<std::pair<std::string, std::string>> edits;
+    std::vector<Line_Edit> edits;
     int32_t code;
     int sections = 1;
   } cases[] = {
-      {"two sections of 1e307 ft",
-       {{"SECTIONS\n1\n1\n7\n60\n", "SECTIONS\n2\n1\n7\n1e307\n"}, {"\nSOIL LAYERS\n", section_2}}, 0, 2},
+      {"two sections of 1e307 ft", {{25, "1", "2"}, {28, "60", "1e307"}, {46, "SOIL LAYERS", section_2}}, 0, 2},
       {"a printed p-y curve at 1e308 ft",
-       {{"PrintPYCurves NO", "PrintPYCurves YES"}, {"\nEND\n", "\nDEPTHS OF PRINTED P-Y CURVES\n1\n1 1e308\nEND\n"}},
+       {{20, "PrintPYCurves NO", "PrintPYCurves YES"}, {61, "END", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 1e308\nEND"}},
        0},
-      {"one section of 1e308 ft", {{"SECTIONS\n1\n1\n7\n60\n", "SECTIONS\n1\n1\n7\n1e308\n"}}, 188},
+      {"one section of 1e308 ft", {{28, "60", "1e308"}}, 188},
   };
-  const auto base = Plot_Records(Run_Text(Edited_Example("bending_properties_only.lp", {})).plot, "Line 5acd");
+  const std::string bending = Read_File(Example_File("bending_properties_only.lp"));
+  const auto base = Plot_Records(Run_Text(bending).plot, "Line 5acd");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Run_Result r = Run_Text(Edited_Example("bending_properties_only.lp", c.edits));
+    const Run_Result r = Run_Text(Edited(bending, c.edits));
     EXPECT_EQ(r.code, c.code) << r.messages;
     if (c.code != 0) continue;
     // The moment-curvature records of the example, once for every section (both are the same).

@@ -235,10 +235,7 @@ TEST_F(LRFD_Summary_Run, Wide_Tables_With_Shear_Columns) {
 // The narrow layout: a moment table (case, section, factor, capacity, developed, verdict; four blanks
 // between cells), then a shear table whose failures are counted from zero again.
 TEST_F(LRFD_Summary_Run, Narrow_Layout_Writes_A_Moment_Table_And_A_Shear_Table) {
-  std::string input = Read_File(Fixture);
-  const std::string at = "PrintSummaryOnly NO\n";
-  input.replace(input.find(at), at.size(), "PrintNarrowReport YES\n" + at);
-  Run(input);
+  Run(Edited(Read_File(Fixture), {{22, "PrintSummaryOnly NO", "PrintNarrowReport YES\nPrintSummaryOnly NO"}}));
   const std::string table = Between(r.report, "LRFD Performance by Load Case Combination", "Summary of Warning Messages");
   ASSERT_FALSE(table.empty());
   const std::string g = Blanks(4);
@@ -308,12 +305,9 @@ TEST(LRFD_Summary_Repeat, Second_Run_And_Decimal_Comma) {
 // per-case tables keep for them: each is marked as having no solution, recorded as warning 400, and
 // the closing line counts them; the other two combinations pass.
 TEST(LRFD_Summary_No_Solution, Combinations_Without_A_Solution_Do_Not_Pass) {
-  std::string input = Read_File(std::filesystem::path(TAVRI_SOURCE_DIR) / "examples/lrfd_pile.lp");
-  const std::string wind = "3 5 20000.0 500000.0 0.0 0\n";
-  const std::size_t at = input.find(wind);
-  ASSERT_NE(at, std::string::npos);
-  input.replace(at, wind.size(), "3 5 20000.0 10000000.0 0.0 0\n");
-  const Run_Result r = Run_Text(input);
+  // Line 62 of the example: the wind load.
+  const Run_Result r = Run_Text(Edited(Read_File(Example_File("lrfd_pile.lp")),
+                                       {{62, "3 5 20000.0 500000.0 0.0 0", "3 5 20000.0 10000000.0 0.0 0"}}));
   ASSERT_EQ(r.code, -500) << r.messages;  // a load case without a solution
 
   const LRFD_Section_Checks_Type& k = LRFD_Section_Checks;

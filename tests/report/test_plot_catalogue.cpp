@@ -144,10 +144,8 @@ TEST(Plot_Catalogue, LRFD_Run) {
 
 // A run of bending properties only ends after the section records.
 TEST(Plot_Catalogue, Bending_Properties_Only_Run_Ends_After_The_Sections) {
-  std::string input = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp");
-  const std::string at = "ComputeEIOnly NO";
-  input.replace(input.find(at), at.size(), "ComputeEIOnly YES");
-  const Run_Result r = Run_Text(input);
+  const Run_Result r = Run_Text(Edited(Read_File(Example_File("steel_pipe_elastic_subgrade_uscs.lp")),
+                                       {{11, "ComputeEIOnly NO", "ComputeEIOnly YES"}}));
   ASSERT_GE(r.code, 0) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   EXPECT_TRUE(std::regex_match(sequence, std::regex("1 2 3[a-f]( 4[a-z]+ 5[a-z]+)+"))) << sequence;
@@ -156,8 +154,7 @@ TEST(Plot_Catalogue, Bending_Properties_Only_Run_Ends_After_The_Sections) {
 
 // The SI example: the same layout, with the SI captions of the case records.
 TEST(Plot_Catalogue, SI_Run) {
-  const Run_Result r =
-      Run_File(std::filesystem::path(TAVRI_EXAMPLES) / "drilled_shaft_elastic_subgrade_si.lp");
+  const Run_Result r = Run_File(Example_File("drilled_shaft_elastic_subgrade_si.lp"));
   ASSERT_GE(r.code, 0) << r.messages;
   const std::string sequence = Checked_Kind_Sequence(r.plot);
   EXPECT_TRUE(std::regex_match(sequence, std::regex("1 2 3[a-f]( 4[a-z]+ 5[a-z]+)+ 6 9 9a 10 11( 9a 10 11)* 13 16 18-count")))

@@ -15,7 +15,7 @@ using namespace tavri_test;
 
 namespace {
 
-const std::filesystem::path Example = std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp";
+const std::filesystem::path Example = Example_File("steel_pipe_elastic_subgrade_uscs.lp");
 
 std::string Label_Of(const std::string& line) { return line.size() > 119 ? line.substr(119) : std::string(); }
 

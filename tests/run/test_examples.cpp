@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,18 +14,6 @@
 using namespace tavri_test;
 
 namespace {
-
-// Pile-head deflection of every converged case: the "Y(top)" of each case's last iteration line.
-std::vector<double> Head_Deflections(const std::string& messages) {
-  std::vector<double> y;
-  double last = 0.0;
-  for (const std::string& line : Lines_Of(messages)) {
-    std::size_t p = line.find("Y(top) =");
-    if (line.rfind("Iteration ", 0) == 0 && p != std::string::npos) last = std::stod(line.substr(p + 8, 12));
-    if (line.rfind("The convergence criteria have been met for load case ", 0) == 0) y.push_back(last);
-  }
-  return y;
-}
 
 struct Example {
   const char* file;
@@ -44,10 +31,9 @@ TEST(Examples, Elastic_Piles_In_An_Elastic_Subgrade) {
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(e.file);
-    Run_Result r =
-        Run_File(std::filesystem::path(TAVRI_EXAMPLES) / e.file);
+    Run_Result r = Run_File(Example_File(e.file));
     EXPECT_EQ(r.code, 0) << r.messages;
-    std::vector<double> y = Head_Deflections(r.messages);
+    std::vector<double> y = Converged_Head_Deflections(r.messages);
     ASSERT_EQ(y.size(), 5u) << r.messages;
     const double beta = std::pow(e.Es / (4.0 * e.EI), 0.25);
     EXPECT_NEAR(y[0], 2.0 * e.H * beta / e.Es, 0.01 * y[0]);  // free head
@@ -77,7 +63,7 @@ TEST(Examples, Rotational_Restraint_Holds_The_Head_Moment_At_R_Times_The_Head_Sl
   constexpr double Pi = 3.141592653589793;
   const double H = 20000.0, R = 1.0e9, Es = 100.0 * 24.0;
   const double EI = 29.0e6 * Pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-  const Run_Result r = Run_File(std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp");
+  const Run_Result r = Run_File(Example_File("steel_pipe_elastic_subgrade_uscs.lp"));
   ASSERT_EQ(r.code, 0) << r.messages;
   const std::vector<std::string> lines = Lines_Of(r.report);
   std::size_t i = 0;

@@ -21,7 +21,7 @@ using namespace tavri_test;
 
 namespace {
 
-const fs::path Elastic_Example = fs::path(TAVRI_EXAMPLES) / "steel_pipe_elastic_subgrade_uscs.lp";
+const fs::path Elastic_Example = Example_File("steel_pipe_elastic_subgrade_uscs.lp");
 
 // A call of LGO in dir with the given job file; standard error is captured.
 struct Call_Result {

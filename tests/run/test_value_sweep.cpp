@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -71,15 +70,14 @@ std::vector<Word> Numeric_Words(const std::vector<std::string>& lines) {
   return words;
 }
 
-// The input with word `w` replaced by `value`, run through LGO; `old` receives the word it replaced.
-Run_Result Run_With_Word(const std::vector<std::string>& lines, const Word& w, const std::string& value,
-                         std::string& old) {
-  std::vector<std::string> changed = lines;
-  old = changed[w.line].substr(w.begin, w.count);
-  changed[w.line].replace(w.begin, w.count, value);
-  std::string input;
-  for (const std::string& l : changed) input += l + "\n";
-  return Run_Text(input);
+// The input `text` (whose lines are `lines`) with word `w` replaced by `value`, run through LGO; `old`
+// receives the word it replaced.
+Run_Result Run_With_Word(const std::string& text, const std::vector<std::string>& lines, const Word& w,
+                         const std::string& value, std::string& old) {
+  old = lines[w.line].substr(w.begin, w.count);
+  std::string changed = lines[w.line];
+  changed.replace(w.begin, w.count, value);
+  return Run_Text(Edited(text, {{static_cast<int32_t>(w.line + 1), lines[w.line], changed}}));
 }
 
 struct Sweep_Case {
@@ -93,14 +91,15 @@ class Value_Sweep : public ::testing::TestWithParam<Sweep_Case> {};
 
 TEST_P(Value_Sweep, Each_Value_Is_Refused_Or_Gives_Only_Finite_Numbers) {
   const Sweep_Case c = GetParam();
-  const std::vector<std::string> lines = Lines_Of(Read_File(std::filesystem::path(TAVRI_EXAMPLES) / c.file));
+  const std::string text = Read_File(Example_File(c.file));
+  const std::vector<std::string> lines = Lines_Of(text);
   const std::vector<Word> words = Numeric_Words(lines);
   ASSERT_GT(words.size(), 20u);
   int refused = 0, ran = 0;
   for (const Word& w : words) {
     if (lines[w.line].compare(w.begin, w.count, c.value) == 0) continue;
     std::string old;
-    const Run_Result r = Run_With_Word(lines, w, c.value, old);
+    const Run_Result r = Run_With_Word(text, lines, w, c.value, old);
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(w.line + 1) + ": " + old + " -> " + c.value +
                  ", LGO " + std::to_string(r.code));
     if (r.code >= 100 && r.code <= 199) {
@@ -142,12 +141,13 @@ class Overflow_Sweep : public ::testing::TestWithParam<Sweep_Case> {};
 
 TEST_P(Overflow_Sweep, A_Normal_End_Shows_Only_Finite_Numbers) {
   const Sweep_Case c = GetParam();
-  const std::vector<std::string> lines = Lines_Of(Read_File(std::filesystem::path(TAVRI_EXAMPLES) / c.file));
+  const std::string text = Read_File(Example_File(c.file));
+  const std::vector<std::string> lines = Lines_Of(text);
   const std::vector<Word> words = Numeric_Words(lines);
   ASSERT_GT(words.size(), 10u);
   for (const Word& w : words) {
     std::string old;
-    const Run_Result r = Run_With_Word(lines, w, c.value, old);
+    const Run_Result r = Run_With_Word(text, lines, w, c.value, old);
     SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(w.line + 1) + ": " + old + " -> " + c.value +
                  ", LGO " + std::to_string(r.code));
     EXPECT_NE(r.code, 999);

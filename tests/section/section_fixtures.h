@@ -2,7 +2,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
+#include "engine/state/axial_thrust_list.h"
+#include "engine/state/codes.h"
+#include "engine/state/options.h"
+#include "engine/state/run_status.h"
 #include "section/section.h"
 
 namespace tavri_test {
@@ -19,6 +24,41 @@ inline void Fresh_Section_State() {
   Run_Status.ErrorStatus = 0;
   Section_Control.i_SectionUnitSystem = 1;
   Section_Work.LoadingAngles[1] = 0.0;
+}
+
+// Fresh shared tables for a run of one section, section 1 current: the section state above, the
+// section records, thrusts, options, bending tables, status and warnings rebuilt; the units and the
+// analysis type (a lateral-load analysis, or bending properties only) as given.
+inline void Fresh_Section_Run(int32_t iunits = i_Units_USCS, int32_t analysis = i_Standard_Analysis_Code) {
+  Fresh_Section_State();
+  Rebuild_In_Place(Section_Records);
+  Rebuild_In_Place(Axial_Thrust_List);
+  Rebuild_In_Place(Run_Options);
+  Rebuild_In_Place(Option_Flags);
+  Rebuild_In_Place(Section_EI_Tables);
+  Rebuild_In_Place(Run_Status);
+  Rebuild_In_Place(Warning_Register);
+  Run_Options.IUNITS = iunits;
+  Run_Options.i_Analysis_Type = analysis;
+  Run_Status.i_CurrentSection = 1;
+  Section_Control.i_Number_of_Sections = 1;
+}
+
+// The input record of a 36 in drilled shaft (type 1), f'c = 4 ksi, 12 bars of 0.79 in^2 (fy 60 ksi,
+// Es 29000 ksi) on a circle with 3 in cover, unconfined.
+inline Section_Record& Drilled_Shaft_Record(Section_Record& r) {
+  r.SectionType = 1;
+  r.PileDiameter = 36.0;
+  r.ConcreteStrength = 4000.0;
+  r.RebarYieldStress = 60000.0;
+  r.RebarModulus = 29e6;
+  r.b_CircularRebarLayout = true;
+  r.NumBars = 12;
+  r.BarsPerBundle = 1;
+  r.BarDiameter = 1.0;
+  r.BarArea = 0.79;
+  r.CoverThickness = 3.0;
+  return r;
 }
 
 inline void Set_Kind(int32_t kind, int32_t reinforcement, Section_Material material) {

@@ -23,17 +23,7 @@ constexpr double D = 36.0, t = 0.5, fyc = 36.0, fc = 4.0, fy = 60.0, bar_area = 
 constexpr int bars = 12;
 
 void Set_Cased_Shaft(std::initializer_list<double> thrusts_kips) {
-  Fresh_Section_State();
-  Rebuild_In_Place(Section_Records);
-  Rebuild_In_Place(Axial_Thrust_List);
-  Rebuild_In_Place(Run_Options);
-  Rebuild_In_Place(Option_Flags);
-  Rebuild_In_Place(Section_EI_Tables);
-  Rebuild_In_Place(Run_Status);
-  Run_Options.IUNITS = 1;
-  Run_Options.i_Analysis_Type = 3;
-  Run_Status.i_CurrentSection = 1;
-  Section_Control.i_Number_of_Sections = 1;
+  Fresh_Section_Run();
   Section_Record& r = Section_Records[1];
   r.SectionType = 2;  // drilled shaft with permanent casing
   r.SectionLength = 240;

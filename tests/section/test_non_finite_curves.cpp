@@ -22,18 +22,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 // Section 1 of a US customary lateral-load run with one axial thrust of zero.
 Section_Record& Fresh_Section_Record() {
-  Fresh_Section_State();
-  Rebuild_In_Place(Section_Records);
-  Rebuild_In_Place(Axial_Thrust_List);
-  Rebuild_In_Place(Run_Options);
-  Rebuild_In_Place(Option_Flags);
-  Rebuild_In_Place(Section_EI_Tables);
-  Rebuild_In_Place(Run_Status);
-  Rebuild_In_Place(Warning_Register);
-  Run_Options.IUNITS = i_Units_USCS;
-  Run_Options.i_Analysis_Type = 3;
-  Run_Status.i_CurrentSection = 1;
-  Section_Control.i_Number_of_Sections = 1;
+  Fresh_Section_Run();
   Axial_Thrust_List.i_NumThrustValues = 1;
   Axial_Thrust_List.ThrustValues[1] = 0.0;
   Section_Record& r = Section_Records[1];
@@ -228,26 +217,10 @@ TEST(Section_Curves, Every_Value_Of_A_Computed_Curve_Is_Tested) {
 
 // ---- the values a computed curve writes, by section kind ----
 
-// 36 in drilled shaft, f'c = 4 ksi, 12 bars of 0.79 in^2 (fy 60 ksi) on a circle with 3 in cover.
-Section_Record& Drilled_Shaft(Section_Record& r) {
-  r.SectionType = 1;
-  r.PileDiameter = 36.0;
-  r.ConcreteStrength = 4000.0;
-  r.RebarYieldStress = 60000.0;
-  r.RebarModulus = 29e6;
-  r.b_CircularRebarLayout = true;
-  r.NumBars = 12;
-  r.BarsPerBundle = 1;
-  r.BarDiameter = 1.0;
-  r.BarArea = 0.79;
-  r.CoverThickness = 3.0;
-  return r;
-}
-
 // The same shaft in a 0.5 in permanent casing (fy 36 ksi), with a core when `core` is 0 (a 12 in
 // pipe with a 0.5 in wall) or 1 (a strong-axis H of 10 x 10 in, flanges and web 0.5 in).
 void Cased_Shaft(Section_Record& r, int32_t core = -1) {
-  Drilled_Shaft(r);
+  Drilled_Shaft_Record(r);
   r.SectionType = core < 0 ? 2 : 3;
   r.CasingThickness = 0.5;
   r.SteelYieldStress = 36000.0;
@@ -276,16 +249,25 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
     std::vector<std::string> stresses;  // the largest stresses the curve of the section writes
   };
   const Case cases[] = {
-      {"drilled shaft with bars", [](Section_Record& r) { Drilled_Shaft(r); }, 3, {"concrete stress", "steel stress"}},
-      {"drilled shaft in a permanent casing", [](Section_Record& r) { Cased_Shaft(r); }, 6,
+      {"drilled shaft with bars",
+       [](Section_Record& r) { Drilled_Shaft_Record(r); },
+       3,
+       {"concrete stress", "steel stress"}},
+      {"drilled shaft in a permanent casing",
+       [](Section_Record& r) { Cased_Shaft(r); },
+       6,
        {"concrete stress", "steel stress", "casing stress"}},
-      {"cased shaft with a pipe core", [](Section_Record& r) { Cased_Shaft(r, 0); }, 7,
+      {"cased shaft with a pipe core",
+       [](Section_Record& r) { Cased_Shaft(r, 0); },
+       7,
        {"concrete stress", "steel stress", "casing stress", "core stress"}},
-      {"cased shaft with a strong-axis H core", [](Section_Record& r) { Cased_Shaft(r, 1); }, 14,
+      {"cased shaft with a strong-axis H core",
+       [](Section_Record& r) { Cased_Shaft(r, 1); },
+       14,
        {"concrete stress", "steel stress", "casing stress", "core stress"}},
       {"confined drilled shaft",
        [](Section_Record& r) {
-         Drilled_Shaft(r);
+         Drilled_Shaft_Record(r);
          r.b_ConfinedSection = true;
          r.ConfinementType = 1;
          r.NumTransverseBars = 1;
@@ -294,7 +276,8 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
          r.TransverseBarSpacing = 3.0;
          r.TransverseBarYieldStress = 60000.0;
        },
-       13, {"steel stress", "confined concrete stress", "cover concrete stress"}},
+       13,
+       {"steel stress", "confined concrete stress", "cover concrete stress"}},
       {"steel pipe", [](Section_Record& r) { Steel_Pipe(r); }, 9, {"casing stress"}},
       {"steel H pile, strong axis",
        [](Section_Record& r) {
@@ -305,7 +288,8 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
          r.SteelYieldStress = 50000.0;
          r.SteelModulus = 29e6;
        },
-       16, {"casing stress"}},
+       16,
+       {"casing stress"}},
   };
   const std::vector<std::string> every_curve = {"curvature",          "bending moment", "EI",
                                                 "neutral-axis depth", "compression strain", "tension strain",
@@ -344,7 +328,7 @@ TEST(Section_Curves, The_Test_Of_A_Curve_Reads_Every_Value_Its_Section_Kind_Writ
 // The heading and the column heads stand before the curve is built, as those of the computed curve do.
 TEST(Section_Curves, An_Elastoplastic_Curve_That_Is_Not_Finite_Is_Not_Tabled) {
   auto& mc = Moment_Curvature_Work;
-  Drilled_Shaft(Fresh_Section_Record()).b_ComputeElastoPlastic = true;
+  Drilled_Shaft_Record(Fresh_Section_Record()).b_ComputeElastoPlastic = true;
   const Run_Files_Text sound = Capture_Run_Files([] { Process_Section_EI(); });
   ASSERT_EQ(Run_Status.ErrorStatus, 0) << sound.report;
   ASSERT_TRUE(mc.b_EPCurveBuilt[1]);

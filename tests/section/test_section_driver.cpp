@@ -15,21 +15,6 @@
 namespace tavri_test {
 namespace {
 
-void Fresh_Run(int32_t iunits = 1, int32_t analysis = 3) {
-  Fresh_Section_State();
-  Rebuild_In_Place(Section_Records);
-  Rebuild_In_Place(Axial_Thrust_List);
-  Rebuild_In_Place(Run_Options);
-  Rebuild_In_Place(Option_Flags);
-  Rebuild_In_Place(Section_EI_Tables);
-  Rebuild_In_Place(Run_Status);
-  Rebuild_In_Place(Warning_Register);
-  Run_Options.IUNITS = iunits;
-  Run_Options.i_Analysis_Type = analysis;
-  Run_Status.i_CurrentSection = 1;
-  Section_Control.i_Number_of_Sections = 1;
-}
-
 void Thrusts(std::initializer_list<double> values) {
   int32_t k = 0;
   for (double v : values) Axial_Thrust_List.ThrustValues[++k] = v;
@@ -72,7 +57,7 @@ Section_Record& Steel_Pipe_Record(double D = 24, double t = 0.5) {
 }
 
 TEST(SectionDriver, RectangularPileCapacitiesAndPublishedCurve) {
-  Fresh_Run();
+  Fresh_Section_Run();
   Rectangular_Pile();
   Thrusts({0.0, 500.0});
   const Run_Files_Text o = Run_Driver();
@@ -117,7 +102,7 @@ TEST(SectionDriver, ThrustBeyondCapacityRaisesItsRuntimeError) {
   const double A = kPi / 4 * (24 * 24 - 23 * 23), C = 36 * A;
   const Case cases[] = {{1.01 * C, 224, "**** Runtime Error No. 24 ****"}, {-1.01 * C, 225, "**** Runtime Error No. 25 ****"}};
   for (const Case& c : cases) {
-    Fresh_Run();
+    Fresh_Section_Run();
     Steel_Pipe_Record();
     Thrusts({0.0, c.thrust});
     const Run_Files_Text o = Run_Driver();
@@ -127,13 +112,13 @@ TEST(SectionDriver, ThrustBeyondCapacityRaisesItsRuntimeError) {
     EXPECT_EQ(Section_EI_Tables.i_NumCurvePoints(1, 1), 0);  // no curve computed before the checks
   }
   // A thrust equal to the capacity passes.
-  Fresh_Run();
+  Fresh_Section_Run();
   Steel_Pipe_Record();
   Thrusts({C});
   Run_Driver();
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
   // Buckling range above the capacity: only Runtime Error 49 is reported.
-  Fresh_Run();
+  Fresh_Section_Run();
   Steel_Pipe_Record();
   Thrusts({0.0});
   Option_Flags.ComputePileBuckling = true;
@@ -146,7 +131,7 @@ TEST(SectionDriver, ThrustBeyondCapacityRaisesItsRuntimeError) {
 }
 
 TEST(SectionDriver, BendingPropertiesOnlyScalesAndFiltersFractions) {
-  Fresh_Run(1, i_EI_Only_Code);
+  Fresh_Section_Run(1, i_EI_Only_Code);
   Run_Options.i_AxialThrustOption = 1;
   Steel_Pipe_Record();
   Thrusts({-0.5, 0.5, 1.0});
@@ -169,7 +154,7 @@ TEST(SectionDriver, SteelHGrossPropertiesAndPlasticMoment) {
   // HP 14x117: d = 14.21, b = 14.885, tf = tw = 0.805 in.
   const double d = 14.21, b = 14.885, tf = 0.805, tw = 0.805;
   for (int type : {15, 16}) {
-    Fresh_Run();
+    Fresh_Section_Run();
     Section_Record& r = Section_Records[1];
     r.SectionType = type;
     r.SectionLength = 240;
@@ -211,7 +196,7 @@ TEST(SectionDriver, SteelHGrossPropertiesAndPlasticMoment) {
 }
 
 TEST(SectionDriver, ElasticAndElasticPlasticSections) {
-  Fresh_Run();
+  Fresh_Section_Run();
   Section_Record& r = Section_Records[1];
   r.SectionType = 11;
   r.ElasticShape = 4;  // H pile: top curves only
@@ -230,7 +215,7 @@ TEST(SectionDriver, ElasticAndElasticPlasticSections) {
   EXPECT_EQ(o.plot.find("Line 4eb"), std::string::npos);
 
   // Elastic-plastic: Mp = 1000 in-kips, E I = 1e6 kip-in^2: c1 = 1e-5, Mp at point 100, 1000.001 at 150.
-  Fresh_Run();
+  Fresh_Section_Run();
   Section_Record& q = Section_Records[1];
   q.SectionType = 12;
   q.ElasticShape = 1;
@@ -256,7 +241,7 @@ TEST(SectionDriver, ElasticPlasticNodeCapacitiesFollowTheTaper) {
     double width_top, width_bottom, depth_top, depth_bottom;
   };
   for (const Case& c : {Case{1, 12, 12, 24, 36}, Case{2, 12, 18, 0, 0}}) {
-    Fresh_Run();
+    Fresh_Section_Run();
     Rebuild_In_Place(Node_Arrays);
     Rebuild_In_Place(Section_Node_Range);
     Section_Record& r = Section_Records[1];
@@ -301,7 +286,7 @@ TEST(SectionDriver, UserMomentEICurvesAreRefined) {
     int32_t points;
   };
   for (const Case& c : {Case{0.0, 145}, Case{1000.0, 145}}) {
-    Fresh_Run();
+    Fresh_Section_Run();
     Section_Record& r = Section_Records[1];
     r.SectionType = 13;
     r.i_NumUserThrusts = 1;
@@ -326,7 +311,7 @@ TEST(SectionDriver, UserMomentEICurvesAreRefined) {
 }
 
 TEST(SectionDriver, ElastoplasticCurveReplacesTheComputedCurve) {
-  Fresh_Run();
+  Fresh_Section_Run();
   Section_Record& r = Rectangular_Pile();
   r.b_ComputeElastoPlastic = true;
   Thrusts({0.0});
@@ -371,20 +356,9 @@ namespace {
 // A confined drilled shaft (36 in, 12 bars of 0.79 in^2, #4 spiral at 3 in): Mander parameters from
 // the transverse steel, the confined curvature steps, and a curve that ends at the ultimate strain.
 TEST(SectionDriver, ConfinedShaftFollowsTheManderModel) {
-  Fresh_Run();
-  Section_Record& r = Section_Records[1];
-  r.SectionType = 1;
+  Fresh_Section_Run();
+  Section_Record& r = Drilled_Shaft_Record(Section_Records[1]);
   r.SectionLength = 240;
-  r.PileDiameter = 36;
-  r.ConcreteStrength = 4000;
-  r.RebarYieldStress = 60000;
-  r.RebarModulus = 29e6;
-  r.b_CircularRebarLayout = true;
-  r.NumBars = 12;
-  r.BarsPerBundle = 1;
-  r.BarDiameter = 1.0;
-  r.BarArea = 0.79;
-  r.CoverThickness = 3.0;
   r.b_ConfinedSection = true;
   r.ConfinementType = 1;
   r.NumTransverseBars = 1;
@@ -427,7 +401,7 @@ namespace {
 TEST(SectionDriver, LRFDRunUsesTheDistinctFactoredThrusts) {
   const double A = kPi / 4 * (24 * 24 - 23 * 23), C = 36 * A;
   for (bool over : {false, true}) {
-    Fresh_Run();
+    Fresh_Section_Run();
     Rebuild_In_Place(LRFD_Factored_Loads);
     Steel_Pipe_Record();
     Option_Flags.UseLRFD = true;

@@ -5,20 +5,20 @@
 #include <functional>
 #include <string>
 
-#include "test_support.h"
 #include "engine/state/input_curves.h"
 #include "engine/state/pile_geometry.h"
 #include "engine/state/soil.h"
+#include "soil_layers_input.h"
+#include "test_support.h"
 
 using namespace tavri;
 using namespace tavri_test;
 
 namespace {
 
-std::string Block(const std::string& body) { return "header\nSOIL LAYERS\n" + body + "END\n"; }
-
 TEST(Read_Soil_Layers, Three_Clay_Layers_Give_Six_Rows) {
-  Read_Result r = Read_Input_Text(Block("3\n1 0 10\n100 500 0.02\n110 600 0.01\n"
+  Read_Result r =
+      Read_Input_Text(Soil_Layers_Input("3\n1 0 10\n100 500 0.02\n110 600 0.01\n"
                                         "1 10 20\n50 700 0\n60 800 0\n"
                                         "1 20 30\n55 900 0.005\n65 1000 0.004\n"));
   ASSERT_EQ(r.status, 0) << r.report;
@@ -45,7 +45,7 @@ TEST(Read_Soil_Layers, Three_Clay_Layers_Give_Six_Rows) {
 }
 
 TEST(Read_Soil_Layers, Ground_Surface_Is_The_Top_Of_Layer_One) {
-  Read_Result r = Read_Input_Text(Block("1\n6 2.5 20\n60 30 0\n60 30 0\n"));
+  Read_Result r = Read_Input_Text(Soil_Layers_Input("1\n6 2.5 20\n60 30 0\n60 30 0\n"));
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(Pile_Geometry.XGroundSurface, 2.5);
 }
@@ -97,7 +97,7 @@ TEST(Read_Soil_Layers, Every_Criterion_Fills_Its_Columns) {
   };
   for (const Criterion_Case& c : cases) {
     SCOPED_TRACE(c.code);
-    Read_Result r = Read_Input_Text(Block("1\n" + std::to_string(c.code) + " 0 10\n" + c.lines));
+    Read_Result r = Read_Input_Text(Soil_Layers_Input("1\n" + std::to_string(c.code) + " 0 10\n" + c.lines));
     ASSERT_EQ(r.status, 0) << r.report;
     EXPECT_EQ(l.i_SoilLayer_py_Type[1], c.code);
     EXPECT_EQ(s.EffUnitWeight[1], 61);
@@ -109,7 +109,8 @@ TEST(Read_Soil_Layers, Every_Criterion_Fills_Its_Columns) {
 }
 
 TEST(Read_Soil_Layers, Frozen_Soil_Reads_No_Lines_And_Keeps_Two_Rows) {
-  Read_Result r = Read_Input_Text(Block("3\n1 0 10\n60 500 0.01\n60 500 0.01\n18 10 20\n"
+  Read_Result r =
+      Read_Input_Text(Soil_Layers_Input("3\n1 0 10\n60 500 0.01\n60 500 0.01\n18 10 20\n"
                                         "4 20 30\n62 1500 0.005\n62 1600 0.005\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   const Soil_Property_Profile_Type& s = Soil_Property_Profile;
@@ -123,7 +124,8 @@ TEST(Read_Soil_Layers, Frozen_Soil_Reads_No_Lines_And_Keeps_Two_Rows) {
 }
 
 TEST(Read_Soil_Layers, User_Curves_Read_Their_Point_Lines) {
-  Read_Result r = Read_Input_Text(Block("2\n17 0 10\n60 3\n0 0\n0.1 50\n1.0 120\n61 2\n0 0\n2.0 300\n"
+  Read_Result r =
+      Read_Input_Text(Soil_Layers_Input("2\n17 0 10\n60 3\n0 0\n0.1 50\n1.0 120\n61 2\n0 0\n2.0 300\n"
                                         "1 10 20\n62 500 0.01\n63 500 0.01\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   const User_PY_Curve_Table_Type& u = User_PY_Curve_Table;
@@ -139,7 +141,8 @@ TEST(Read_Soil_Layers, User_Curves_Read_Their_Point_Lines) {
 }
 
 TEST(Read_Soil_Layers, Massive_Rock_Bottom_Row_Keeps_Top_Rock_Type_And_GSI) {
-  Read_Result r = Read_Input_Text(Block("1\n13 0 10\n150 5000 12 0.25 50 1e6 5e5\n150 6000 30 0.25 80 1e6 5e5\n"));
+  Read_Result r =
+      Read_Input_Text(Soil_Layers_Input("1\n13 0 10\n150 5000 12 0.25 50 1e6 5e5\n150 6000 30 0.25 80 1e6 5e5\n"));
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(Soil_Property_Profile.RockTypeCode[2], 12);
   EXPECT_EQ(Soil_Property_Profile.GSI[2], 50.0);
@@ -149,7 +152,7 @@ TEST(Read_Soil_Layers, Massive_Rock_Bottom_Row_Keeps_Top_Rock_Type_And_GSI) {
 TEST(Read_Soil_Layers, Short_Line_Takes_The_Rest_From_The_Next_Line) {
   // The top line holds two values: the third is the first value of the intended bottom line, whose
   // other values are passed over; the bottom row is then read from the line after it.
-  Read_Result r = Read_Input_Text(Block("1\n1 0 10\n60 500\n0.01 61 600\n62 700 0.02\n"));
+  Read_Result r = Read_Input_Text(Soil_Layers_Input("1\n1 0 10\n60 500\n0.01 61 600\n62 700 0.02\n"));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Soil_Property_Profile.Epsilon50[1], 0.01);
   EXPECT_EQ(Soil_Property_Profile.EffUnitWeight[2], 62.0);
@@ -157,7 +160,7 @@ TEST(Read_Soil_Layers, Short_Line_Takes_The_Rest_From_The_Next_Line) {
 }
 
 TEST(Read_Soil_Layers, No_Layers_Leaves_Empty_Profile) {
-  Read_Result r = Read_Input_Text(Block("0\n"));
+  Read_Result r = Read_Input_Text(Soil_Layers_Input("0\n"));
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(Soil_Layer_Table.i_Number_of_Layers, 0);
   EXPECT_EQ(Soil_Property_Profile.NumProfilePoints, 0);
@@ -167,7 +170,7 @@ TEST(Read_Soil_Layers, Forty_Layers_Fill_The_Profile) {
   std::string body = "40\n";
   for (int a = 1; a <= 40; ++a)
     body += "8 " + std::to_string(a - 1) + " " + std::to_string(a) + "\n60\n60\n";
-  Read_Result r = Read_Input_Text(Block(body));
+  Read_Result r = Read_Input_Text(Soil_Layers_Input(body));
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_EQ(Soil_Property_Profile.NumProfilePoints, 80);
   EXPECT_EQ(Soil_Property_Profile.XProfile[80], 40.0);
@@ -204,7 +207,7 @@ TEST(Read_Soil_Layers, Refused_Input) {
   };
   for (const Refusal_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Read_Result r = Read_Input_Text(Block(c.body));
+    Read_Result r = Read_Input_Text(Soil_Layers_Input(c.body));
     EXPECT_EQ(r.status, c.status);
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.status - 100) + " ****";
     EXPECT_TRUE(Contains(r.report, frame)) << r.report;
@@ -224,23 +227,23 @@ TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
     const char* problem;  // its problem line
   };
   const Case cases[] = {
-      {Block("1\n12 0.0 20.0\n115.0 5 12.0 0.0 0.0 0.0\n115.0 5 15.0 0.0 0.0 0.0\n"), 132,
+      {Soil_Layers_Input("1\n12 0.0 20.0\n115.0 5 12.0 0.0 0.0 0.0\n115.0 5 15.0 0.0 0.0 0.0\n"), 132,
        "115.0 5 12.0 0.0 0.0 0.0",
        "The field test code 5 of Piedmont residual soil layer 1 names no test: use 1 (SPT), 2 (CPT), "
        "3 (dilatometer) or 4 (pressuremeter)."},
-      {Block("1\n10 0.0 20.0\n80.0 400.0 100000.0 50.0 0.0005\n80.0 400.0 0.0 50.0 0.0005\n"), 133,
+      {Soil_Layers_Input("1\n10 0.0 20.0\n80.0 400.0 100000.0 50.0 0.0005\n80.0 400.0 0.0 50.0 0.0005\n"), 133,
        "80.0 400.0 0.0 50.0 0.0005",
        "The initial rock modulus Eir = 0 psi at the bottom of weak rock layer 1 of the SOIL LAYERS block must be "
        "greater than zero."},
-      {Block("1\n11 0.0 20.0\n130.0 0.0\n130.0 2000.0\n"), 134, "130.0 0.0",
+      {Soil_Layers_Input("1\n11 0.0 20.0\n130.0 0.0\n130.0 2000.0\n"), 134, "130.0 0.0",
        "The uniaxial compressive strength qu = 0 psi at the top of vuggy limestone layer 1 of the SOIL LAYERS block "
        "must be greater than zero."},
-      {Block("2\n1 0.0 10.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n13 10.0 40.0\n"
-             "90.0 3000.0 10 0.25 50.0 600000.0 0.0\n90.0 -100.0 10 0.25 50.0 600000.0 0.0\n"),
+      {Soil_Layers_Input("2\n1 0.0 10.0\n50.0 500.0 0.01\n50.0 500.0 0.01\n13 10.0 40.0\n"
+                         "90.0 3000.0 10 0.25 50.0 600000.0 0.0\n90.0 -100.0 10 0.25 50.0 600000.0 0.0\n"),
        135, "90.0 -100.0 10 0.25 50.0 600000.0 0.0",
        "The uniaxial compressive strength qu = -100 psi at the bottom of massive rock layer 2 of the SOIL LAYERS "
        "block must be greater than zero."},
-      {Block("1\n16 0.0 90.0\n60.0 -100.0\n60.0 -100.0\n"), 136, "60.0 -100.0",
+      {Soil_Layers_Input("1\n16 0.0 90.0\n60.0 -100.0\n60.0 -100.0\n"), 136, "60.0 -100.0",
        "The elastic subgrade modulus = -100 pci at the top of elastic subgrade layer 1 of the SOIL LAYERS block must "
        "not be negative."},
       {multipliers + "1 0.0 0.8 1.0\n2 20.0 0.8 0.0\nEND\n", 137, "2 20.0 0.8 0.0",
@@ -270,11 +273,11 @@ TEST(Read_Soil_Layers, Impossible_Soil_Data_Are_Refused_When_Read) {
 // code of a Piedmont layer, and a bottom test code that the criterion does not read.
 TEST(Read_Soil_Layers, Intended_Values_Stay_Accepted) {
   const std::string inputs[] = {
-      Block("1\n16 0 90\n60 0.0\n60 0.0\n"),
-      Block("1\n1 0 10\n-5 500 0.01\n-5 500 0.01\n"),
-      Block("1\n12 0 10\n110 1 12 0 0 0\n110 0 15 0 0 0\n"),
-      Block("1\n12 0 10\n110 4 0 0 0 2000\n110 4 0 0 0 2500\n"),
-      Block("1\n10 0 10\n80 400 1 50 0.0005\n80 400 1 50 0.0005\n"),
+      Soil_Layers_Input("1\n16 0 90\n60 0.0\n60 0.0\n"),
+      Soil_Layers_Input("1\n1 0 10\n-5 500 0.01\n-5 500 0.01\n"),
+      Soil_Layers_Input("1\n12 0 10\n110 1 12 0 0 0\n110 0 15 0 0 0\n"),
+      Soil_Layers_Input("1\n12 0 10\n110 4 0 0 0 2000\n110 4 0 0 0 2500\n"),
+      Soil_Layers_Input("1\n10 0 10\n80 400 1 50 0.0005\n80 400 1 50 0.0005\n"),
       "h\nOPTIONS\nUsePYModifiers YES\nEND OPTIONS\nGROUPEFF\n2\n1 0.0 0.0 1.0\n2 20.0 0.0 0.5\nEND\n",
   };
   for (const std::string& input : inputs) {
@@ -294,7 +297,7 @@ TEST(Read_Soil_Layers, File_Ending_Inside_The_Block_Is_Error_90) {
 }
 
 TEST(Read_Soil_Layers, Refusal_Through_The_Entry_Returns_The_Error_Code) {
-  Run_Result r = Run_Text(Block("1\n19 0 10\n"));
+  Run_Result r = Run_Text(Soil_Layers_Input("1\n19 0 10\n"));
   EXPECT_EQ(r.code, 188);
   EXPECT_TRUE(Contains(r.report, "**** Input Data Error No. 88 ****"));
   EXPECT_TRUE(Contains(r.messages, "**** Input Data Error No. 88 ****"));

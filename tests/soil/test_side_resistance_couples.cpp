@@ -131,9 +131,9 @@ TEST(Side_Resistance_Couples, Converged_Piles_Hold_Equilibrium_With_Couples_With
 
 // A pile without load does not rotate, so no pair mobilises any side resistance.
 TEST(Side_Resistance_Couples, An_Unloaded_Pile_Carries_No_Couple) {
-  std::string text = Input({"unloaded short pile", 10.0, 40, 20.0, false, false, false});
-  text.replace(text.find("1 1 15000.0 0.0"), 15, "1 1 0.0 0.0");
-  const Run_Result r = Run_Text(text);
+  // Line 51 of the input: the load case.
+  const Run_Result r = Run_Text(Edited(Input({"unloaded short pile", 10.0, 40, 20.0, false, false, false}),
+                                       {{51, "1 1 15000.0 0.0 0.0 1 1", "1 1 0.0 0.0 0.0 1 1"}}));
   ASSERT_EQ(r.code, 0) << r.messages;
   EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1"), std::string::npos);
   for (int32_t i = 1; i <= 41; ++i) {
@@ -149,9 +149,8 @@ TEST(Side_Resistance_Couples, Soil_Movement_Still_Loads_The_Pile) {
   const Run_Result with = Run_Text(Input(light));
   ASSERT_EQ(with.code, 0) << with.messages;
   const double y_with = Node_Arrays.YNode[1];
-  std::string text = Input(light);
-  text.replace(text.find("UseSideResistanceMoment YES"), 27, "UseSideResistanceMoment NO");
-  const Run_Result without = Run_Text(text);
+  const Run_Result without =
+      Run_Text(Edited(Input(light), {{15, "UseSideResistanceMoment YES", "UseSideResistanceMoment NO"}}));
   ASSERT_EQ(without.code, 0) << without.messages;
   const double y_without = Node_Arrays.YNode[1];
   ASSERT_GT(y_without, 0.0);

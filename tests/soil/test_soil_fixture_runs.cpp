@@ -37,10 +37,8 @@ std::string From_Title(const std::string& report, const std::string& title) {
 // printed the same whether or not a deeper depth is asked for as well.
 TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deeper_Depth) {
   const std::string alone = Read_File(Data / "py_depth_on_layer_boundary.in");
-  std::string with_20 = alone;
-  const std::string depths = "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\n";
-  ASSERT_TRUE(Contains(with_20, depths));
-  with_20.replace(with_20.find(depths), depths.size(), "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10.0\n2 20.0\n");
+  // Lines 52-53: the number of printed depths and the first one.
+  const std::string with_20 = Edited(alone, {{52, "1", "2"}, {53, "1 10.0", "1 10.0\n2 20.0"}});
 
   const std::string stiff = "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
   std::string curve_at_10[2];

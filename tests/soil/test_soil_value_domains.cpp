@@ -5,16 +5,14 @@
 // with the overburden stress, refuse a negative unit weight.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "soil_layers_input.h"
 #include "test_support.h"
 
 using namespace tavri_test;
 
 namespace {
-
-std::string Block(const std::string& body) { return "header\nSOIL LAYERS\n" + body + "END\n"; }
 
 struct Domain_Case {
   const char* name;
@@ -108,7 +106,7 @@ const Domain_Case Accepted[] = {
 TEST(Soil_Value_Domains, Values_Outside_Their_Domain_Are_Refused_On_Their_Line) {
   for (const Domain_Case& c : Refused) {
     SCOPED_TRACE(c.name);
-    const Read_Result r = Read_Input_Text(Block(c.body));
+    const Read_Result r = Read_Input_Text(Soil_Layers_Input(c.body));
     EXPECT_EQ(r.status, c.status) << r.report;
     const std::string frame = "**** Input Data Error No. " + std::to_string(c.status - 100) + " ****";
     EXPECT_TRUE(Contains(r.report, frame));
@@ -119,7 +117,7 @@ TEST(Soil_Value_Domains, Values_Outside_Their_Domain_Are_Refused_On_Their_Line) 
 TEST(Soil_Value_Domains, Values_On_The_Edge_Of_Their_Domain_Are_Read) {
   for (const Domain_Case& c : Accepted) {
     SCOPED_TRACE(c.name);
-    const Read_Result r = Read_Input_Text(Block(c.body));
+    const Read_Result r = Read_Input_Text(Soil_Layers_Input(c.body));
     EXPECT_EQ(r.status, 0) << r.report;
   }
 }
@@ -155,7 +153,7 @@ TEST(Soil_Value_Domains, Messages_Name_Value_Unit_Layer_And_Block) {
   };
   for (const Text_Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const Read_Result r = Read_Input_Text(Block(c.body));
+    const Read_Result r = Read_Input_Text(Soil_Layers_Input(c.body));
     const std::string detail = std::string(c.line) + "\nProblem:  " + c.problem +
                                "\nSolution:  Correct the line in the input data file.\n";
     EXPECT_TRUE(Contains(Unwrapped(r.report), detail)) << r.report;
@@ -243,22 +241,21 @@ TEST(Soil_Value_Domains, SI_Messages_Name_The_SI_Unit_Of_The_Value) {
 // and a layer that starts above the bottom of the one before (an internal error, status 999), here in
 // a whole run of the soft clay example. Each is run through the entry.
 TEST(Soil_Value_Domains, Inputs_That_Used_To_Run_Are_Refused_With_Their_Numbers) {
-  std::string overlap = Read_File(std::filesystem::path(TAVRI_EXAMPLES) / "steel_pipe_soft_clay_static.lp");
-  const std::string second_layer = "\n1 40.0 80.0\n";
-  ASSERT_TRUE(Contains(overlap, second_layer));
-  overlap.replace(overlap.find(second_layer), second_layer.size(), "\n1 30.0 80.0\n");
+  // Line 41 of the example: the code, top and bottom of layer 2.
+  const std::string overlap =
+      Edited(Read_File(Example_File("steel_pipe_soft_clay_static.lp")), {{41, "1 40.0 80.0", "1 30.0 80.0"}});
   struct Run_Case {
     std::string input;
     int32_t code;
     const char* line;
     const char* problem;
   } cases[] = {
-      {Block("1\n1 0.0 40.0\n50.0 -1.0 0.01\n50.0 1000.0 0.01\n"), 112, "50.0 -1.0 0.01",
+      {Soil_Layers_Input("1\n1 0.0 40.0\n50.0 -1.0 0.01\n50.0 1000.0 0.01\n"), 112, "50.0 -1.0 0.01",
        "The undrained cohesion c = -1 psf at the top of soft clay layer 1 of the SOIL LAYERS block must not be "
        "negative."},
-      {Block("1\n1 0.0 40.0\n50.0 400.0 -1\n50.0 1000.0 0.01\n"), 157, "50.0 400.0 -1",
+      {Soil_Layers_Input("1\n1 0.0 40.0\n50.0 400.0 -1\n50.0 1000.0 0.01\n"), 157, "50.0 400.0 -1",
        "The strain eps50 = -1 at the top of soft clay layer 1 of the SOIL LAYERS block must not be negative."},
-      {Block("1\n6 0.0 60.0\n60.0 36.0 -1\n60.0 36.0 -1\n"), 126, "60.0 36.0 -1",
+      {Soil_Layers_Input("1\n6 0.0 60.0\n60.0 36.0 -1\n60.0 36.0 -1\n"), 126, "60.0 36.0 -1",
        "The subgrade modulus k = -1 pci at the top of sand layer 1 of the SOIL LAYERS block must not be "
        "negative."},
       {overlap, 188, "1 30.0 80.0",

@@ -109,18 +109,6 @@ inline std::string Pipe_Pile_Input(const std::string& soil_layers, double H, con
 
 inline constexpr double Pipe_EI = 29.0e6 * 2549.3533510029;
 
-// Pile-head deflection of the last iteration of every converged case.
-inline std::vector<double> Converged_Head_Deflections(const std::string& messages) {
-  std::vector<double> y;
-  double last = 0.0;
-  for (const std::string& line : Lines_Of(messages)) {
-    std::size_t p = line.find("Y(top) =");
-    if (line.rfind("Iteration ", 0) == 0 && p != std::string::npos) last = std::stod(line.substr(p + 8, 12));
-    if (line.rfind("The convergence criteria have been met for load case ", 0) == 0) y.push_back(last);
-  }
-  return y;
-}
-
 // Free-head deflection of a long pile under head shear H: in soil whose modulus grows as k x
 // (Matlock and Reese, y = 2.435 H T^3 / EI with T = (EI/k)^(1/5)), and in a constant modulus Es
 // (beam on an elastic foundation, y = 2 H beta / Es with beta = (Es / 4 EI)^(1/4)).

@@ -25,16 +25,9 @@ TEST(PY_Criteria_Printed, Every_Criterion_Prints_Its_Curve_In_A_Whole_Run) {
       "12 70.0 80.0\n60 1 20 0 0 0\n60 1 25 0 0 0\n"
       "11 80.0 85.0\n140 1500\n140 1500\n"
       "10 85.0 110.0\n140 300 50000 60 0.0005\n140 300 50000 60 0.0005\n";
-  std::string input = Pipe_Pile_Input(soil, 20000.0);
-  // Pile 100 ft long, curves printed at the middle of every layer.
-  const std::string sec_old = "SECTIONS\n1\n1\n11\n80\n", opt_old = "PrintPYCurves NO";
-  const std::size_t sec = input.find(sec_old), opt = input.find(opt_old);
-  ASSERT_NE(sec, std::string::npos);
-  input.replace(sec, sec_old.size(), "SECTIONS\n1\n1\n11\n100\n");
-  input.replace(input.find(opt_old), opt_old.size(), "PrintPYCurves YES");
-  (void)opt;
-  const std::size_t end = input.rfind("END\n");
-  input.insert(end, "DEPTHS OF PRINTED P-Y CURVES\n10\n1 5\n2 15\n3 25\n4 35\n5 45\n6 55\n7 65\n8 75\n9 82\n10 90\n");
+  // Curves printed at the middle of every layer; the pile (its length on line 29) 100 ft long.
+  const std::string input =
+      Edited(Pipe_Pile_Input(soil, 20000.0, "STATIC", {5, 15, 25, 35, 45, 55, 65, 75, 82, 90}), {{29, "80", "100"}});
   const Run_Result r = Run_Text(input);
   EXPECT_LE(r.code, 0) << r.messages;
   const char* titles[] = {"p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water",
