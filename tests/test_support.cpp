@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -226,6 +227,25 @@ std::vector<double> Converged_Head_Deflections(const std::string& messages) {
   return y;
 }
 
+namespace {
+
+// A framed message line such as "**** Input Data Error No. 12 ****": asterisks around words.
+bool Is_Frame_Line(const std::string& line) {
+  static const std::regex frame(R"(^\s*\*+ .*[A-Za-z].* \*+\s*$)");
+  return std::regex_match(line, frame);
+}
+
+}  // namespace
+
+std::string First_Hidden_Number(const std::string& text) {
+  static const std::regex bad(R"(Not-a-Num|\b[Nn][Aa][Nn]\b|\b[Ii][Nn][Ff]\b|\*\*\*)");
+  for (const std::string& line : Lines_Of(text)) {
+    if (Is_Frame_Line(line)) continue;
+    if (std::regex_search(line, bad)) return line;
+  }
+  return {};
+}
+
 std::string First_Frame_Line(const std::string& text) {
   std::size_t p = text.find("****");
   if (p == std::string::npos) return {};
@@ -249,12 +269,24 @@ std::string Value_Line(std::string label, const std::string& value) {
   return label + "= " + value + "\n";
 }
 
+namespace {
+
+bool Is_Value_Line(const std::string& line) { return line.size() > 57 && line.compare(55, 2, "= ") == 0; }
+
+}  // namespace
+
 double Report_Value(const std::string& report, const std::string& label) {
   for (const std::string& line : Lines_Of(report))
-    if (line.rfind(label, 0) == 0 && line.size() > 57 && line.compare(55, 2, "= ") == 0)
-      return std::stod(line.substr(57));
+    if (line.rfind(label, 0) == 0 && Is_Value_Line(line)) return std::stod(line.substr(57));
   ADD_FAILURE() << "no line " << label;
   return 0.0;
+}
+
+std::vector<double> Report_Values(const std::string& report, const std::string& label) {
+  std::vector<double> values;
+  for (const std::string& line : Lines_Starting_With(report, label))
+    if (Is_Value_Line(line)) values.push_back(std::stod(line.substr(57)));
+  return values;
 }
 
 std::size_t Plot_Label_Column(const std::string& line) {

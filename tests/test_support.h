@@ -81,6 +81,9 @@ Read_Result Read_Input_Text(const std::string& input);
 [[nodiscard]] std::vector<double> Converged_Head_Deflections(const std::string& messages);
 // The line that starts at the first "****" (the frame line of an error message); empty when none.
 [[nodiscard]] std::string First_Frame_Line(const std::string& text);
+// The first line of a run file that shows a number that is not finite ("Not-a-Number", "nan", "inf")
+// or a cell of asterisks, framed message lines aside; empty when there is none.
+[[nodiscard]] std::string First_Hidden_Number(const std::string& text);
 // The text with the "Problem:" and "Solution:" texts of framed messages on one line each: a line that
 // continues such a text (10 blanks, then the next words) is joined to the line before with one blank.
 [[nodiscard]] std::string Unwrapped(const std::string& text);
@@ -99,6 +102,8 @@ Read_Result Read_Input_Text(const std::string& input);
 // The number after "= " (column 56) on the first value line whose label starts with `label`; a
 // failure of the test when there is none.
 [[nodiscard]] double Report_Value(const std::string& report, const std::string& label);
+// The numbers after "= " of every value line whose label starts with `label`, in order.
+[[nodiscard]] std::vector<double> Report_Values(const std::string& report, const std::string& label);
 
 // ---- Plot records: values, then the label from column 120 (later when the values reach it) ----
 

@@ -226,36 +226,26 @@ int main(int argc, char** argv) {
     }
 
   // A private working directory holds NAMES.DAT, so that nothing beside the input is overwritten.
+  // A failure before the call removes it and ends with `status`.
+  const auto fail = [](int status, const std::string& why) {
+    std::fprintf(stderr, "tavri-run: %s\n", why.c_str());
+    Remove_Working_Folder();
+    return status;
+  };
   Hold_Stop_Signals();
   const std::string work = fn_Make_Working_Folder();
-  if (work.empty()) {
-    std::fprintf(stderr, "tavri-run: cannot create a working directory\n");
-    Remove_Working_Folder();
-    return Exit_Runtime_Error;
-  }
+  if (work.empty()) return fail(Exit_Runtime_Error, "cannot create a working directory");
   bool any_link = false;
   for (const std::string& n : names) any_link = any_link || fn_Needs_Link(n);
   const int messages_fd = any_link ? fn_Open_Unnamed_Working_File(work) : -1;
   const Engine_Names engine = fn_Engine_Names(names, work);
-  if (!engine.refusal.empty() || !engine.link_fault.empty()) {
-    const bool refused = !engine.refusal.empty();
-    std::fprintf(stderr, "tavri-run: %s\n", (refused ? engine.refusal : engine.link_fault).c_str());
-    Remove_Working_Folder();
-    return refused ? Exit_Usage : Exit_Runtime_Error;
-  }
-  if (!Write_Job_File(work, engine)) {
-    std::fprintf(stderr, "tavri-run: cannot write NAMES.DAT in %s\n", work.c_str());
-    Remove_Working_Folder();
-    return Exit_Runtime_Error;
-  }
+  if (!engine.refusal.empty()) return fail(Exit_Usage, engine.refusal);
+  if (!engine.link_fault.empty()) return fail(Exit_Runtime_Error, engine.link_fault);
+  if (!Write_Job_File(work, engine)) return fail(Exit_Runtime_Error, "cannot write NAMES.DAT in " + work);
   std::error_code ec;
   fs::path here = fs::current_path(ec);
   if (!ec) fs::current_path(work, ec);
-  if (ec) {
-    std::fprintf(stderr, "tavri-run: cannot change into the working directory %s\n", work.c_str());
-    Remove_Working_Folder();
-    return Exit_Runtime_Error;
-  }
+  if (ec) return fail(Exit_Runtime_Error, "cannot change into the working directory " + work);
   File_Stamp before[3];
   for (int k = 0; k < 3; ++k) before[k] = Stamp_Of(names[k + 1]);
   Remove_Working_Folder_On_Stop();

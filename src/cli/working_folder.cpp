@@ -20,8 +20,8 @@ namespace {
 
 constexpr int Stop_Signals[2] = {SIGINT, SIGTERM};
 
-// The folder, at most 4 links, 3 subfolders and NAMES.DAT are made; a path is at most the folder's
-// name and a link name of 256 characters.
+// The folder, at most 4 links, 3 subfolders, NAMES.DAT and the file of the engine's messages are
+// made; a path is at most the folder's name and a link name of 256 characters.
 constexpr int Entry_Capacity = 12;
 constexpr std::size_t Path_Capacity = 4096;
 
@@ -42,6 +42,12 @@ sigset_t Stop_Signal_Set() {
   sigemptyset(&set);
   for (int s : Stop_Signals) sigaddset(&set, s);
   return set;
+}
+
+// SIG_BLOCK holds the stop signals back, SIG_UNBLOCK lets them (and one that came meanwhile) through.
+void Mask_Stop_Signals(int how) {
+  const sigset_t set = Stop_Signal_Set();
+  sigprocmask(how, &set, nullptr);
 }
 
 // Records an entry before it is made, so that a partly made one is removed too.
@@ -84,10 +90,7 @@ bool Made(int result, std::error_code& ec) {
 
 }  // namespace
 
-void Hold_Stop_Signals() {
-  const sigset_t set = Stop_Signal_Set();
-  sigprocmask(SIG_BLOCK, &set, nullptr);
-}
+void Hold_Stop_Signals() { Mask_Stop_Signals(SIG_BLOCK); }
 
 std::string fn_Make_Working_Folder() {
   std::error_code ec;
@@ -132,8 +135,7 @@ void Remove_Working_Folder_On_Stop() {
     if (Previous_Action[k].sa_handler == SIG_IGN) continue;
     Handler_Installed[k] = sigaction(Stop_Signals[k], &action, nullptr) == 0;
   }
-  const sigset_t set = Stop_Signal_Set();
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  Mask_Stop_Signals(SIG_UNBLOCK);
 }
 
 void Remove_Working_Folder() {
@@ -141,8 +143,7 @@ void Remove_Working_Folder() {
   Remove_Entries();
   for (int k = 0; k < 2; ++k)
     if (Handler_Installed[k]) sigaction(Stop_Signals[k], &Previous_Action[k], nullptr);
-  const sigset_t set = Stop_Signal_Set();
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  Mask_Stop_Signals(SIG_UNBLOCK);
 }
 
 }  // namespace tavri_cli

@@ -545,10 +545,10 @@ void Read_Section_Data() {
 void Check_Section_Lengths() {
   const Zero_Section_Length_Type& zero = Zero_Section_Length;
   if (zero.i_Section == 0 || Run_Options.i_Analysis_Type == i_EI_Only_Code) return;
+  const Domain_Rule r = fn_Domain_Rule(Input_Error_Dimension, false);
   Raise_Input_Line_Error_At(Input_Error_Dimension, zero.LineNumber, zero.Line.View(),
-                            "The length of section " + fn_Int_Text(zero.i_Section) + " is " +
-                                fn_Input_Value_Text(0.0, Section_Unit::Section_Length) + "; it must be above zero.",
-                            "Enter a dimension above zero.");
+                            fn_Section_Value_Problem(zero.i_Section, "length", 0.0, Section_Unit::Section_Length, r.rule),
+                            r.solution);
 }
 
 namespace section_input {
@@ -588,25 +588,34 @@ std::string fn_Input_Value_Text(double value, Section_Unit unit, int significant
 
 std::string fn_Section_Text() { return "section " + fn_Int_Text(Run_Status.i_CurrentSection); }
 
+std::string fn_Section_Value_Problem(int32_t section, std::string_view what, double value, Section_Unit unit,
+                                    std::string_view rule) {
+  return "The " + std::string(what) + " of section " + fn_Int_Text(section) + " is " +
+         fn_Input_Value_Text(value, unit) + "; " + std::string(rule) + ".";
+}
+
 void Raise_Section_Value_Error(int32_t number, std::string_view what, double value, Section_Unit unit,
                                std::string_view rule, std::string_view solution) {
-  Raise_Input_Line_Error(number,
-                         "The " + std::string(what) + " of " + fn_Section_Text() + " is " +
-                             fn_Input_Value_Text(value, unit) + "; " + std::string(rule) + ".",
+  Raise_Input_Line_Error(number, fn_Section_Value_Problem(Run_Status.i_CurrentSection, what, value, unit, rule),
                          solution);
 }
 
 bool fn_Section_Value_In_Domain(double value, int32_t number, std::string_view what, Section_Unit unit,
                                 bool zero_allowed) {
   if (value > 0.0 || (zero_allowed && value == 0.0)) return true;
-  std::string_view solution = zero_allowed ? "Enter a value of zero or more." : "Enter a value above zero.";
-  if (number == Input_Error_Dimension)
-    solution = zero_allowed ? "Enter a dimension of zero (none) or more." : "Enter a dimension above zero.";
-  if (number == Input_Error_Section_Property)
-    solution = zero_allowed ? "Enter a section property of zero or more." : "Enter a section property above zero.";
-  Raise_Section_Value_Error(number, what, value, unit,
-                            zero_allowed ? "it must not be below zero" : "it must be above zero", solution);
+  const Domain_Rule r = fn_Domain_Rule(number, zero_allowed);
+  Raise_Section_Value_Error(number, what, value, unit, r.rule, r.solution);
   return false;
+}
+
+Domain_Rule fn_Domain_Rule(int32_t number, bool zero_allowed) {
+  Domain_Rule r{zero_allowed ? "it must not be below zero" : "it must be above zero",
+                zero_allowed ? "Enter a value of zero or more." : "Enter a value above zero."};
+  if (number == Input_Error_Dimension)
+    r.solution = zero_allowed ? "Enter a dimension of zero (none) or more." : "Enter a dimension above zero.";
+  if (number == Input_Error_Section_Property)
+    r.solution = zero_allowed ? "Enter a section property of zero or more." : "Enter a section property above zero.";
+  return r;
 }
 
 bool fn_Section_Stress_Above_Zero(double value, int32_t number, std::string_view what) {

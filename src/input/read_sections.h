@@ -99,9 +99,21 @@ enum class Section_Unit {
 // "section s" of the section being read.
 [[nodiscard]] std::string fn_Section_Text();
 
-// Raises `number` with the problem "The <what> of section s is <value unit>; <rule>."
+// The problem "The <what> of section s is <value unit>; <rule>." of a value of section `section`.
+[[nodiscard]] std::string fn_Section_Value_Problem(int32_t section, std::string_view what, double value,
+                                                   Section_Unit unit, std::string_view rule);
+
+// Raises `number` with the problem "The <what> of section s is <value unit>; <rule>." on the current
+// line, s the section being read.
 void Raise_Section_Value_Error(int32_t number, std::string_view what, double value, Section_Unit unit,
                                std::string_view rule, std::string_view solution);
+
+// The rule and the advice of a value that Input Data Error `number` refuses outside its domain: above
+// zero, or, with `zero_allowed`, at least zero.
+struct Domain_Rule {
+  std::string_view rule, solution;
+};
+[[nodiscard]] Domain_Rule fn_Domain_Rule(int32_t number, bool zero_allowed);
 
 // True when the value just read is above zero, or, with `zero_allowed`, at least zero (zero then
 // stands for none: no void, no chamfer, no prestress). Otherwise raises `number` naming `what` (as in

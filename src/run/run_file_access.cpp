@@ -118,16 +118,16 @@ File_Identity fn_File_Identity(const char* path) {
   // A symbolic link that leads nowhere yet is followed as open() follows it when it creates the file:
   // a relative target is taken from the folder of the link.
   std::string at = path;
-  bool followed = false;
-  for (int hop = 0; hop < Symbolic_Link_Limit && !followed; ++hop) {
+  bool end_of_links = false;  // `at` is no link: the name open() would create
+  for (int hop = 0; hop < Symbolic_Link_Limit && !end_of_links; ++hop) {
     std::error_code not_a_link;
     const std::string target = std::filesystem::read_symlink(at, not_a_link).string();
-    if (not_a_link) followed = true;
+    if (not_a_link) end_of_links = true;
     else at = !target.empty() && target.front() == '/' ? target : Folder_Of(at) + "/" + target;
   }
   const std::size_t slash = at.rfind('/');
   id.name = slash == std::string::npos ? at : at.substr(slash + 1);
-  if (followed && id.name != "" && id.name != "." && id.name != ".." && stat(Folder_Of(at).c_str(), &st) == 0 &&
+  if (end_of_links && id.name != "" && id.name != "." && id.name != ".." && stat(Folder_Of(at).c_str(), &st) == 0 &&
       S_ISDIR(st.st_mode)) {
     id.folder_found = true;
     id.device = st.st_dev;

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,22 +15,6 @@
 using namespace tavri_test;
 
 namespace {
-
-// A framed message line such as "**** Input Data Error No. 12 ****": asterisks around words.
-bool Is_Frame_Line(const std::string& line) {
-  static const std::regex frame(R"(^\s*\*+ .*[A-Za-z].* \*+\s*$)");
-  return std::regex_match(line, frame);
-}
-
-// The first line of a run file that shows a non-finite number or a cell of asterisks; empty when none.
-std::string First_Hidden_Number(const std::string& text) {
-  static const std::regex bad(R"(Not-a-Num|\b[Nn][Aa][Nn]\b|\b[Ii][Nn][Ff]\b|\*\*\*)");
-  for (const std::string& line : Lines_Of(text)) {
-    if (Is_Frame_Line(line)) continue;
-    if (std::regex_search(line, bad)) return line;
-  }
-  return {};
-}
 
 // A whitespace-separated word that reads completely as a number.
 bool Is_Number_Word(const std::string& word) {

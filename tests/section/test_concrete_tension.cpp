@@ -61,14 +61,6 @@ std::string Input(const std::string& sections) {
          sections + "AXIAL THRUST LOADING\n1\n1\n1 0.0\nEND\n";
 }
 
-// Every value of the report lines whose label starts with `label`.
-std::vector<double> Values_Of(const std::string& report, const std::string& label) {
-  std::vector<double> values;
-  for (const std::string& line : Lines_Starting_With(report, label))
-    if (line.size() > 57 && line.compare(55, 2, "= ") == 0) values.push_back(std::stod(line.substr(57)));
-  return values;
-}
-
 // The section analysis of every concrete type reports the tensile strength of its reinforcement:
 // f'c = 4000 psi gives 7.5 sqrt(4000) = 474.34 psi with bars and 4 sqrt(4000) = 252.98 psi with strands.
 TEST(Concrete_Tension, Every_Concrete_Section_Type_Cracks_At_The_Strength_Of_Its_Reinforcement) {
@@ -77,7 +69,7 @@ TEST(Concrete_Tension, Every_Concrete_Section_Type_Cracks_At_The_Strength_Of_Its
     const Run_Result r = Run_Text(Input(Section(t, "4000")));
     ASSERT_EQ(r.code, 0) << r.messages;
     const double ft = -(t.bars ? 7.5 : 4.0) * std::sqrt(4000.0);
-    const std::vector<double> moduli = Values_Of(
+    const std::vector<double> moduli = Report_Values(
         r.report, t.bars ? "Modulus of Rupture of Concrete" : "Modulus of Rupture of Prestressed Concrete");
     ASSERT_FALSE(moduli.empty()) << r.report;
     for (double m : moduli) EXPECT_NEAR(m, ft, 1e-4 * std::fabs(ft));

@@ -63,14 +63,6 @@ TEST(Printed_PY_Depth, On_A_Boundary_Takes_The_Lower_Layer_Alone_Or_With_A_Deepe
 
 // ---- Soft clay whose strength starts from zero at the ground surface ---------------------------
 
-// The values after "= " of every line of a report that starts with `label`, in order.
-std::vector<double> Report_Values(const std::string& report, const std::string& label) {
-  std::vector<double> v;
-  for (const std::string& line : Lines_Starting_With(report, label))
-    if (line.size() > 57 && line.compare(55, 2, "= ") == 0) v.push_back(std::stod(line.substr(57)));
-  return v;
-}
-
 // The soft clay example with c = 0 at the ground surface rising to 1000 psf at 40 ft (gamma' = 50 pcf,
 // J = 0.5, b = 24 in), curves printed at 0, 10 and 20 ft: as Matlock's soft clay and as the soft clay
 // with J = 0.5 in the profile. The printed wedge c b Np = 3 c b + gamma' z b + J z c is 0 at the

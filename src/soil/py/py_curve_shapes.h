@@ -110,7 +110,6 @@ struct Stiff_Clay_Dry_Curve {
 
 struct Soft_Clay_Curve {
   double y50 = 0.0;   // 2.5 eps50 b
-  double pu_s = 0.0;  // c b Np on level ground, without the cap 9
   double pu = 0.0;    // min(Np, 9) c b, Np with the sloping-ground factor
   double pc = 0.0;    // curve value at 3 y50
   double pr = 0.0;    // cyclic residual near the surface
@@ -137,6 +136,8 @@ struct Soft_Clay_Point {
 // Sets the positive-y, negative-y and acting sloping-ground factors of point i in direction d and
 // returns its curve (the acting factor applies only on sloping ground).
 [[nodiscard]] Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t d);
+// The printed wedge resistance pu_s of a soft clay point: c b Np on level ground, without the cap 9.
+[[nodiscard]] double fn_Soft_Clay_Flat_Ground_pu(const Soft_Clay_Point& v);
 // Warnings 3041 (US customary) and 3042 (SI): an undrained strength above 1250 psf, unusual for soft
 // clay.
 void Record_Soft_Clay_Strength_Warnings(double c, int32_t iunits);

@@ -84,7 +84,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   Write_PY_Line_Fixed("Epsilon_50               ", v.eps50, 12, 4);
   Write_PY_Line_Fixed("J (default value)              ", v.J, 12, 4);
   Write_PY_Line_Fixed("Transition depth Xr          ", s.x_r / L, 12, 3, fn_Unit_Depth());
-  Write_PY_Line_Fixed("Static pu_s for flat ground    ", s.pu_s, 12, 3, fpl);
+  Write_PY_Line_Fixed("Static pu_s for flat ground    ", fn_Soft_Clay_Flat_Ground_pu(v), 12, 3, fpl);
   Write_PY_Line_Fixed("Static pu_d for flat ground    ", 9.0 * v.c * v.b, 12, 3, fpl);
   Write_PY_Line_Fixed("y_50                           ", s.y50, 12, 5, fn_Unit_Length());
   Write_PY_Multiplier_Lines(v.pm, v.ym, 3);

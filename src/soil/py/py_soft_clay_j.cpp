@@ -85,7 +85,6 @@ Soft_Clay_Curve fn_Soft_Clay_Curve(double c, double gamma, double b, double z, d
   s.z = z;
   s.y50 = 2.5 * eps50 * b;
   s.x_r = std::max(2.5 * b, 6.0 * c * b / (c * J + b * gamma));
-  s.pu_s = fn_Clay_Wedge_pu(c, gamma, b, z, J, 1.0);
   // The cap 9 acts after the sloping-ground factor; a wedge that is not a number takes the cap.
   s.pu = std::min(9.0 * c * b, fn_Clay_Wedge_pu(c, gamma, b, z, J, factor));
   s.pc = 0.7211247851537042 * s.pu;
@@ -113,6 +112,10 @@ Soft_Clay_Curve fn_Soft_Clay_Point_Curve(Soft_Clay_Point& v, int32_t i, int32_t 
   v.factor = fn_Soft_Clay_Slope_Factor(fn_PY_Direction_Sign(i, d), theta);
   return fn_Soft_Clay_Curve(v.c, v.gamma, v.b, v.z, v.eps50, v.J, std::fabs(theta) > 1e-20 ? v.factor : 1.0,
                             Option_Flags.b_CyclicLoading);
+}
+
+double fn_Soft_Clay_Flat_Ground_pu(const Soft_Clay_Point& v) {
+  return fn_Clay_Wedge_pu(v.c, v.gamma, v.b, v.z, v.J, 1.0);
 }
 
 void Record_Soft_Clay_Strength_Warnings(double c, int32_t iunits) {
@@ -177,7 +180,7 @@ void Write_Report_Block(const Point_Values& v, const Soft_Clay_Curve& s, int32_t
   }
   Write_PY_Line_Fixed("Epsilon_50", v.eps50, 12, 3);
   Write_PY_Line_Fixed("J parameter", v.J, 12, 3);
-  Write_PY_Line_Fixed("pu_s", s.pu_s, 12, 3, fpl);
+  Write_PY_Line_Fixed("pu_s", fn_Soft_Clay_Flat_Ground_pu(v), 12, 3, fpl);
   Write_PY_Line_Fixed("pu_d", 9.0 * v.c * v.b, 12, 3, fpl);
   Write_PY_Line_Fixed("y_50", s.y50, 12, 5, fn_Unit_Length());
   Write_PY_Multiplier_Lines(v.pm, v.ym, 3);

@@ -58,14 +58,6 @@ std::string Soil_Layers(const Weakest_Top& row, const std::string& above = "", c
          row.bottom + "\n16 20.0 90.0\n100 500\n100 500\n";
 }
 
-// The first line that shows a number that is not finite ("Not-a-Number" or a field of asterisks);
-// empty when there is none.
-std::string First_Non_Finite_Line(const std::string& text) {
-  for (const std::string& l : Lines_Of(text))
-    if (Contains(l, "Not-a-Number") || Contains(l, "*****")) return l;
-  return "";
-}
-
 // The run of the input ends normally (warnings aside) with its load case converged, prints
 // `curves` p-y curves, and every number in its report and plot file is finite.
 void Expect_Normal_Finite_Run(const std::string& input, int curves) {
@@ -76,8 +68,8 @@ void Expect_Normal_Finite_Run(const std::string& input, int curves) {
   for (const std::string& l : Lines_Of(r.plot))
     if (Contains(l, "Line 7:  ")) ++printed;
   EXPECT_EQ(printed, curves);
-  EXPECT_EQ(First_Non_Finite_Line(r.report), "");
-  EXPECT_EQ(First_Non_Finite_Line(r.plot), "");
+  EXPECT_EQ(First_Hidden_Number(r.report), "");
+  EXPECT_EQ(First_Hidden_Number(r.plot), "");
 }
 
 TEST(PY_Weakest_Surface, Every_Criterion_Ends_Normally_With_Finite_Printed_Curves) {

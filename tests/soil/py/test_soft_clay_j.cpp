@@ -10,12 +10,19 @@ using namespace tavri;
 
 namespace {
 
+// The printed pu_s of a soft clay point with these values.
+double Flat_Ground_pu(double c, double gamma, double b, double z, double J) {
+  Soft_Clay_Point v;
+  v.c = c, v.gamma = gamma, v.b = b, v.z = z, v.J = J;
+  return fn_Soft_Clay_Flat_Ground_pu(v);
+}
+
 // b = 12 in, c = 5 psi, gamma' = 0.02 pci, z = 60 in, eps50 = 0.01, J = 0.5:
 // Np = 3 + 0.02*60/5 + 0.5*60/12 = 3 + 0.24 + 2.5 = 5.74; pu = 5.74*5*12 = 344.4; y50 = 0.3;
 // x_r = max(30, 6*5*12/(2.5 + 0.24)) = max(30, 131.39) = 131.39.
 TEST(Soft_Clay_J, Ultimate_Resistance_And_Static_Curve) {
   const Soft_Clay_Curve s = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false);
-  EXPECT_NEAR(s.pu_s, 344.4, 1e-9);
+  EXPECT_NEAR(Flat_Ground_pu(5.0, 0.02, 12.0, 60.0, 0.5), 344.4, 1e-9);
   EXPECT_NEAR(s.pu, 344.4, 1e-9);
   EXPECT_NEAR(s.y50, 0.3, 1e-15);
   EXPECT_NEAR(s.x_r, 360.0 / 2.74, 1e-9);
@@ -55,17 +62,17 @@ TEST(Soft_Clay_J, Cyclic_Curve_Above_And_Below_The_Transition_Depth) {
 
 TEST(Soft_Clay_J, Zero_J_And_Zero_Strength_At_The_Surface) {
   const Soft_Clay_Curve j0 = fn_Soft_Clay_Curve(5.0, 0.02, 12.0, 60.0, 0.01, 0.0, 1.0, false);
-  EXPECT_NEAR(j0.pu_s, 3.24 * 5.0 * 12.0, 1e-9);
+  EXPECT_NEAR(Flat_Ground_pu(5.0, 0.02, 12.0, 60.0, 0.0), 3.24 * 5.0 * 12.0, 1e-9);
   EXPECT_NEAR(j0.x_r, std::max(30.0, 6.0 * 5.0 / 0.02), 1e-9);
   // c = 0 at z = 0: c b Np = 3 c b + gamma z b + J z c = 0, and so is the curve.
   const Soft_Clay_Curve top = fn_Soft_Clay_Curve(0.0, 0.02, 12.0, 0.0, 0.01, 0.5, 1.0, false);
-  EXPECT_EQ(top.pu_s, 0.0);
+  EXPECT_EQ(Flat_Ground_pu(0.0, 0.02, 12.0, 0.0, 0.5), 0.0);
   EXPECT_EQ(top.pu, 0.0);
   EXPECT_EQ(fn_Soft_Clay_p(top, 1.0), 0.0);
   // c = 0 below the surface (the top of a deeper layer): the wedge carries the weight term gamma z b
   // alone, and the cap 9 c b leaves no resistance.
   const Soft_Clay_Curve below = fn_Soft_Clay_Curve(0.0, 0.02, 12.0, 60.0, 0.01, 0.5, 1.0, false);
-  EXPECT_NEAR(below.pu_s, 0.02 * 60.0 * 12.0, 1e-12);
+  EXPECT_NEAR(Flat_Ground_pu(0.0, 0.02, 12.0, 60.0, 0.5), 0.02 * 60.0 * 12.0, 1e-12);
   EXPECT_EQ(below.pu, 0.0);
   // A strength too small for gamma z / c (which overflows) still gives the finite wedge, and the
   // factor of sloping ground scales it.
