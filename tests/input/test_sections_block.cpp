@@ -366,4 +366,45 @@ TEST(Sections_Block, NumberedErrorsOfImpossibleValues) {
   }
 }
 
+// A pile section of no length is refused once the whole input is read (Input Data Error 45), on the
+// line of the first length of zero in the SECTIONS block in force. A SECTIONS block given again
+// replaces the one before it, zero lengths included. In these inputs "SECTIONS" stands on line 5 and
+// the count on line 6; a steel pipe takes 9 lines, its length on the third: lines 9 and 18 for
+// sections 1 and 2 of the first block. A second block of two sections after a first block of one
+// starts on line 16, its count on line 17 and its lengths on lines 20 and 29.
+TEST(Sections_Block, ZeroLengthIsRefusedOnTheFirstZeroOfTheBlockInForce) {
+  const std::string once_zero = "1\n" + Steel_Pipe(1, 0);
+  const struct {
+    const char* what;
+    std::string sections;
+    int32_t status;
+    int32_t line, section;  // where Error 45 points
+    double pile_length;     // ft: the sections of the block in force
+  } cases[] = {
+      {"both sections of zero length: the first is named", "2\n" + Steel_Pipe(1, 0) + Steel_Pipe(2, 0), 145, 9, 1, 0.0},
+      {"the second section of zero length", "2\n" + Steel_Pipe(1) + Steel_Pipe(2, 0), 145, 18, 2, 40.0},
+      {"a zero length of a block given again is forgotten",
+       once_zero + "SECTIONS\n2\n" + Steel_Pipe(1, 30) + Steel_Pipe(2), 0, 0, 0, 70.0},
+      {"a block given again names its own zero length, not the earlier one",
+       once_zero + "SECTIONS\n2\n" + Steel_Pipe(1, 30) + Steel_Pipe(2, 0), 145, 29, 2, 30.0},
+      {"a block given again names its first zero length",
+       once_zero + "SECTIONS\n2\n" + Steel_Pipe(1, 0) + Steel_Pipe(2, 0), 145, 20, 1, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Read_Result r = Read_Input_Text(Sections_Input("USCS", c.sections));
+    EXPECT_EQ(r.status, c.status) << r.report;
+    EXPECT_EQ(Pile_Geometry.PileLength, c.pile_length);
+    if (c.status == 0) {
+      EXPECT_EQ(Section_Control.i_Number_of_Sections, 2);
+      EXPECT_FALSE(Contains(r.report, "Input Data Error")) << r.report;
+      continue;
+    }
+    const std::string frame = "**** Input Data Error No. 45 ****\n\nLine " + std::to_string(c.line) +
+                              " of the input data file:\n0.000000\nProblem:  The length of section " +
+                              std::to_string(c.section) + " is 0 ft; it must be above zero.\n";
+    for (const std::string* text : {&r.report, &r.messages}) EXPECT_TRUE(Contains(Unwrapped(*text), frame)) << *text;
+  }
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 // Ultimate-resistance integrals and the layering correction against hand calculations: clay layers
 // whose peak lateral load transfer is linear in depth (Simpson's rule and the trapezoids are exact),
-// the equivalent depth as the root of the quadratic integral, and the report rows.
+// the equivalent depth as the root of the quadratic integral, and the report rows; a whole run of
+// soft clay over sand whose printed integral and equivalent depth are worked in closed form.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/output.h"
 #include "engine/state/options.h"
@@ -89,6 +93,22 @@ TEST(Layering_Correction, Equivalent_Depth_Of_A_Stiff_Clay_Under_Soft_Clay_By_Ha
   EXPECT_EQ(Run_Status.ErrorStatus, 0);
 }
 
+// The API sand wedge pst = gamma z (C1 z + C2 b) and flow psd = C3 gamma b d for friction angle phi:
+// with alpha = phi/2, beta = 45 + phi/2, K0 = 0.4 and Ka = tan^2(45 - phi/2),
+//   C1 = tan(beta) (tan^2(beta) tan(alpha) + K0 (tan(phi) sin(beta) (1/cos(alpha) + 1) - tan(alpha))),
+//   C2 = tan^2(beta) - Ka,  C3 = tan^4(beta) (tan^2(beta) + K0 tan(phi)) - Ka.
+struct API_Sand_Coefficients {
+  double C1, C2, C3;
+};
+API_Sand_Coefficients API_Sand_Coefficients_Of(double phi_deg) {
+  const double pi = 3.14159265358979323846, deg = pi / 180.0;
+  const double phi = phi_deg * deg, alpha = phi / 2, beta = 45 * deg + phi / 2;
+  const double K0 = 0.4, Ka = std::pow(std::tan(45 * deg - phi / 2), 2), tb = std::tan(beta);
+  const double C1 = tb * (tb * tb * std::tan(alpha) +
+                          K0 * (std::tan(phi) * std::sin(beta) * (1 / std::cos(alpha) + 1) - std::tan(alpha)));
+  return {C1, tb * tb - Ka, std::pow(tb, 4) * (tb * tb + K0 * std::tan(phi)) - Ka};
+}
+
 TEST(Layering_Correction, API_Sand_Under_Clay_Moves_Its_Flow_Depth_Toward_The_Physical_Depth) {
   // API sand (phi = 35 degrees) under the soft clay of the first test; the equivalent depth is worked
   // here by 1 cm trapezoids of pu = A min(gamma z (C1 z + C2 b), C3 gamma b d), A = max(0.9, 3 - 0.8 z/b),
@@ -100,12 +120,8 @@ TEST(Layering_Correction, API_Sand_Under_Clay_Moves_Its_Flow_Depth_Toward_The_Ph
   static_cast<void>(Capture_Report([] { Compute_Layering_Corrections(); }));
   ASSERT_EQ(Run_Status.ErrorStatus, 0);
 
-  const double pi = 3.14159265358979323846, deg = pi / 180.0;
-  const double phi = 35 * deg, alpha = phi / 2, beta = 45 * deg + phi / 2;
-  const double K0 = 0.4, Ka = std::pow(std::tan(45 * deg - phi / 2), 2), tb = std::tan(beta);
-  const double C1 = tb * (tb * tb * std::tan(alpha) +
-                          K0 * (std::tan(phi) * std::sin(beta) * (1 / std::cos(alpha) + 1) - std::tan(alpha)));
-  const double C2 = tb * tb - Ka, C3 = std::pow(tb, 4) * (tb * tb + K0 * std::tan(phi)) - Ka;
+  const API_Sand_Coefficients k = API_Sand_Coefficients_Of(35.0);
+  const double C1 = k.C1, C2 = k.C2, C3 = k.C3;
   const double F0 = F1_Layer_1, h = 0.01 / 0.0254, s_top = 120.0;
   const auto pu = [&](double z, double S) {
     const double d = std::max(z, std::max(0.0, (1.0 - std::fabs(S / F0)) * s_top));
@@ -227,6 +243,82 @@ TEST(Layering_Correction, Sand_Without_Friction_Angle_Is_Input_Data_Error_10) {
     // The report is still written.
     EXPECT_NE(report.find("Layering Correction Equivalent Depths"), std::string::npos);
   }
+}
+
+// ---- A whole run: soft clay over sand ----------------------------------------------------------
+
+// The cells of the rows of the printed table of equivalent depths, one row per layer.
+std::vector<std::vector<std::string>> Layering_Table_Rows(const std::string& report) {
+  std::vector<std::vector<std::string>> rows;
+  const std::string rule = "-----  ----------  ----------  ----------  ----------  ----------  ----------\n";
+  const std::size_t at = report.find(rule);
+  if (at == std::string::npos) return rows;
+  for (const std::string& line : Lines_Of(report.substr(at + rule.size()))) {
+    if (line.empty()) break;
+    std::istringstream cells(line);
+    std::vector<std::string> row;
+    for (std::string cell; cells >> cell;) row.push_back(cell);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Soft clay 0-40 ft over API sand 40-100 ft on a 24-in pile 80 ft long (tests/data/soil). The clay has
+// c = 720 psf = 5 psi and gamma' = 36 pcf = 1/48 pci, and J = 0.5, so that
+//   Np = 3 + gamma' z / c + J z / b = 3 + z/240 + z/48 = 3 + z/40   (z in inches),
+// which reaches 9 at z = 240 in (20 ft); below it pu = 9 c b = 9 * 5 * 24 = 1080 lb/in. With c b = 120 lb/in:
+//   0-240 in:   integral of 120 (3 + z/40) = 120 (3 * 240 + 240^2 / 80) = 120 (720 + 720) = 172800 lb
+//   240-480 in: 1080 * 240                                                               = 259200 lb
+//   F1 of the clay                                                                       = 432000 lb
+// (without the cap 9 c b the integral would be 120 (3 * 480 + 480^2 / 80) = 518400 lb). Simpson's rule
+// over 100 panels of 4.8 in is exact here: pu is linear on each piece and the kink at 240 in is node
+// 50, the end of a pair of panels.
+//
+// The sand (phi = 35 degrees, gamma' = 1/48 pci) takes the depth z at which its own integral of
+// pu = A gamma' z (C1 z + C2 b) reaches F0 = 432000 lb; the wedge governs because the flow term uses a
+// depth d >= z and C1 z + C2 b <= C3 b as long as z <= (C3 - C2) b / C1 = 407 in. A = 3 - 0.8 z/b down
+// to z = 2.625 b = 63 in and 0.9 below, so the integral is, in closed form,
+//   z <= 63: gamma' (C1 z^3 + 1.5 C2 b z^2 - 0.2 C1 z^4 / b - (0.8/3) C2 z^3)
+//   z >  63: its value at 63 + 0.9 gamma' (C1 (z^3 - 63^3) / 3 + C2 b (z^2 - 63^2) / 2),
+// solved here by bisection: z = 271.204 in = 22.6004 ft. The run integrates by 1 cm trapezoids, which
+// differ from the closed form by about h^2/12 (pu'(z) - pu'(0)) = 0.4 lb, or 1e-5 ft of depth.
+TEST(Layering_Correction, Soft_Clay_Over_Sand_Run_Prints_The_Capped_Clay_Integral_And_The_Sand_Depth) {
+  const Run_Result r =
+      Run_File(std::filesystem::path(TAVRI_TEST_DATA) / "soil" / "layering_soft_clay_over_api_sand.in");
+  ASSERT_EQ(r.code, 0) << r.messages;
+  const std::vector<std::vector<std::string>> rows = Layering_Table_Rows(r.report);
+  ASSERT_EQ(rows.size(), 2u) << r.report;
+  ASSERT_EQ(rows[0].size(), 7u) << r.report;
+  ASSERT_EQ(rows[1].size(), 7u) << r.report;
+
+  const double F1_clay = 120.0 * (3.0 * 240.0 + 240.0 * 240.0 / 80.0) + 9.0 * 5.0 * 24.0 * 240.0;
+  EXPECT_EQ(F1_clay, 432000.0);
+  // Row 1: layer, top, equivalent top, same type, rock, F0, F1; F1 printed to the pound.
+  EXPECT_EQ(rows[0][0], "1");
+  EXPECT_NEAR(std::stod(rows[0][5]), 0.0, 1e-12);
+  EXPECT_NEAR(std::stod(rows[0][6]), F1_clay, 0.5);
+  // Row 2: F0 of the sand is F1 of the clay; the sand is the last layer and has no F1.
+  EXPECT_EQ(rows[1][0], "2");
+  EXPECT_NEAR(std::stod(rows[1][1]), 40.0, 5e-5);
+  EXPECT_NEAR(std::stod(rows[1][5]), F1_clay, 0.5);
+  EXPECT_EQ(rows[1][6], "N.A.");
+
+  const double b = 24.0, gamma = 36.0 / 1728.0, zk = 2.625 * b;
+  const API_Sand_Coefficients k = API_Sand_Coefficients_Of(35.0);
+  EXPECT_LT(271.3, (k.C3 - k.C2) * b / k.C1);  // the wedge governs down to the equivalent depth
+  const auto integral_to = [&](double z) {
+    const auto upper = [&](double t) {  // A = 3 - 0.8 t / b
+      return gamma * (k.C1 * t * t * t + 1.5 * k.C2 * b * t * t - 0.2 * k.C1 * t * t * t * t / b -
+                      0.8 / 3.0 * k.C2 * t * t * t);
+    };
+    if (z <= zk) return upper(z);
+    return upper(zk) + 0.9 * gamma * (k.C1 * (z * z * z - zk * zk * zk) / 3.0 + k.C2 * b * (z * z - zk * zk) / 2.0);
+  };
+  double lo = 0.0, hi = 480.0;
+  for (int i = 0; i < 100; ++i) (integral_to(0.5 * (lo + hi)) < F1_clay ? lo : hi) = 0.5 * (lo + hi);
+  EXPECT_NEAR(lo / 12.0, 22.6004, 5e-5);
+  // Printed in feet with four decimals.
+  EXPECT_NEAR(std::stod(rows[1][2]), lo / 12.0, 1e-4);
 }
 
 TEST(Ultimate_Resistance, User_Curves_Ending_At_100_And_300_Give_24000_Over_Ten_Feet) {

@@ -1,12 +1,14 @@
 // Whole runs of small soil fixtures through the entry: a printed p-y depth on a layer boundary, a
-// soft clay whose strength starts from zero at the ground surface, the strength at an interface
-// between two kinds of rock as the printed curve there shows it, and a pile held only by liquefied
-// sand, whose converged reactions must balance the head shear and lie on the curve.
+// soft clay whose strength starts from zero at the ground surface, the soft clay example on sloping
+// ground, the strength at an interface between two kinds of rock as the printed curve there shows it,
+// and a pile held only by liquefied sand, whose converged reactions must balance the head shear and
+// lie on the curve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <utility>
 #include <string>
 #include <vector>
@@ -100,6 +102,79 @@ TEST(Soft_Clay_From_Zero_Strength, Ends_Normally_With_The_Wedge_Printed_As_By_Ha
     ASSERT_EQ(points.size(), 51u);
     for (std::size_t j = 0; j < 17; ++j) EXPECT_EQ(points[j].at(1), 0.0) << "point " << j + 1;
   }
+}
+
+// ---- Soft clay on sloping ground ----------------------------------------------------------------
+
+// The soft clay example (c = 400 psf at the ground surface rising to 1000 psf at 40 ft, gamma' = 50 pcf,
+// J = 0.5, b = 24 in), as Matlock's soft clay and as the soft clay with J = 0.5 in the profile, with an
+// effective slope of +10 or -10 degrees; curves printed at 5, 10 and 20 ft, each for a positive and then
+// a negative deflection. The printed pu_s is the flat-ground wedge c b Np = 3 c b + gamma' z b + J z c,
+// with neither the slope factor nor the cap 9 c b:
+//   5 ft:  c = 475 psf = 3.298611 psi, z = 60 in:  237.5 + 41.6667 +  98.9583 =  378.125 lb/in
+//   10 ft: c = 550 psf = 3.819444 psi, z = 120 in: 275   + 83.3333 + 229.1667 =  587.5   lb/in
+//   20 ft: c = 700 psf = 4.861111 psi, z = 240 in: 350   + 166.667 + 583.333  = 1100     lb/in (9 c b = 1050)
+// The resistance of the curve is that wedge times the factor of the direction, capped at 9 c b. A
+// deflection with the sign of the effective slope takes 1/(1 + tan 10) = 0.850104, the other one
+// 0.70710678119 cos 10 / cos 55 = 1/(1 - tan 10) = 1.214074: at 5 ft 321.445 and 459.072 lb/in.
+TEST(Soft_Clay_On_Sloping_Ground, Flat_Ground_Wedge_Takes_No_Slope_Factor_In_Either_Direction) {
+  const double b = 24.0, gamma = 50.0 / 1728.0, J = 0.5, t = 10.0 * std::numbers::pi / 180.0;
+  const double with_slope = 1.0 / (1.0 + std::tan(t)), against_slope = 1.0 / (1.0 - std::tan(t));
+  struct Criterion {
+    const char* name;
+    std::vector<Line_Edit> soil;  // the example's layers (lines 38-43) as this criterion
+    const char* pu_s;             // label of the flat-ground wedge
+    const char* pu;               // label of the resistance the curve uses
+  };
+  const Criterion criteria[] = {
+      {"soft clay", {}, "Static pu_s for flat ground ", "Positive-y, static pu "},
+      {"soft clay with J",
+       {{38, "1 0.0 40.0", "2 0.0 40.0"},
+        {39, "50.0 400.0 0.01", "50.0 400.0 0.01 0.5"},
+        {40, "50.0 1000.0 0.01", "50.0 1000.0 0.01 0.5"},
+        {41, "1 40.0 80.0", "2 40.0 80.0"},
+        {42, "50.0 1000.0 0.01", "50.0 1000.0 0.01 0.5"},
+        {43, "50.0 1200.0 0.01", "50.0 1200.0 0.01 0.5"}},
+       "pu_s ",
+       "pu_static "},
+  };
+  struct Slope {
+    const char* what;
+    const char* slope_and_batter;
+    double positive_y, negative_y;  // factors of the two printed directions
+  };
+  const Slope slopes[] = {
+      {"ground slope +10 degrees", "10\n0", with_slope, against_slope},
+      {"ground slope -10 degrees", "-10\n0", against_slope, with_slope},
+      {"flat ground, pile battered 10 degrees (effective slope -10 degrees)", "0\n10", against_slope, with_slope},
+  };
+  const std::string example = Read_File(Example_File("steel_pipe_soft_clay_static.lp"));
+  for (const Criterion& k : criteria)
+    for (const Slope& s : slopes) {
+      SCOPED_TRACE(std::string(k.name) + ", " + s.what);
+      std::vector<Line_Edit> edits = k.soil;
+      // Line 54 is the closing END.
+      edits.push_back({54, "END", std::string("PILE BATTER AND SLOPE\n") + s.slope_and_batter + "\nEND"});
+      const Run_Result r = Run_Text(Edited(example, edits));
+      ASSERT_EQ(r.code, 0) << r.messages;
+      const std::vector<double> pu_s = Report_Values(r.report, k.pu_s), pu = Report_Values(r.report, k.pu);
+      ASSERT_EQ(pu_s.size(), 6u) << r.report;
+      ASSERT_EQ(pu.size(), 6u) << r.report;
+      const int depths_ft[] = {5, 10, 20};
+      for (std::size_t i = 0; i < 3; ++i) {
+        const double z = 12.0 * depths_ft[i];
+        const double c_psi = (400.0 + 600.0 * depths_ft[i] / 40.0) / 144.0;
+        const double wedge = 3.0 * c_psi * b + gamma * z * b + J * z * c_psi;
+        for (std::size_t d = 0; d < 2; ++d) {
+          SCOPED_TRACE(std::to_string(depths_ft[i]) + " ft, " + (d == 0 ? "positive" : "negative") + " deflection");
+          EXPECT_NEAR(pu_s[2 * i + d], wedge, 5e-4);
+          const double factor = d == 0 ? s.positive_y : s.negative_y;
+          EXPECT_NEAR(pu[2 * i + d], std::min(wedge * factor, 9.0 * c_psi * b), 5e-4);
+        }
+      }
+      EXPECT_NEAR(pu_s[0], 378.125, 5e-4);
+      EXPECT_NEAR(pu_s[5], 1100.0, 5e-4);  // above the cap of 1050 lb/in: the wedge is printed uncapped
+    }
 }
 
 // ---- Strength at an interface between two kinds of rock ----------------------------------------
