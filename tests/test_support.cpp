@@ -258,8 +258,10 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 std::string Report_Rule() { return std::string(80, '-'); }
 
 std::string Heading(const std::string& title) {
-  return "\n" + Report_Rule() + "\n" + Blanks(40 - static_cast<int>(title.size() / 2)) + title + "\n" + Report_Rule() +
-         "\n\n";
+  std::string heading = "\n";
+  heading += Report_Rule() + "\n" + Blanks(40 - static_cast<int>(title.size() / 2)) + title + "\n";
+  heading += Report_Rule() + "\n\n";
+  return heading;
 }
 
 std::string Centred_12(const std::string& ten) { return " " + ten + " "; }
