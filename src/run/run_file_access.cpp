@@ -2,11 +2,13 @@
 #include "run/run_file_access.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace tavri {
 
@@ -32,14 +34,97 @@ bool Attach_Stream(int fd, const char* mode, Opened_File& out) {
   return true;
 }
 
-// open() follows at most this many symbolic links in a row; a longer chain cannot be opened.
+// open() follows at most this many symbolic links while it resolves one name, in its folders and at
+// its end together; one more and it fails with "Too many levels of symbolic links".
 constexpr int Symbolic_Link_Limit = 40;
 
-// The folder part of a path: "a/b" gives "a", "b" gives ".", "/b" gives "/".
-std::string Folder_Of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+// The parts of a path between its slashes, empty ones dropped; a path that ends with a slash ends
+// with "." here, since it names a folder.
+std::vector<std::string> Parts_Of(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  if (!path.empty() && path.back() == '/') parts.push_back(".");
+  return parts;
+}
+
+// Where open() with O_CREAT would create the missing file `path`: the folder that would hold it and
+// the name there. The path is resolved one part at a time as the kernel resolves it: a symbolic link,
+// in a folder part or at the end, is replaced by its target (an absolute target starts again from
+// the root, a relative one from the folder of the link), every link met counts against the one limit
+// of open(), and ".." leads to the parent of the folder actually reached. False when open() would
+// fail instead, with `reached` set to the path as far as it was resolved.
+bool Find_Creation_Place(const std::string& path, std::string& folder, std::string& name, std::string& reached) {
+  const bool absolute = !path.empty() && path.front() == '/';
+  std::vector<std::string> at;    // the folders reached, each a real folder inside the one before
+  std::vector<std::string> rest;  // the parts still to resolve, the next one last
+  const auto push_rest = [&rest](const std::string& text) {
+    std::vector<std::string> parts = Parts_Of(text);
+    rest.insert(rest.end(), parts.rbegin(), parts.rend());
+  };
+  bool from_root = absolute;
+  const auto text_of = [&from_root](const std::vector<std::string>& folders) {
+    std::string text = from_root ? "/" : ".";
+    for (std::size_t k = 0; k < folders.size(); ++k) text += (k == 0 && from_root ? "" : "/") + folders[k];
+    return text;
+  };
+  push_rest(path);
+  int links = 0;
+  bool placed = false;
+  while (!rest.empty()) {
+    const std::string part = rest.back();
+    rest.pop_back();
+    const bool last = rest.empty();
+    if (part == "." || part == "..") {
+      if (last) break;  // the name is that of a folder: nothing can be created there
+      if (part == "..") {
+        if (!at.empty() && at.back() != "..") at.pop_back();
+        else if (!from_root) at.push_back("..");
+      }
+      continue;
+    }
+    const std::string here = text_of(at);
+    const std::string next = (here == "/" ? here : here + "/") + part;
+    struct stat st {};
+    if (lstat(next.c_str(), &st) != 0) {
+      if (errno == ENOENT && last) {
+        folder = text_of(at);
+        name = part;
+        placed = true;
+      } else {
+        rest.push_back(part);
+      }
+      break;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      char target[PATH_MAX];
+      const ssize_t n = readlink(next.c_str(), target, sizeof target);
+      if (++links > Symbolic_Link_Limit || n <= 0 || n >= static_cast<ssize_t>(sizeof target)) {
+        rest.push_back(part);
+        break;
+      }
+      const std::string text(target, static_cast<std::size_t>(n));
+      if (text.front() == '/') {
+        at.clear();
+        from_root = true;
+      }
+      push_rest(text);
+      continue;
+    }
+    if (last || !S_ISDIR(st.st_mode)) {  // a file of another kind where a folder is needed, or one that exists
+      rest.push_back(part);
+      break;
+    }
+    at.push_back(part);
+  }
+  reached = text_of(at);
+  for (auto k = rest.rbegin(); k != rest.rend(); ++k) reached += "/" + *k;
+  return placed;
 }
 
 // Fills kind, size and identity from the open descriptor.
@@ -115,20 +200,10 @@ File_Identity fn_File_Identity(const char* path) {
     id.inode = st.st_ino;
     return id;
   }
-  // A symbolic link that leads nowhere yet is followed as open() follows it when it creates the file:
-  // a relative target is taken from the folder of the link.
-  std::string at = path;
-  bool end_of_links = false;  // `at` is no link: the name open() would create
-  for (int hop = 0; hop < Symbolic_Link_Limit && !end_of_links; ++hop) {
-    std::error_code not_a_link;
-    const std::string target = std::filesystem::read_symlink(at, not_a_link).string();
-    if (not_a_link) end_of_links = true;
-    else at = !target.empty() && target.front() == '/' ? target : Folder_Of(at) + "/" + target;
-  }
-  const std::size_t slash = at.rfind('/');
-  id.name = slash == std::string::npos ? at : at.substr(slash + 1);
-  if (end_of_links && id.name != "" && id.name != "." && id.name != ".." && stat(Folder_Of(at).c_str(), &st) == 0 &&
-      S_ISDIR(st.st_mode)) {
+  // A missing file, or a symbolic link that leads nowhere yet, is known by where open() would create
+  // the file.
+  std::string folder, reached;
+  if (Find_Creation_Place(path, folder, id.name, reached) && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     id.folder_found = true;
     id.device = st.st_dev;
     id.inode = st.st_ino;
@@ -137,8 +212,8 @@ File_Identity fn_File_Identity(const char* path) {
   // Nothing can be created there: the name alone is left to compare.
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path p = fs::absolute(fs::path(at), ec);
-  if (ec) p = fs::path(at);
+  fs::path p = fs::absolute(fs::path(reached), ec);
+  if (ec) p = fs::path(reached);
   fs::path canonical = fs::weakly_canonical(p, ec);
   id.name = (ec ? p.lexically_normal() : canonical.lexically_normal()).string();
   return id;

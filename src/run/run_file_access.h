@@ -36,9 +36,9 @@ struct Opened_File {
 
 // The identity of a file for the same-file test. An existing file is known by its device and inode.
 // A missing file is known by where opening it for writing would create it: the device and inode of
-// the folder that would hold it and its name there, found after following a symbolic link at the
-// path (a link that leads nowhere yet) as open() follows it. A missing file whose folder cannot be
-// found (so it cannot be created) is known by its normalised absolute path.
+// the folder that would hold it and its name there, found by resolving the path as open() resolves
+// it (symbolic links in its folders and at its end, a link that leads nowhere yet included, at most
+// 40 in all). A missing file that cannot be created is known by its normalised absolute path.
 struct File_Identity {
   bool exists = false;
   bool folder_found = false;  // a missing file: device and inode are those of its folder

@@ -206,6 +206,52 @@ TEST(Run_Files, An_Output_Named_By_A_Link_That_Leads_Nowhere_Yet_Is_Written_Wher
   EXPECT_TRUE(Contains(Read_File(d.Path() / "other.plot"), "Line 2 : "));
 }
 
+// ---- links counted as open() counts them -------------------------------------------------------------
+
+// open() follows at most 40 symbolic links while it resolves one name, those of its folders and those
+// at its end together. The report is a chain of links that ends at the name of the plot file, which
+// does not exist yet; with 40 links in all the report would be created as the plot file, with 41 it
+// cannot be opened at all.
+struct Link_Count_Case {
+  const char* name;
+  int folder_links;  // a chain of links to the folder sub, through which the report is named
+  int end_links;     // a chain of links at the end of the name, the last one to ../run.plot in sub
+  int32_t expected;
+  const char* problem;
+};
+
+const Link_Count_Case Link_Count_Cases[] = {
+    {"40 links at the end", 0, 40, 221,
+     "Problem:  The plot output file \"run.plot\" is the same file as the output report file \"sub/e0\"."},
+    {"41 links at the end", 0, 41, 218,
+     "Problem:  The output report file \"sub/e0\" cannot be opened: Too many levels of symbolic links."},
+    {"20 links to the folder and 20 at the end", 20, 20, 221,
+     "Problem:  The plot output file \"run.plot\" is the same file as the output report file \"f0/e0\"."},
+    {"20 links to the folder and 21 at the end", 20, 21, 218,
+     "Problem:  The output report file \"f0/e0\" cannot be opened: Too many levels of symbolic links."},
+};
+
+TEST(Run_Files, Links_Count_Against_One_Limit_Of_40_As_Open_Counts_Them) {
+  const std::string input = Read_File(Elastic_Example);
+  for (const Link_Count_Case& c : Link_Count_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Write_File(d.Path() / "run.in", input);
+    fs::create_directory(d.Path() / "sub");
+    // f0 -> f1 -> ... -> sub and, in sub, e0 -> e1 -> ... -> ../run.plot.
+    const auto link = [](char letter, int k) { return std::string(1, letter).append(std::to_string(k)); };
+    for (int k = 0; k < c.folder_links; ++k)
+      fs::create_symlink(k + 1 < c.folder_links ? link('f', k + 1) : "sub", d.Path() / link('f', k));
+    for (int k = 0; k < c.end_links; ++k)
+      fs::create_symlink(k + 1 < c.end_links ? link('e', k + 1) : "../run.plot", d.Path() / "sub" / link('e', k));
+    const std::string report = (c.folder_links > 0 ? "f0" : "sub") + std::string("/e0");
+    Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", report, "run.plot", "run.msg"));
+    EXPECT_EQ(r.code, c.expected);
+    EXPECT_TRUE(Contains(r.stderr_text, c.problem)) << r.stderr_text;
+    for (const char* created : {"run.out", "run.plot", "run.msg"}) EXPECT_FALSE(fs::exists(d.Path() / created));
+  }
+}
+
 // ---- named pipes and other special files ------------------------------------------------------------
 
 struct Special_File_Case {
