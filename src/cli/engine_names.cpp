@@ -1,6 +1,7 @@
 // The names of the run files as the system finds them and as the engine is given them.
 #include "cli/engine_names.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -35,10 +36,13 @@ std::string Refusal(int k, const std::string& name, const std::string& link, boo
 
 }  // namespace
 
-std::string fn_Absolute_Name(const std::string& path) {
+bool fn_Absolute_Name(const std::string& path, std::string& absolute_name) {
   std::error_code ec;
   const fs::path absolute = fs::absolute(fs::path(path), ec);
-  if (ec) return path;
+  if (ec) {
+    errno = ec.value();
+    return false;
+  }
   fs::path name;
   bool folder = false;  // the name ends with "/" or "/.": it names a folder, and keeps its last slash
   for (const fs::path& part : absolute) {
@@ -46,7 +50,8 @@ std::string fn_Absolute_Name(const std::string& path) {
     if (!folder) name /= part;
   }
   if (folder) name /= "";
-  return name.string();
+  absolute_name = name.string();
+  return true;
 }
 
 bool fn_Needs_Link(const std::string& name) { return name.size() > Engine_Name_Length; }
@@ -99,15 +104,29 @@ Engine_Names fn_Engine_Names(const std::string (&names)[4], const std::string& w
   return e;
 }
 
-std::string fn_With_Names_As_Given(std::string text, const Engine_Names& engine, const std::string (&names)[4]) {
-  for (int k = 0; k < 4; ++k) {
-    if (!engine.linked[k]) continue;
-    const std::string quoted_link = "\"" + engine.job[k] + "\"", quoted_name = "\"" + names[k] + "\"";
-    for (std::size_t at = text.find(quoted_link); at != std::string::npos;
-         at = text.find(quoted_link, at + quoted_name.size()))
-      text.replace(at, quoted_link.size(), quoted_name);
+std::string fn_With_Names_As_Given(const std::string& text, const Engine_Names& engine,
+                                   const std::string (&names)[4]) {
+  std::string shown;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    // The longest quoted name of a run file that starts here.
+    int run_file = -1;
+    std::size_t length = 0;
+    for (int k = 0; k < 4 && text[at] == '"'; ++k) {
+      const std::string quoted = "\"" + engine.job[k] + "\"";
+      if (quoted.size() > length && text.compare(at, quoted.size(), quoted) == 0) {
+        run_file = k;
+        length = quoted.size();
+      }
+    }
+    if (run_file < 0) {
+      shown += text[at++];
+      continue;
+    }
+    shown += engine.linked[run_file] ? "\"" + names[run_file] + "\"" : text.substr(at, length);
+    at += length;
   }
-  return text;
+  return shown;
 }
 
 }  // namespace tavri_cli

@@ -16,8 +16,9 @@ extern const char* const File_Role[4];
 // A name made absolute as the user gave it: the current folder before a relative name, "." parts and
 // doubled slashes dropped. A ".." is kept: only the system knows where it leads (after a symbolic link
 // to a folder, to the parent of the folder the link leads to, not back along the text), and it follows
-// it where the engine opens the file.
-[[nodiscard]] std::string fn_Absolute_Name(const std::string& path);
+// it where the engine opens the file. False for a relative name when the current folder cannot be
+// found (it was removed, say), with errno set.
+[[nodiscard]] bool fn_Absolute_Name(const std::string& path, std::string& absolute);
 
 // The name the engine is given for each run file: the absolute name where it fits the job file
 // record, else a symbolic link in the working folder, which leads to the file: the file's own name,
@@ -35,9 +36,10 @@ struct Engine_Names {
 [[nodiscard]] Engine_Names fn_Engine_Names(const std::string (&names)[4], const std::string& working_folder);
 
 // The engine's text with every link name it quotes ("1/in.lp") replaced by the name of the file
-// given by the user ("/.../in.lp"). A link name never starts with a slash and an absolute name always
-// does, so no name is taken for a link.
-[[nodiscard]] std::string fn_With_Names_As_Given(std::string text, const Engine_Names& engine,
+// given by the user ("/.../in.lp"). The engine quotes the name of a run file whole, so the text is
+// read from its start and a quoted name of a run file is taken whole where it starts: a quote inside
+// a user's own name never starts a link name.
+[[nodiscard]] std::string fn_With_Names_As_Given(const std::string& text, const Engine_Names& engine,
                                                  const std::string (&names)[4]);
 
 }  // namespace tavri_cli

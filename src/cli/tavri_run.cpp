@@ -4,10 +4,12 @@
 // report, the plot file and the runtime messages beside the input (or where the options say).
 // The engine reads each name of the job file as a text of 256 characters; a file whose absolute name
 // is longer is given to it by a short name that leads there from the working directory. A run stopped
-// by SIGINT or SIGTERM removes the working directory and ends with the status of the signal.
+// by SIGHUP, SIGINT or SIGTERM removes the working directory and ends with the status of the signal.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 
 #include "cli/engine_names.h"
 #include "cli/working_folder.h"
+#include "run/run_file_access.h"
 
 extern "C" int32_t LGO(int32_t interface_version, int32_t decimal_selector, int32_t third_value);
 
@@ -28,7 +31,7 @@ constexpr int Exit_Normal = 0, Exit_Input_Error = 1, Exit_Runtime_Error = 2, Exi
 
 void Print_Help(std::FILE* out) {
   std::fputs(
-      "Usage: tavri-run [options] INPUT\n"
+      "Usage: tavri-run [options] [--] INPUT\n"
       "\n"
       "Analyses the laterally loaded pile described by the input data file INPUT and writes\n"
       "  <stem>.out   the output report for the engineer,\n"
@@ -44,6 +47,7 @@ void Print_Help(std::FILE* out) {
       "  --messages F      write the runtime messages to F\n"
       "  --decimal-comma   write real numbers with a decimal comma in the report and the messages\n"
       "  --help            show this text\n"
+      "  --                end of the options: the next argument is INPUT, even when it starts with -\n"
       "\n"
       "Exit status: 0 normal end (with or without warnings), 1 input error, 2 runtime error,\n"
       "3 a load case without solution or no analysis performed, 64 wrong usage or a name the engine\n"
@@ -121,22 +125,26 @@ bool Read_Command(int argc, char** argv, Command& c, bool& help) {
     std::string* target;
   };
   const File_Option file_options[] = {{"--report", &c.report}, {"--plot", &c.plot}, {"--messages", &c.messages}};
+  bool options_ended = false;  // after "--" every argument is a file name
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const File_Option* file_option = nullptr;
     for (const File_Option& o : file_options)
-      if (a == o.option) file_option = &o;
-    if (a == "--help" || a == "-h") {
+      if (!options_ended && a == o.option) file_option = &o;
+    const bool option = !options_ended && !a.empty() && a[0] == '-';
+    if (option && a == "--") {
+      options_ended = true;
+    } else if (option && (a == "--help" || a == "-h")) {
       help = true;
       return true;
-    } else if (a == "--decimal-comma") {
+    } else if (option && a == "--decimal-comma") {
       c.decimal_selector = 2;
     } else if (file_option && i + 1 < argc) {
       *file_option->target = argv[++i];
     } else if (file_option) {
       std::fprintf(stderr, "tavri-run: option %s needs a file name\n\n", a.c_str());
       return false;
-    } else if (!a.empty() && a[0] == '-') {
+    } else if (option) {
       std::fprintf(stderr, "tavri-run: unknown option %s\n\n", a.c_str());
       return false;
     } else if (c.input.empty()) {
@@ -166,26 +174,29 @@ bool Write_Job_File(const std::string& work, const Engine_Names& engine) {
 }
 
 // Calls LGO. When a name reached the engine through a link, what the engine writes on standard error
-// is held in a file without a name (messages_fd) and passed on after the call with the names of the
-// files as the user gave them in place of the link names.
-int32_t Call_Engine(int32_t decimal_selector, int messages_fd, const Engine_Names& engine,
-                    const std::string (&names)[4]) {
+// is held in a file without a name (messages_fd) and returned in held, to be passed on once the working
+// folder is gone, with the names of the files as the user gave them in place of the link names.
+int32_t Call_Engine(int32_t decimal_selector, int messages_fd, std::string& held) {
   const int standard_error = messages_fd >= 0 ? dup(STDERR_FILENO) : -1;
-  const bool held = standard_error >= 0 && dup2(messages_fd, STDERR_FILENO) >= 0;
-  if (standard_error >= 0 && !held) close(standard_error);
+  const bool holding = standard_error >= 0 && dup2(messages_fd, STDERR_FILENO) >= 0;
+  if (standard_error >= 0 && !holding) close(standard_error);
   const int32_t code = LGO(11008, decimal_selector, 0);
-  if (!held) return code;
+  if (!holding) return code;
   std::fflush(stderr);
   dup2(standard_error, STDERR_FILENO);
   close(standard_error);
-  std::string text;
   char buffer[4096];
   ssize_t n = 0;
   if (lseek(messages_fd, 0, SEEK_SET) == 0)
-    while ((n = read(messages_fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-  const std::string shown = fn_With_Names_As_Given(text, engine, names);
-  std::fwrite(shown.data(), 1, shown.size(), stderr);
+    while ((n = read(messages_fd, buffer, sizeof buffer)) > 0) held.append(buffer, static_cast<std::size_t>(n));
   return code;
+}
+
+// Where a name leads, as the engine's same-file test knows it: the file, or the folder that would hold
+// it and its name there.
+bool Same_Place(const tavri::File_Identity& a, const tavri::File_Identity& b) {
+  return a.exists == b.exists && a.folder_found == b.folder_found && a.kind == b.kind && a.device == b.device &&
+         a.inode == b.inode && a.name == b.name;
 }
 
 }  // namespace
@@ -208,13 +219,20 @@ int main(int argc, char** argv) {
                    "rename the file or folder\n");
       return Exit_Usage;
     }
-  fs::path in(fn_Absolute_Name(c.input));
-  fs::path stem = in.parent_path() / in.stem();
-  if (c.report.empty()) c.report = stem.string() + ".out";
-  if (c.plot.empty()) c.plot = stem.string() + ".plot";
-  if (c.messages.empty()) c.messages = stem.string() + ".msg";
-  const std::string names[4] = {in.string(), fn_Absolute_Name(c.report), fn_Absolute_Name(c.plot),
-                                fn_Absolute_Name(c.messages)};
+  std::string names[4];
+  const std::string* given[4] = {&c.input, &c.report, &c.plot, &c.messages};
+  for (int k = 0; k < 4; ++k) {
+    const fs::path in(names[0]);
+    const std::string beside_input =  // the name of an output not named: beside the input, after it
+        k == 0 ? "" : (in.parent_path() / in.stem()).string() + (k == 1 ? ".out" : k == 2 ? ".plot" : ".msg");
+    if (!fn_Absolute_Name(given[k]->empty() ? beside_input : *given[k], names[k])) {
+      std::fprintf(stderr,
+                   "tavri-run: the current folder cannot be found (%s), so the %s \"%s\", named from it,\n"
+                   "leads nowhere; run tavri-run from a folder that exists or name the file from the root\n",
+                   std::strerror(errno), File_Role[k], given[k]->c_str());
+      return Exit_Usage;
+    }
+  }
   // The engine drops the trailing blanks of a name, so it would open another file.
   for (int k = 0; k < 4; ++k)
     if (!names[k].empty() && names[k].back() == ' ') {
@@ -224,17 +242,33 @@ int main(int argc, char** argv) {
                    File_Role[k], names[k].c_str());
       return Exit_Usage;
     }
+  // Where each name leads from the current folder, to be compared with where it leads from the working
+  // directory of the engine.
+  tavri::File_Identity from_here[4];
+  for (int k = 0; k < 4; ++k) from_here[k] = tavri::fn_File_Identity(names[k].c_str());
 
   // A private working directory holds NAMES.DAT, so that nothing beside the input is overwritten.
-  // A failure before the call removes it and ends with `status`.
+  // Everything in it is known by its absolute name, so the process need not leave it again. A failure
+  // before the call removes it and ends with `status`.
   const auto fail = [](int status, const std::string& why) {
-    std::fprintf(stderr, "tavri-run: %s\n", why.c_str());
     Remove_Working_Folder();
+    std::fprintf(stderr, "tavri-run: %s\n", why.c_str());
     return status;
   };
   Hold_Stop_Signals();
-  const std::string work = fn_Make_Working_Folder();
-  if (work.empty()) return fail(Exit_Runtime_Error, "cannot create a working directory");
+  std::string why;
+  const std::string work = fn_Make_Working_Folder(why);
+  if (work.empty()) return fail(Exit_Runtime_Error, why);
+  if (chdir(work.c_str()) != 0)
+    return fail(Exit_Runtime_Error, "cannot change into the working directory " + work + ": " + std::strerror(errno));
+  // A name that passes through the current folder of the process (/proc/self/cwd) would lead into the
+  // working directory while the engine runs there: refused before anything is made in it.
+  for (int k = 0; k < 4; ++k)
+    if (!Same_Place(from_here[k], tavri::fn_File_Identity(names[k].c_str())))
+      return fail(Exit_Usage, "the " + std::string(File_Role[k]) + " " + *given[k] +
+                                  " leads elsewhere from the working directory of the engine than from the "
+                                  "current folder: its name passes through the current folder of the process, as "
+                                  "/proc/self/cwd does; name the file from the root without it");
   bool any_link = false;
   for (const std::string& n : names) any_link = any_link || fn_Needs_Link(n);
   const int messages_fd = any_link ? fn_Open_Unnamed_Working_File(work) : -1;
@@ -242,16 +276,17 @@ int main(int argc, char** argv) {
   if (!engine.refusal.empty()) return fail(Exit_Usage, engine.refusal);
   if (!engine.link_fault.empty()) return fail(Exit_Runtime_Error, engine.link_fault);
   if (!Write_Job_File(work, engine)) return fail(Exit_Runtime_Error, "cannot write NAMES.DAT in " + work);
-  std::error_code ec;
-  fs::path here = fs::current_path(ec);
-  if (!ec) fs::current_path(work, ec);
-  if (ec) return fail(Exit_Runtime_Error, "cannot change into the working directory " + work);
   File_Stamp before[3];
   for (int k = 0; k < 3; ++k) before[k] = Stamp_Of(names[k + 1]);
   Remove_Working_Folder_On_Stop();
-  const int32_t code = Call_Engine(c.decimal_selector, messages_fd, engine, names);
-  fs::current_path(here, ec);
+  std::string held;
+  const int32_t code = Call_Engine(c.decimal_selector, messages_fd, held);
   Remove_Working_Folder();
+  // Only now, with the working folder gone: a standard error on a closed pipe may end the process here.
+  if (!held.empty()) {
+    const std::string shown = fn_With_Names_As_Given(held, engine, names);
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+  }
 
   Outcome o = Meaning_Of(code);
   std::printf("LGO returned %d: %s\n", static_cast<int>(code), o.meaning.c_str());

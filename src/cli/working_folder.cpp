@@ -1,16 +1,19 @@
-// The private working folder of tavri-run and its removal on SIGINT and SIGTERM.
+// The private working folder of tavri-run and its removal on SIGHUP, SIGINT and SIGTERM.
 //
-// Everything made in the folder is recorded, in order, in a fixed table of paths. The signal handler
-// removes the recorded entries in reverse order with unlink() and rmdir() alone, which may be called
-// from a signal handler, and then raises the signal again with its default action, so that the
-// process ends with the status of the signal. The table is changed only while the stop signals are
-// held back, so the handler never sees it half written.
+// Everything made in the folder is recorded, in order and by its absolute name, in a fixed table. The
+// signal handler removes the recorded entries in reverse order with unlink() and rmdir() alone, which
+// may be called from a signal handler and do not depend on the folder the process stands in, and then
+// raises the signal again with its default action, so that the process ends with the status of the
+// signal. The table is changed only while the stop signals are held back, so the handler never sees
+// it half written.
 #include "cli/working_folder.h"
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,11 +21,17 @@ namespace tavri_cli {
 
 namespace {
 
-constexpr int Stop_Signals[2] = {SIGINT, SIGTERM};
+// SIGHUP: the terminal or remote session of the run closed; SIGINT: interrupted from the keyboard;
+// SIGTERM: asked to end.
+constexpr int Stop_Signals[3] = {SIGHUP, SIGINT, SIGTERM};
+constexpr int Stop_Signal_Count = 3;
 
-// The folder, at most 4 links, 3 subfolders, NAMES.DAT and the file of the engine's messages are
-// made; a path is at most the folder's name and a link name of 256 characters.
-constexpr int Entry_Capacity = 12;
+// What is made: the folder, the file of the engine's messages, NAMES.DAT, a link for each of the four
+// run files with a long name, and for each such link whose file name is taken (by NAMES.DAT or by an
+// earlier link) a numbered subfolder that holds it: all four links can need one. A path is at most
+// the folder's name and a link name of 256 characters.
+constexpr int Run_File_Count = 4;
+constexpr int Entry_Capacity = 3 + 2 * Run_File_Count;
 constexpr std::size_t Path_Capacity = 4096;
 
 struct Working_Entry {
@@ -33,9 +42,12 @@ struct Working_Entry {
 Working_Entry Entries[Entry_Capacity];
 volatile sig_atomic_t Entry_Count = 0;
 
-// What SIGINT and SIGTERM did before Remove_Working_Folder_On_Stop, restored by Remove_Working_Folder.
-struct sigaction Previous_Action[2];
-bool Handler_Installed[2] = {false, false};
+// What the stop signals did before Remove_Working_Folder_On_Stop, restored by Remove_Working_Folder;
+// likewise SIGPIPE before Hold_Stop_Signals.
+struct sigaction Previous_Action[Stop_Signal_Count];
+bool Handler_Installed[Stop_Signal_Count] = {false, false, false};
+struct sigaction Previous_Pipe_Action;
+bool Pipe_Ignored = false;
 
 sigset_t Stop_Signal_Set() {
   sigset_t set;
@@ -88,19 +100,44 @@ bool Made(int result, std::error_code& ec) {
   return false;
 }
 
-}  // namespace
-
-void Hold_Stop_Signals() { Mask_Stop_Signals(SIG_BLOCK); }
-
-std::string fn_Make_Working_Folder() {
-  std::error_code ec;
-  std::string name = (std::filesystem::temp_directory_path(ec) / "tavri-run-XXXXXX").string();
-  if (ec || name.size() >= Path_Capacity || !mkdtemp(name.data())) return {};
-  if (!Record(name, true, ec)) {
-    rmdir(name.c_str());
+// The folder in which the working folder is made, by its absolute name: TMPDIR, or /tmp when TMPDIR is
+// unset or empty, as mktemp takes it; a relative TMPDIR is taken from the current folder. Empty when
+// that folder cannot be found, with why.
+std::string Temporary_Folder(std::string& why) {
+  const char* set = std::getenv("TMPDIR");
+  const std::string folder = set && *set ? set : "/tmp";
+  if (folder.front() == '/') return folder;
+  char here[PATH_MAX];
+  if (!getcwd(here, sizeof here)) {
+    why = "cannot create a working directory in the temporary folder " + folder +
+          " (TMPDIR): it is named from the current folder, which cannot be found (" + std::strerror(errno) + ")";
     return {};
   }
-  return name;
+  return std::string(here) + (here[1] == '\0' ? "" : "/") + folder;
+}
+
+}  // namespace
+
+void Hold_Stop_Signals() {
+  Mask_Stop_Signals(SIG_BLOCK);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  Pipe_Ignored = sigaction(SIGPIPE, &ignore, &Previous_Pipe_Action) == 0;
+}
+
+std::string fn_Make_Working_Folder(std::string& why) {
+  const std::string folder = Temporary_Folder(why);
+  if (folder.empty()) return {};
+  std::string name = folder + (folder.back() == '/' ? "" : "/") + "tavri-run-XXXXXX";
+  std::error_code ec;
+  if (name.size() >= Path_Capacity) ec = std::make_error_code(std::errc::filename_too_long);
+  else if (!mkdtemp(name.data())) ec = std::error_code(errno, std::generic_category());
+  else if (!Record(name, true, ec)) rmdir(name.c_str());
+  if (!ec) return name;
+  why = "cannot create a working directory in the temporary folder " + folder + ": " + ec.message() +
+        "; set TMPDIR to a folder that can be written";
+  return {};
 }
 
 bool fn_Make_Working_Subfolder(const std::string& path, std::error_code& ec) {
@@ -130,7 +167,7 @@ void Remove_Working_Folder_On_Stop() {
   struct sigaction action {};
   action.sa_handler = Stop_Run;
   action.sa_mask = Stop_Signal_Set();
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < Stop_Signal_Count; ++k) {
     sigaction(Stop_Signals[k], nullptr, &Previous_Action[k]);
     if (Previous_Action[k].sa_handler == SIG_IGN) continue;
     Handler_Installed[k] = sigaction(Stop_Signals[k], &action, nullptr) == 0;
@@ -139,10 +176,11 @@ void Remove_Working_Folder_On_Stop() {
 }
 
 void Remove_Working_Folder() {
-  Hold_Stop_Signals();
+  Mask_Stop_Signals(SIG_BLOCK);
   Remove_Entries();
-  for (int k = 0; k < 2; ++k)
+  for (int k = 0; k < Stop_Signal_Count; ++k)
     if (Handler_Installed[k]) sigaction(Stop_Signals[k], &Previous_Action[k], nullptr);
+  if (Pipe_Ignored) sigaction(SIGPIPE, &Previous_Pipe_Action, nullptr);
   Mask_Stop_Signals(SIG_UNBLOCK);
 }
 

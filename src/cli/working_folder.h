@@ -1,6 +1,6 @@
 // The private working folder of tavri-run: made in the temporary folder, it holds NAMES.DAT and the
-// links to files with long names, and it is removed after the run, also when SIGINT or SIGTERM stops
-// the run. Nothing else is ever made or removed by these routines.
+// links to files with long names, and it is removed after the run, also when SIGHUP, SIGINT or
+// SIGTERM stops the run. Nothing else is ever made or removed by these routines.
 #pragma once
 
 #include <string>
@@ -8,12 +8,16 @@
 
 namespace tavri_cli {
 
-// Holds SIGINT and SIGTERM back while the working folder is made: a stop then comes only once the
-// folder can be removed. Called before anything is made.
+// Holds SIGHUP, SIGINT and SIGTERM back while the working folder is made: a stop then comes only once
+// the folder can be removed. SIGPIPE is ignored until the folder is removed, so that a standard error
+// on a closed pipe cannot end the run before its files are written and the folder is gone. Called
+// before anything is made.
 void Hold_Stop_Signals();
 
-// Makes the working folder (tavri-run-XXXXXX in the temporary folder); empty when it cannot be made.
-[[nodiscard]] std::string fn_Make_Working_Folder();
+// Makes the working folder, tavri-run-XXXXXX in the folder TMPDIR names (/tmp when TMPDIR is unset or
+// empty), and returns its absolute name; empty when it cannot be made, with why saying which folder
+// and the system's reason.
+[[nodiscard]] std::string fn_Make_Working_Folder(std::string& why);
 
 // Makes a folder, a symbolic link or an empty file in the working folder, recorded for removal.
 // False with the reason in ec when it cannot be made (an entry of that name already there included).
@@ -26,12 +30,12 @@ void Hold_Stop_Signals();
 // link is made, so that its name is free.
 [[nodiscard]] int fn_Open_Unnamed_Working_File(const std::string& folder);
 
-// From here on SIGINT or SIGTERM removes the working folder and ends the process with the status of
-// the signal (a signal ignored when tavri-run started stays ignored).
+// From here on SIGHUP, SIGINT or SIGTERM removes the working folder and ends the process with the
+// status of the signal (a signal ignored when tavri-run started stays ignored).
 void Remove_Working_Folder_On_Stop();
 
-// Removes what was made in the working folder and the folder itself; a stop signal that came
-// meanwhile then ends the process with its status.
+// Removes what was made in the working folder and the folder itself and gives SIGPIPE back its former
+// action; a stop signal that came meanwhile then ends the process with its status.
 void Remove_Working_Folder();
 
 }  // namespace tavri_cli

@@ -2,6 +2,7 @@
 #include "cli/front_end_support.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -13,10 +14,9 @@ namespace fs = std::filesystem;
 
 namespace tavri_test {
 
-Front_End_Run Start_Front_End(const fs::path& dir, const std::vector<std::string>& args, const fs::path& capture,
-                              const fs::path& temporary_folder) {
+Front_End_Run Start_Front_End(const Front_End_Start& start, const fs::path& capture) {
   const fs::path out = capture / "stdout", err = capture / "stderr";
-  std::vector<std::string> copies(args);
+  std::vector<std::string> copies(start.args);
   copies.insert(copies.begin(), TAVRI_RUN_BINARY);
   std::vector<char*> argv;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -25,14 +25,28 @@ Front_End_Run Start_Front_End(const fs::path& dir, const std::vector<std::string
   run.capture = capture;
   run.pid = fork();
   if (run.pid == 0) {
+    for (int s : {SIGHUP, SIGINT, SIGTERM, SIGPIPE}) std::signal(s, SIG_DFL);
+    for (int s : start.ignored_signals) std::signal(s, SIG_IGN);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    if (!temporary_folder.empty() && setenv("TMPDIR", temporary_folder.c_str(), 1) != 0) _exit(126);
+    int e = start.standard_error >= 0 ? start.standard_error : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(start.dir.c_str()) != 0) _exit(126);
+    if (start.remove_dir && rmdir(start.dir.c_str()) != 0) _exit(126);
+    if (start.set_tmpdir && setenv("TMPDIR", start.tmpdir.c_str(), 1) != 0) _exit(126);
     execv(argv[0], argv.data());
     _exit(127);
   }
   return run;
+}
+
+Front_End_Run Start_Front_End(const fs::path& dir, const std::vector<std::string>& args, const fs::path& capture,
+                              const fs::path& temporary_folder) {
+  Front_End_Start start{.dir = dir, .args = args};
+  start.set_tmpdir = !temporary_folder.empty();
+  start.tmpdir = temporary_folder.string();
+  return Start_Front_End(start, capture);
 }
 
 Front_End_Result Finish_Front_End(const Front_End_Run& run) {
@@ -45,6 +59,11 @@ Front_End_Result Finish_Front_End(const Front_End_Run& run) {
   r.out = Read_File(run.capture / "stdout");
   r.err = Read_File(run.capture / "stderr");
   return r;
+}
+
+Front_End_Result Run_Front_End(const Front_End_Start& start) {
+  Scratch_Dir capture;
+  return Finish_Front_End(Start_Front_End(start, capture.Path()));
 }
 
 Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::string>& args,

@@ -21,15 +21,32 @@ struct Front_End_Run {
   std::filesystem::path capture;  // the folder of its standard output and error
 };
 
-// Starts tavri-run with the arguments in dir; standard output and error go to the capture folder, so
-// that dir holds only what the run leaves there. With a temporary folder given, the run makes its
-// private working folder there.
+// How a run of tavri-run is started: what a test does not set is as a careful caller has it. The run
+// gets the default action of every stop signal (SIGHUP, SIGINT, SIGTERM, SIGPIPE) and no blocked signal,
+// whatever the test program inherited from the shell or script that started it, unless the test asks
+// for an ignored one.
+struct Front_End_Start {
+  std::filesystem::path dir{};          // the current folder of the run
+  std::vector<std::string> args{};
+  bool set_tmpdir = false;              // TMPDIR as the test program has it unless set here
+  std::string tmpdir{};                 // the value of TMPDIR, taken from dir when relative
+  std::vector<int> ignored_signals{};   // signals the caller ignores
+  int standard_error = -1;              // a descriptor for standard error instead of the capture folder
+  bool remove_dir = false;              // dir is removed once the run stands in it
+};
+
+// Starts tavri-run; standard output and error go to the capture folder, so that dir holds only what
+// the run leaves there.
+Front_End_Run Start_Front_End(const Front_End_Start& start, const std::filesystem::path& capture);
+// Starts tavri-run with the arguments in dir. With a temporary folder given, the run makes its private
+// working folder there.
 Front_End_Run Start_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
                               const std::filesystem::path& capture,
                               const std::filesystem::path& temporary_folder = {});
 // Waits for the run and reads what it printed.
 Front_End_Result Finish_Front_End(const Front_End_Run& run);
 // Start_Front_End and Finish_Front_End with a capture folder of its own.
+Front_End_Result Run_Front_End(const Front_End_Start& start);
 Front_End_Result Run_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
                                const std::filesystem::path& temporary_folder = {});
 

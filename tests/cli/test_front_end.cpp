@@ -27,6 +27,7 @@ TEST(Front_End, Wrong_Usage_Says_What_Is_Wrong_Before_The_Usage) {
       {{"--decimal-comma", "in.lp", "--messages"}, "tavri-run: option --messages needs a file name"},
       {{"--reports", "r.out", "in.lp"}, "tavri-run: unknown option --reports"},
       {{"in.lp", "other.lp"}, "tavri-run: only one input file may be given"},
+      {{"in.lp", "--", "--report"}, "tavri-run: only one input file may be given"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first_line);
@@ -35,7 +36,7 @@ TEST(Front_End, Wrong_Usage_Says_What_Is_Wrong_Before_The_Usage) {
     Front_End_Result r = Run_Front_End(d.Path(), c.args, temporary.Path());
     EXPECT_EQ(r.exit_code, 64);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.substr(0, r.err.find("Usage: tavri-run [options] INPUT\n")), c.first_line + "\n\n");
+    EXPECT_EQ(r.err.substr(0, r.err.find("Usage: tavri-run [options] [--] INPUT\n")), c.first_line + "\n\n");
     EXPECT_EQ(Entries_Of(d.Path()), std::vector<std::string>{"in.lp"});
     EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
   }

@@ -220,6 +220,69 @@ TEST(Front_End_Names, Runtime_Errors_18_And_21_Name_Long_Names_As_They_Were_Give
   }
 }
 
+TEST(Front_End_Names, Only_The_Names_The_Engine_Quotes_Are_Given_Back_Not_Part_Of_A_Users_Own_Name) {
+  // The input reaches the engine by its link in.lp. The report is named through a short folder that
+  // holds a link called q"in.lp"q to the input's deep folder, so it is the input: Runtime Error 21
+  // names the report as given, quotes and all, and only the input's link name is given back.
+  Scratch_Dir d, s, temporary;
+  const fs::path a = Deep_Folder(d.Path(), 'a'), short_folder = fs::canonical(s.Path());
+  Write_File(a / "in.lp", Front_End_Example());
+  fs::create_directory_symlink(a, short_folder / "q\"in.lp\"q");
+  const std::string report = (short_folder / "q\"in.lp\"q" / "in.lp").string();
+  Front_End_Result r = Run_Front_End(a, {"--report", report, "in.lp"}, temporary.Path());
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
+  EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"" + report +
+                                  "\" is the same file as the input data file \"" + (a / "in.lp").string() + "\"."))
+      << r.err;
+  EXPECT_TRUE(Read_File(a / "in.lp") == Front_End_Example()) << "the input was changed";
+  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+}
+
+// ---- every run file through a link -------------------------------------------------------------------
+
+TEST(Front_End_Names, Four_Long_Names_With_One_File_Name_Each_Get_A_Link_Of_Their_Own) {
+  // Each file in a deep folder of its own, all with one file name: the first link takes the name, the
+  // others a numbered subfolder each. Called NAMES.DAT, all four need a subfolder, since the job file
+  // has that name.
+  for (const std::string name : {"run.txt", "NAMES.DAT"}) {
+    SCOPED_TRACE(name);
+    Scratch_Dir d, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a'), b = Deep_Folder(d.Path(), 'b'), c = Deep_Folder(d.Path(), 'c'),
+                   e = Deep_Folder(d.Path(), 'e');
+    Write_File(a / name, Front_End_Example());
+    Front_End_Result r = Run_Front_End(
+        a, {"--report", (b / name).string(), "--plot", (c / name).string(), "--messages", (e / name).string(), name},
+        temporary.Path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(Contains(Read_File(b / name), "Files Used for Analysis"));
+    EXPECT_TRUE(Contains(Read_File(c / name), "Line 2 : "));
+    EXPECT_TRUE(Contains(Read_File(e / name), "The analysis ended normally."));
+    for (const fs::path& folder : {a, b, c, e}) EXPECT_EQ(Entries_Of(folder), Entries{name});
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+TEST(Front_End_Names, A_Long_Output_Name_Of_A_Folder_Is_Runtime_Error_18) {
+  // The link of a name that ends in ".." or "/" leads to a folder, and the engine refuses to write
+  // there; no link is called ".." or has no name.
+  for (const std::string end : {"/..", "/"}) {
+    SCOPED_TRACE("a report name that ends in " + end);
+    Scratch_Dir d, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a');
+    Write_File(a / "in.lp", Front_End_Example());
+    const std::string report = a.string() + end;
+    Front_End_Result r = Run_Front_End(a, {"--report", report, "in.lp"}, temporary.Path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "LGO returned 218: runtime error No. 18");
+    EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"" + report +
+                                    "\" cannot be opened: it is a directory, not a regular file or a device."))
+        << r.err;
+    EXPECT_EQ(Entries_Of(a), Entries{"in.lp"});
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
 // ---- names at the 256 characters the engine reads ----------------------------------------------------
 
 // The line after "Path to file locations:" in a report or a message file: the folder of the input

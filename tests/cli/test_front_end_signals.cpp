@@ -1,5 +1,7 @@
-// A run of the front end stopped by SIGINT or SIGTERM: the private working folder (NAMES.DAT and the
-// links to long names) is removed and the process ends with the status of the signal.
+// A run of the front end stopped by SIGHUP, SIGINT or SIGTERM: the private working folder (NAMES.DAT
+// and the links to long names) is removed and the process ends with the status of the signal. A stop
+// signal the caller ignores stays ignored, and a standard error on a closed pipe ends nothing before
+// the folder is gone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "cli/front_end_support.h"
@@ -20,15 +23,15 @@ namespace {
 // The input of a hundred load cases: the run lasts long enough to be stopped once its files are open.
 const fs::path Slow_Input = fs::path(TAVRI_SOURCE_DIR) / "bench" / "shaft_100_thrusts.lp";
 
-// Starts a run in dir and sends it the signal as soon as its message file exists (the engine is
-// running then, with the working folder full); tries again when the run ended normally before the
-// signal came. False when no try was stopped in time.
-bool Stop_A_Run(const fs::path& dir, const std::vector<std::string>& args, const fs::path& message_file,
-                const fs::path& temporary, int signal_number, Front_End_Result& result) {
+// Starts a run and sends it the signal as soon as its message file exists (the engine is running
+// then, with the working folder full); tries again when the run ended normally before the signal
+// came. False when no try was stopped in time.
+bool Stop_A_Run(const Front_End_Start& start, const fs::path& message_file, int signal_number,
+                Front_End_Result& result) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     fs::remove(message_file);
     Scratch_Dir capture;
-    Front_End_Run run = Start_Front_End(dir, args, capture.Path(), temporary);
+    Front_End_Run run = Start_Front_End(start, capture.Path());
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!fs::exists(message_file) && std::chrono::steady_clock::now() < give_up)
       std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -39,21 +42,87 @@ bool Stop_A_Run(const fs::path& dir, const std::vector<std::string>& args, const
   return false;
 }
 
+const char* Signal_Name(int signal_number) {
+  return signal_number == SIGHUP ? "SIGHUP" : signal_number == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
 TEST(Front_End_Signals, A_Stopped_Run_Leaves_No_Working_Folder_And_Ends_With_The_Signal) {
-  for (int signal_number : {SIGTERM, SIGINT}) {
-    for (bool deep : {false, true}) {
-      SCOPED_TRACE(std::string(signal_number == SIGTERM ? "SIGTERM" : "SIGINT") +
-                   (deep ? ", files reached through links" : ", short names"));
-      Scratch_Dir d, temporary;
-      const fs::path dir = deep ? Deep_Folder(d.Path(), 'a') : fs::canonical(d.Path());
-      fs::copy_file(Slow_Input, dir / "in.lp");
-      Front_End_Result r;
-      ASSERT_TRUE(Stop_A_Run(dir, {"in.lp"}, dir / "in.msg", temporary.Path(), signal_number, r))
-          << "every run ended before the signal came";
-      EXPECT_EQ(r.stop_signal, signal_number);
-      EXPECT_EQ(r.exit_code, -1);
-      EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
-      EXPECT_EQ(Entries_Of(dir), (std::vector<std::string>{"in.lp", "in.msg", "in.out", "in.plot"}));
+  struct Case {
+    int signal_number;
+    bool deep;          // the files reach the engine through links in the working folder
+    bool relative_tmp;  // TMPDIR names the temporary folder from the current folder
+  };
+  const Case cases[] = {{SIGTERM, false, false}, {SIGTERM, true, false}, {SIGINT, false, false},
+                        {SIGINT, true, false},   {SIGHUP, false, false}, {SIGHUP, true, false},
+                        {SIGTERM, true, true},   {SIGINT, false, true},  {SIGHUP, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Signal_Name(c.signal_number)) +
+                 (c.deep ? ", files reached through links" : ", short names") +
+                 (c.relative_tmp ? ", TMPDIR=t" : ""));
+    Scratch_Dir d, temporary;
+    const fs::path dir = c.deep ? Deep_Folder(d.Path(), 'a') : fs::canonical(d.Path());
+    fs::copy_file(Slow_Input, dir / "in.lp");
+    Front_End_Start start{.dir = dir, .args = {"in.lp"}};
+    start.set_tmpdir = true;
+    start.tmpdir = c.relative_tmp ? "t" : temporary.Path().string();
+    const fs::path tmp = c.relative_tmp ? dir / "t" : temporary.Path();
+    if (c.relative_tmp) fs::create_directory(tmp);
+    Front_End_Result r;
+    ASSERT_TRUE(Stop_A_Run(start, dir / "in.msg", c.signal_number, r)) << "every run ended before the signal came";
+    EXPECT_EQ(r.stop_signal, c.signal_number);
+    EXPECT_EQ(r.exit_code, -1);
+    EXPECT_TRUE(Entries_Of(tmp).empty());
+    std::vector<std::string> expected = {"in.lp", "in.msg", "in.out", "in.plot"};
+    if (c.relative_tmp) expected.push_back("t");
+    EXPECT_EQ(Entries_Of(dir), expected);
+  }
+}
+
+TEST(Front_End_Signals, A_Stop_Signal_The_Caller_Ignores_Stays_Ignored) {
+  for (int signal_number : {SIGHUP, SIGINT, SIGTERM}) {
+    SCOPED_TRACE(Signal_Name(signal_number));
+    Scratch_Dir d, temporary;
+    const fs::path dir = fs::canonical(d.Path());
+    fs::copy_file(Slow_Input, dir / "in.lp");
+    Front_End_Start start{
+        .dir = dir,
+        .args = {"in.lp"},
+        .set_tmpdir = true,
+        .tmpdir = temporary.Path().string(),
+        .ignored_signals = {signal_number}};
+    Front_End_Result r;
+    // The signal comes while the engine runs and changes nothing: the run ends normally.
+    Stop_A_Run(start, dir / "in.msg", signal_number, r);
+    EXPECT_EQ(r.stop_signal, 0);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(Contains(Read_File(dir / "in.msg"), "The analysis ended normally."));
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+TEST(Front_End_Signals, A_Standard_Error_On_A_Closed_Pipe_Ends_Nothing_Before_The_Working_Folder_Is_Gone) {
+  // The input is missing, so the engine writes Runtime Error 18 on standard error: straight to the
+  // pipe when its names are short, held and passed on after the call when they go through links.
+  for (bool deep : {false, true}) {
+    SCOPED_TRACE(deep ? "files reached through links" : "short names");
+    Scratch_Dir d, temporary;
+    const fs::path dir = deep ? Deep_Folder(d.Path(), 'a') : fs::canonical(d.Path());
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);  // nobody reads
+    Front_End_Start start{
+        .dir = dir, .args = {"missing.lp"}, .set_tmpdir = true, .tmpdir = temporary.Path().string()};
+    start.standard_error = ends[1];
+    Scratch_Dir capture;
+    Front_End_Run run = Start_Front_End(start, capture.Path());
+    close(ends[1]);
+    Front_End_Result r = Finish_Front_End(run);
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty()) << "the working folder was left";
+    EXPECT_TRUE(Entries_Of(dir).empty());
+    if (!deep) {
+      // Nothing was held: the run ends as it would with a standard error that can be read.
+      EXPECT_EQ(r.exit_code, 2);
+      EXPECT_EQ(r.out, "LGO returned 218: runtime error No. 18\n");
     }
   }
 }

@@ -1,0 +1,186 @@
+// How tavri-run reads its command line and sets up its working directory: options before or after the
+// input and "--", the temporary folder TMPDIR names, a current folder that was removed, and names that
+// pass through the current folder of the process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/front_end_support.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using namespace tavri_test;
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+TEST(Front_End_Setup, Options_Stand_Before_Or_After_The_Input_And_Double_Dash_Ends_Them) {
+  struct Case {
+    const char* name;
+    std::string input;  // the name of the input file made in the folder
+    std::vector<std::string> args;
+    Entries left;  // the folder afterwards
+  };
+  const Case cases[] = {
+      {"an option after the input", "in.lp", {"in.lp", "--report", "r.txt"}, {"in.lp", "in.msg", "in.plot", "r.txt"}},
+      {"options on both sides of the input",
+       "in.lp",
+       {"--plot", "p.txt", "in.lp", "--decimal-comma", "--messages", "m.txt"},
+       {"in.lp", "in.out", "m.txt", "p.txt"}},
+      {"an input whose name starts with a dash",
+       "-in.lp",
+       {"--", "-in.lp"},
+       {"-in.lp", "-in.msg", "-in.out", "-in.plot"}},
+      {"an input called as an option, after an option",
+       "--help",
+       {"--report", "r.txt", "--", "--help"},
+       {"--help", "--help.msg", "--help.plot", "r.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, temporary;
+    Write_File(d.Path() / c.input, Front_End_Example());
+    Front_End_Result r = Run_Front_End(d.Path(), c.args, temporary.Path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "LGO returned 0: normal end");
+    EXPECT_EQ(Entries_Of(d.Path()), c.left);
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+TEST(Front_End_Setup, The_Temporary_Folder_Is_Tmpdir_Or_Tmp_And_A_Failure_Names_It_With_The_Reason) {
+  struct Case {
+    const char* name;
+    std::string tmpdir;  // <dir> stands for the scratch folder of the run
+    int exit_code;
+    std::string problem;  // the line on standard error, "" for a normal end
+  };
+  const std::vector<Case> cases = {
+      {"TMPDIR empty is /tmp, as for mktemp", "", 0, ""},
+      {"TMPDIR named from the current folder", "t", 0, ""},
+      {"TMPDIR missing", "<dir>/missing", 2,
+       "tavri-run: cannot create a working directory in the temporary folder <dir>/missing: No such file or "
+       "directory; set TMPDIR to a folder that can be written\n"},
+      {"TMPDIR a file", "<dir>/in.lp", 2,
+       "tavri-run: cannot create a working directory in the temporary folder <dir>/in.lp: Not a directory; set "
+       "TMPDIR to a folder that can be written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    const std::string dir = fs::canonical(d.Path()).string();
+    auto with_dir = [&dir](std::string text) {
+      for (std::size_t at = text.find("<dir>"); at != std::string::npos; at = text.find("<dir>", at + dir.size()))
+        text.replace(at, 5, dir);
+      return text;
+    };
+    Write_File(d.Path() / "in.lp", Front_End_Example());
+    if (c.tmpdir == "t") fs::create_directory(d.Path() / "t");
+    Front_End_Result r =
+        Run_Front_End({.dir = d.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = with_dir(c.tmpdir)});
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    if (c.exit_code == 0) {
+      EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "LGO returned 0: normal end");
+      if (c.tmpdir == "t") {
+        EXPECT_TRUE(Entries_Of(d.Path() / "t").empty());
+      }
+    } else {
+      EXPECT_EQ(r.err, with_dir(c.problem));
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(Entries_Of(d.Path()), Entries{"in.lp"});
+    }
+  }
+}
+
+TEST(Front_End_Setup, A_Temporary_Folder_That_Cannot_Be_Written_Is_Named_With_The_Reason) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: every folder can be written";
+  Scratch_Dir d;
+  const fs::path locked = fs::canonical(d.Path()) / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  Write_File(d.Path() / "in.lp", Front_End_Example());
+  Front_End_Result r =
+      Run_Front_End({.dir = d.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = locked.string()});
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_TRUE(Contains(r.err, "in the temporary folder " + locked.string() + ": Permission denied")) << r.err;
+}
+
+TEST(Front_End_Setup, From_A_Removed_Current_Folder_Absolute_Names_Run_And_Relative_Ones_Are_Refused) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // IN stands for the folder of the input, which is not the current one
+    std::string tmpdir;             // "" for the scratch temporary folder
+    int exit_code;
+    std::string problem;  // the start of standard error
+  };
+  const Case cases[] = {
+      {"absolute names", {"IN/in.lp"}, "", 0, ""},
+      {"a relative input", {"in.lp"}, "", 64,
+       "tavri-run: the current folder cannot be found (No such file or directory), so the input data file "
+       "\"in.lp\", named from it,\nleads nowhere"},
+      {"a relative report", {"--report", "r.out", "IN/in.lp"}, "", 64,
+       "tavri-run: the current folder cannot be found (No such file or directory), so the output report file "
+       "\"r.out\", named from it,\nleads nowhere"},
+      {"a relative TMPDIR", {"IN/in.lp"}, "t", 2,
+       "tavri-run: cannot create a working directory in the temporary folder t (TMPDIR): it is named from the "
+       "current folder, which cannot be found (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, in, temporary;
+    const fs::path gone = d.Path() / "gone";
+    fs::create_directory(gone);
+    const std::string in_dir = fs::canonical(in.Path()).string();
+    Write_File(in.Path() / "in.lp", Front_End_Example());
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back(a.rfind("IN/", 0) == 0 ? in_dir + a.substr(2) : a);
+    Front_End_Result r = Run_Front_End({.dir = gone,
+                                        .args = args,
+                                        .set_tmpdir = true,
+                                        .tmpdir = c.tmpdir.empty() ? temporary.Path().string() : c.tmpdir,
+                                        .remove_dir = true});
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    EXPECT_EQ(r.err.substr(0, c.problem.size()), c.problem);
+    const Entries left = c.exit_code == 0 ? Entries{"in.lp", "in.msg", "in.out", "in.plot"} : Entries{"in.lp"};
+    EXPECT_EQ(Entries_Of(in.Path()), left);
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+    EXPECT_FALSE(fs::exists(gone));
+  }
+}
+
+TEST(Front_End_Setup, A_Name_Through_The_Current_Folder_Of_The_Process_Is_Refused_Before_The_Run) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string role;  // of the name refused
+  };
+  const Case cases[] = {
+      {{"--report", "/proc/self/cwd/r.out", "in.lp"}, "output report file /proc/self/cwd/r.out"},
+      {{"/proc/self/cwd/in.lp"}, "input data file /proc/self/cwd/in.lp"},
+      {{"--plot", "here/r.plot", "in.lp"}, "plot output file here/r.plot"},  // here is a link to /proc/self/cwd
+      {{"--messages", "/proc/thread-self/cwd/sub/../r.msg", "in.lp"},
+       "runtime message file /proc/thread-self/cwd/sub/../r.msg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.role);
+    Scratch_Dir d, temporary;
+    Write_File(d.Path() / "in.lp", Front_End_Example());
+    fs::create_directory_symlink("/proc/self/cwd", d.Path() / "here");
+    fs::create_directory(d.Path() / "sub");
+    Front_End_Result r = Run_Front_End(d.Path(), c.args, temporary.Path());
+    EXPECT_EQ(r.exit_code, 64);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Contains(r.err, "tavri-run: the " + c.role +
+                                    " leads elsewhere from the working directory of the engine than from the "
+                                    "current folder"))
+        << r.err;
+    EXPECT_EQ(Entries_Of(d.Path()), (Entries{"here", "in.lp", "sub"}));
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+}  // namespace
