@@ -24,19 +24,24 @@ namespace {
 const fs::path Slow_Input = fs::path(TAVRI_SOURCE_DIR) / "bench" / "shaft_100_thrusts.lp";
 
 // Starts a run and sends it the signal as soon as its message file exists (the engine is running
-// then, with the working folder full); tries again when the run ended normally before the signal
-// came. False when no try was stopped in time.
+// then, with the working folder full).
+Front_End_Result Signal_A_Run(const Front_End_Start& start, const fs::path& message_file, int signal_number) {
+  fs::remove(message_file);
+  Scratch_Dir capture;
+  Front_End_Run run = Start_Front_End(start, capture.Path());
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fs::exists(message_file) && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  kill(run.pid, signal_number);
+  return Finish_Front_End(run);
+}
+
+// Signal_A_Run, tried again when the run ended normally before the signal came. False when no try was
+// stopped in time.
 bool Stop_A_Run(const Front_End_Start& start, const fs::path& message_file, int signal_number,
                 Front_End_Result& result) {
   for (int attempt = 0; attempt < 5; ++attempt) {
-    fs::remove(message_file);
-    Scratch_Dir capture;
-    Front_End_Run run = Start_Front_End(start, capture.Path());
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(message_file) && std::chrono::steady_clock::now() < give_up)
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    kill(run.pid, signal_number);
-    result = Finish_Front_End(run);
+    result = Signal_A_Run(start, message_file, signal_number);
     if (result.stop_signal != 0 || result.exit_code != 0) return true;
   }
   return false;
@@ -90,9 +95,8 @@ TEST(Front_End_Signals, A_Stop_Signal_The_Caller_Ignores_Stays_Ignored) {
         .set_tmpdir = true,
         .tmpdir = temporary.Path().string(),
         .ignored_signals = {signal_number}};
-    Front_End_Result r;
-    // The signal comes while the engine runs and changes nothing: the run ends normally.
-    Stop_A_Run(start, dir / "in.msg", signal_number, r);
+    // The signal comes while the engine runs, or after it, and changes nothing: the run ends normally.
+    const Front_End_Result r = Signal_A_Run(start, dir / "in.msg", signal_number);
     EXPECT_EQ(r.stop_signal, 0);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_TRUE(Contains(Read_File(dir / "in.msg"), "The analysis ended normally."));
