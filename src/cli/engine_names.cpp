@@ -106,19 +106,19 @@ Engine_Names fn_Engine_Names(const std::string (&names)[4], const std::string& w
 
 std::string fn_With_Names_As_Given(const std::string& text, const Engine_Names& engine,
                                    const std::string (&names)[4]) {
+  std::string quoted[4];
+  for (int k = 0; k < 4; ++k) quoted[k] = "\"" + engine.job[k] + "\"";
   std::string shown;
   std::size_t at = 0;
   while (at < text.size()) {
     // The longest quoted name of a run file that starts here.
     int run_file = -1;
     std::size_t length = 0;
-    for (int k = 0; k < 4 && text[at] == '"'; ++k) {
-      const std::string quoted = "\"" + engine.job[k] + "\"";
-      if (quoted.size() > length && text.compare(at, quoted.size(), quoted) == 0) {
+    for (int k = 0; k < 4 && text[at] == '"'; ++k)
+      if (quoted[k].size() > length && text.compare(at, quoted[k].size(), quoted[k]) == 0) {
         run_file = k;
-        length = quoted.size();
+        length = quoted[k].size();
       }
-    }
     if (run_file < 0) {
       shown += text[at++];
       continue;

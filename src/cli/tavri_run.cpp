@@ -192,13 +192,6 @@ int32_t Call_Engine(int32_t decimal_selector, int messages_fd, std::string& held
   return code;
 }
 
-// Where a name leads, as the engine's same-file test knows it: the file, or the folder that would hold
-// it and its name there.
-bool Same_Place(const tavri::File_Identity& a, const tavri::File_Identity& b) {
-  return a.exists == b.exists && a.folder_found == b.folder_found && a.kind == b.kind && a.device == b.device &&
-         a.inode == b.inode && a.name == b.name;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,18 +214,21 @@ int main(int argc, char** argv) {
     }
   std::string names[4];
   const std::string* given[4] = {&c.input, &c.report, &c.plot, &c.messages};
-  for (int k = 0; k < 4; ++k) {
-    const fs::path in(names[0]);
-    const std::string beside_input =  // the name of an output not named: beside the input, after it
-        k == 0 ? "" : (in.parent_path() / in.stem()).string() + (k == 1 ? ".out" : k == 2 ? ".plot" : ".msg");
-    if (!fn_Absolute_Name(given[k]->empty() ? beside_input : *given[k], names[k])) {
-      std::fprintf(stderr,
-                   "tavri-run: the current folder cannot be found (%s), so the %s \"%s\", named from it,\n"
-                   "leads nowhere; run tavri-run from a folder that exists or name the file from the root\n",
-                   std::strerror(errno), File_Role[k], given[k]->c_str());
-      return Exit_Usage;
-    }
-  }
+  const auto absolute = [&names, &given](int k, const std::string& name) {
+    if (fn_Absolute_Name(name, names[k])) return true;
+    std::fprintf(stderr,
+                 "tavri-run: the current folder cannot be found (%s), so the %s \"%s\", named from it,\n"
+                 "leads nowhere; run tavri-run from a folder that exists or name the file from the root\n",
+                 std::strerror(errno), File_Role[k], given[k]->c_str());
+    return false;
+  };
+  if (!absolute(0, c.input)) return Exit_Usage;
+  // An output not named goes beside the input, named after it.
+  const fs::path in(names[0]);
+  const std::string stem = (in.parent_path() / in.stem()).string();
+  const char* const extension[4] = {"", ".out", ".plot", ".msg"};
+  for (int k = 1; k < 4; ++k)
+    if (!absolute(k, given[k]->empty() ? stem + extension[k] : *given[k])) return Exit_Usage;
   // The engine drops the trailing blanks of a name, so it would open another file.
   for (int k = 0; k < 4; ++k)
     if (!names[k].empty() && names[k].back() == ' ') {
@@ -264,7 +260,7 @@ int main(int argc, char** argv) {
   // A name that passes through the current folder of the process (/proc/self/cwd) would lead into the
   // working directory while the engine runs there: refused before anything is made in it.
   for (int k = 0; k < 4; ++k)
-    if (!Same_Place(from_here[k], tavri::fn_File_Identity(names[k].c_str())))
+    if (from_here[k] != tavri::fn_File_Identity(names[k].c_str()))
       return fail(Exit_Usage, "the " + std::string(File_Role[k]) + " " + *given[k] +
                                   " leads elsewhere from the working directory of the engine than from the "
                                   "current folder: its name passes through the current folder of the process, as "

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,8 +24,8 @@ namespace {
 
 // SIGHUP: the terminal or remote session of the run closed; SIGINT: interrupted from the keyboard;
 // SIGTERM: asked to end.
-constexpr int Stop_Signals[3] = {SIGHUP, SIGINT, SIGTERM};
-constexpr int Stop_Signal_Count = 3;
+constexpr int Stop_Signals[] = {SIGHUP, SIGINT, SIGTERM};
+constexpr int Stop_Signal_Count = static_cast<int>(std::size(Stop_Signals));
 
 // What is made: the folder, the file of the engine's messages, NAMES.DAT, a link for each of the four
 // run files with a long name, and for each such link whose file name is taken (by NAMES.DAT or by an
@@ -45,7 +46,7 @@ volatile sig_atomic_t Entry_Count = 0;
 // What the stop signals did before Remove_Working_Folder_On_Stop, restored by Remove_Working_Folder;
 // likewise SIGPIPE before Hold_Stop_Signals.
 struct sigaction Previous_Action[Stop_Signal_Count];
-bool Handler_Installed[Stop_Signal_Count] = {false, false, false};
+bool Handler_Installed[Stop_Signal_Count] = {};
 struct sigaction Previous_Pipe_Action;
 bool Pipe_Ignored = false;
 

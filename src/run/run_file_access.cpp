@@ -60,27 +60,27 @@ std::vector<std::string> Parts_Of(const std::string& path) {
 // of open(), and ".." leads to the parent of the folder actually reached. False when open() would
 // fail instead, with `reached` set to the path as far as it was resolved.
 bool Find_Creation_Place(const std::string& path, std::string& folder, std::string& name, std::string& reached) {
-  const bool absolute = !path.empty() && path.front() == '/';
+  bool from_root = !path.empty() && path.front() == '/';
   std::vector<std::string> at;    // the folders reached, each a real folder inside the one before
   std::vector<std::string> rest;  // the parts still to resolve, the next one last
   const auto push_rest = [&rest](const std::string& text) {
-    std::vector<std::string> parts = Parts_Of(text);
+    const std::vector<std::string> parts = Parts_Of(text);
     rest.insert(rest.end(), parts.rbegin(), parts.rend());
   };
-  bool from_root = absolute;
-  const auto text_of = [&from_root](const std::vector<std::string>& folders) {
-    std::string text = from_root ? "/" : ".";
-    for (std::size_t k = 0; k < folders.size(); ++k) text += (k == 0 && from_root ? "" : "/") + folders[k];
-    return text;
+  const auto folder_reached = [&from_root, &at] {
+    std::string text = from_root ? "" : ".";
+    for (const std::string& f : at) text += "/" + f;
+    return text.empty() ? "/" : text;
   };
   push_rest(path);
   int links = 0;
   bool placed = false;
+  // Each part is taken off `rest` once it is resolved; where the walk stops, it stays there.
   while (!rest.empty()) {
     const std::string part = rest.back();
-    rest.pop_back();
-    const bool last = rest.empty();
+    const bool last = rest.size() == 1;
     if (part == "." || part == "..") {
+      rest.pop_back();
       if (last) break;  // the name is that of a folder: nothing can be created there
       if (part == "..") {
         if (!at.empty() && at.back() != "..") at.pop_back();
@@ -88,26 +88,23 @@ bool Find_Creation_Place(const std::string& path, std::string& folder, std::stri
       }
       continue;
     }
-    const std::string here = text_of(at);
+    const std::string here = folder_reached();
     const std::string next = (here == "/" ? here : here + "/") + part;
     struct stat st {};
     if (lstat(next.c_str(), &st) != 0) {
-      if (errno == ENOENT && last) {
-        folder = text_of(at);
+      placed = errno == ENOENT && last;
+      if (placed) {
+        folder = here;
         name = part;
-        placed = true;
-      } else {
-        rest.push_back(part);
+        rest.pop_back();
       }
       break;
     }
     if (S_ISLNK(st.st_mode)) {
       char target[PATH_MAX];
       const ssize_t n = readlink(next.c_str(), target, sizeof target);
-      if (++links > Symbolic_Link_Limit || n <= 0 || n >= static_cast<ssize_t>(sizeof target)) {
-        rest.push_back(part);
-        break;
-      }
+      if (++links > Symbolic_Link_Limit || n <= 0 || n >= static_cast<ssize_t>(sizeof target)) break;
+      rest.pop_back();
       const std::string text(target, static_cast<std::size_t>(n));
       if (text.front() == '/') {
         at.clear();
@@ -116,13 +113,11 @@ bool Find_Creation_Place(const std::string& path, std::string& folder, std::stri
       push_rest(text);
       continue;
     }
-    if (last || !S_ISDIR(st.st_mode)) {  // a file of another kind where a folder is needed, or one that exists
-      rest.push_back(part);
-      break;
-    }
+    if (last || !S_ISDIR(st.st_mode)) break;  // a file of another kind where a folder is needed, or one that exists
+    rest.pop_back();
     at.push_back(part);
   }
-  reached = text_of(at);
+  reached = folder_reached();
   for (auto k = rest.rbegin(); k != rest.rend(); ++k) reached += "/" + *k;
   return placed;
 }

@@ -46,6 +46,8 @@ struct File_Identity {
   dev_t device = 0;
   ino_t inode = 0;
   std::string name;  // a missing file: its name in its folder, else its normalised absolute path
+  // Equal when the two lead to one place: the same file, or the same name in the same folder.
+  bool operator==(const File_Identity&) const = default;
 };
 [[nodiscard]] File_Identity fn_File_Identity(const char* path);
 [[nodiscard]] File_Identity fn_File_Identity(const Opened_File& file);

@@ -72,6 +72,12 @@ Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::strin
   return Finish_Front_End(Start_Front_End(dir, args, capture.Path(), temporary_folder));
 }
 
+std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+    text.replace(at, placeholder.size(), value);
+  return text;
+}
+
 std::vector<std::string> Entries_Of(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());

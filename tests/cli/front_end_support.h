@@ -50,6 +50,9 @@ Front_End_Result Run_Front_End(const Front_End_Start& start);
 Front_End_Result Run_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
                                const std::filesystem::path& temporary_folder = {});
 
+// The text with every `placeholder` replaced by `value` (a folder that differs from run to run).
+std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value);
+
 // The names of the entries of a folder, sorted.
 std::vector<std::string> Entries_Of(const std::filesystem::path& dir);
 

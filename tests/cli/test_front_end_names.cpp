@@ -61,12 +61,6 @@ const Dot_Dot_Case Dot_Dot_Cases[] = {
      "\"ROOT/x/in.lp\"."},
 };
 
-std::string With_Root(std::string text, const std::string& root) {
-  for (std::size_t at = text.find("ROOT"); at != std::string::npos; at = text.find("ROOT", at + root.size()))
-    text.replace(at, 4, root);
-  return text;
-}
-
 TEST(Front_End_Names, A_Dot_Dot_After_A_Link_To_A_Folder_Leads_Where_The_System_Goes) {
   const std::string other_file = "a file of y that no command names\n";
   for (const Dot_Dot_Case& c : Dot_Dot_Cases) {
@@ -85,7 +79,7 @@ TEST(Front_End_Names, A_Dot_Dot_After_A_Link_To_A_Folder_Leads_Where_The_System_
     EXPECT_TRUE(Read_File(root / "x" / "in.lp") == Front_End_Example()) << "the input was changed";
     EXPECT_TRUE(Read_File(root / "y" / "in.lp") == other_file) << "y/in.lp was written";
     if (!c.problem.empty()) {
-      EXPECT_TRUE(Contains(r.err, With_Root(c.problem, root.string()))) << r.err;
+      EXPECT_TRUE(Contains(r.err, With_Placeholder(c.problem, "ROOT", root.string()))) << r.err;
     }
     EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
   }

@@ -73,11 +73,7 @@ TEST(Front_End_Setup, The_Temporary_Folder_Is_Tmpdir_Or_Tmp_And_A_Failure_Names_
     SCOPED_TRACE(c.name);
     Scratch_Dir d;
     const std::string dir = fs::canonical(d.Path()).string();
-    auto with_dir = [&dir](std::string text) {
-      for (std::size_t at = text.find("<dir>"); at != std::string::npos; at = text.find("<dir>", at + dir.size()))
-        text.replace(at, 5, dir);
-      return text;
-    };
+    auto with_dir = [&dir](const std::string& text) { return With_Placeholder(text, "<dir>", dir); };
     Write_File(d.Path() / "in.lp", Front_End_Example());
     if (c.tmpdir == "t") fs::create_directory(d.Path() / "t");
     Front_End_Result r =
