@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <grp.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -43,6 +45,31 @@ std::string Read_File(const fs::path& p) {
 void Write_File(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
   out << text;
+}
+
+void Hand_To_Unprivileged_User(const fs::path& folder) {
+  if (geteuid() != 0) return;
+  if (chown(folder.c_str(), Unprivileged_User, Unprivileged_User) != 0) std::abort();
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (lchown(e.path().c_str(), Unprivileged_User, Unprivileged_User) != 0) std::abort();
+}
+
+bool Drop_To_Unprivileged_User() {
+  if (geteuid() != 0) return true;
+  return setgroups(0, nullptr) == 0 && setgid(Unprivileged_User) == 0 && setuid(Unprivileged_User) == 0;
+}
+
+std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value) {
+  for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+    text.replace(at, placeholder.size(), value);
+  return text;
+}
+
+std::vector<std::string> Entries_Of(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::vector<std::string> Lines_Of(const std::string& text) {

@@ -24,7 +24,27 @@ class Scratch_Dir {
 
 std::string Read_File(const std::filesystem::path& p);
 void Write_File(const std::filesystem::path& p, const std::string& text);
+// The text with every `placeholder` replaced by `value` (a folder that differs from run to run).
+std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value);
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> Entries_Of(const std::filesystem::path& dir);
+
 std::vector<std::string> Lines_Of(const std::string& text);
+
+// ---- Runs as an ordinary user ---------------------------------------------------------------------
+
+// The user and group (nobody) that a child process of the tests running as root becomes, so that the
+// permissions of files and folders apply to it.
+constexpr unsigned Unprivileged_User = 65534;
+
+// Hands a folder and everything in it to Unprivileged_User when the tests run as root; else it is the
+// tests' own user's already.
+void Hand_To_Unprivileged_User(const std::filesystem::path& folder);
+
+// In a child process: becomes Unprivileged_User when running as root (else stays as it is). False when
+// the change failed.
+[[nodiscard]] bool Drop_To_Unprivileged_User();
 
 // ---- Inputs edited by line ----
 

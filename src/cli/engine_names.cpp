@@ -2,8 +2,10 @@
 #include "cli/engine_names.h"
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "cli/working_folder.h"
 
@@ -32,6 +34,16 @@ std::string Refusal(int k, const std::string& name, const std::string& link, boo
                    : "its file name alone is " + std::to_string(link.size());
   return "the " + std::string(File_Role[k]) + " " + name + " cannot be given to the engine: " + what +
          " characters long, more than the 256 characters the engine reads of a name; rename the file";
+}
+
+// A link takes the file's own name, which the file system of the working folder may hold to fewer
+// characters than the engine reads (255 on most): such a file cannot be created under that name
+// anywhere on that kind of file system, and no link can carry it.
+std::string Name_Limit_Refusal(int k, const std::string& name, std::size_t own_length, long limit) {
+  return "the " + std::string(File_Role[k]) + " " + name + " cannot be given to the engine: its file name is " +
+         std::to_string(own_length) + " characters long, more than the " + std::to_string(limit) +
+         " characters a file name may have; rename the file (an output not named by an option is named after the "
+         "input)";
 }
 
 }  // namespace
@@ -85,11 +97,15 @@ Engine_Names fn_Engine_Names(const std::string (&names)[4], const std::string& w
     }
     e.job[k] = subfolder[k] + "/" + own[k];
   }
-  for (int k = 0; k < 4; ++k)
-    if (e.linked[k] && fn_Needs_Link(e.job[k])) {
-      e.refusal = Refusal(k, names[k], e.job[k], !at_top[k]);
-      return e;
-    }
+  long name_limit = pathconf(working_folder.c_str(), _PC_NAME_MAX);
+  if (name_limit <= 0) name_limit = NAME_MAX;
+  for (int k = 0; k < 4; ++k) {
+    if (!e.linked[k]) continue;
+    if (fn_Needs_Link(e.job[k])) e.refusal = Refusal(k, names[k], e.job[k], !at_top[k]);
+    else if (own[k].size() > static_cast<std::size_t>(name_limit))
+      e.refusal = Name_Limit_Refusal(k, names[k], own[k].size(), name_limit);
+    if (!e.refusal.empty()) return e;
+  }
   for (int k = 0; k < 4; ++k) {
     if (!e.linked[k]) continue;
     std::error_code ec;

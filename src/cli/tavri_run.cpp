@@ -4,7 +4,9 @@
 // report, the plot file and the runtime messages beside the input (or where the options say).
 // The engine reads each name of the job file as a text of 256 characters; a file whose absolute name
 // is longer is given to it by a short name that leads there from the working directory. A run stopped
-// by SIGHUP, SIGINT or SIGTERM removes the working directory and ends with the status of the signal.
+// by SIGHUP, SIGINT, SIGQUIT or SIGTERM removes the working directory and ends with the status of the
+// signal. What tavri-run prints itself comes after what the engine wrote, also when its standard
+// output or standard error is one of the run's output files.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -46,7 +48,7 @@ void Print_Help(std::FILE* out) {
       "  --plot F          write the plot output file to F\n"
       "  --messages F      write the runtime messages to F\n"
       "  --decimal-comma   write real numbers with a decimal comma in the report and the messages\n"
-      "  --help            show this text\n"
+      "  -h, --help        show this text\n"
       "  --                end of the options: the next argument is INPUT, even when it starts with -\n"
       "\n"
       "Exit status: 0 normal end (with or without warnings), 1 input error, 2 runtime error,\n"
@@ -158,33 +160,53 @@ bool Read_Command(int argc, char** argv, Command& c, bool& help) {
 }
 
 // Writes NAMES.DAT in the working folder: the four names the engine is given, the user and the company.
-bool Write_Job_File(const std::string& work, const Engine_Names& engine) {
+// False with the system's reason in ec when it cannot be written whole.
+bool Write_Job_File(const std::string& work, const Engine_Names& engine, std::error_code& ec) {
   const std::string path = work + "/NAMES.DAT";
-  std::error_code ec;
   if (!fn_Make_Working_File(path, ec)) return false;
+  const auto failed = [&ec](int error_number) {
+    ec = std::error_code(error_number != 0 ? error_number : EIO, std::generic_category());
+    return false;
+  };
   std::FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) return false;
+  if (!f) return failed(errno);
   // The user name is not a path: it is kept to one line whatever the environment holds.
   const char* user = std::getenv("USER");
   std::string user_name = user && *user && !Has_Control_Character(user) ? user : "user";
   bool written = true;
-  for (const std::string& n : engine.job) written = std::fprintf(f, "%s\n", n.c_str()) >= 0 && written;
-  written = std::fprintf(f, "%s\n%s\n", user_name.c_str(), "company") >= 0 && written;
-  return std::fclose(f) == 0 && written;
+  for (const std::string& n : engine.job) written = written && std::fprintf(f, "%s\n", n.c_str()) >= 0;
+  written = written && std::fprintf(f, "%s\n%s\n", user_name.c_str(), "company") >= 0;
+  const int write_error = written ? 0 : errno;
+  // The lines reach the file when it is closed: a disk that is full or a file-size limit shows there.
+  if (std::fclose(f) != 0 && written) return failed(errno);
+  return written || failed(write_error);
 }
 
-// Calls LGO. When a name reached the engine through a link, what the engine writes on standard error
-// is held in a file without a name (messages_fd) and returned in held, to be passed on once the working
-// folder is gone, with the names of the files as the user gave them in place of the link names.
+// The identity of a descriptor of the process when it is a regular file, for the tests whether
+// standard output or standard error is one of the run's output files; none (false) otherwise.
+bool Regular_File_At(int fd, struct stat& st) { return fstat(fd, &st) == 0 && S_ISREG(st.st_mode); }
+
+bool Same_Regular_File(const struct stat& a, const std::string& path) {
+  struct stat b {};
+  return stat(path.c_str(), &b) == 0 && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Calls LGO. With a file to hold them (messages_fd), what the engine writes on standard error is held
+// in that file without a name and returned in held, to be passed on once the working folder is gone.
+// The engine writes its standard error through the C stream stderr, which is swapped for a stream on
+// that file while it runs; descriptor 2 itself is left alone, so that a run file named /dev/stderr is
+// still the standard error the user gave.
 int32_t Call_Engine(int32_t decimal_selector, int messages_fd, std::string& held) {
-  const int standard_error = messages_fd >= 0 ? dup(STDERR_FILENO) : -1;
-  const bool holding = standard_error >= 0 && dup2(messages_fd, STDERR_FILENO) >= 0;
-  if (standard_error >= 0 && !holding) close(standard_error);
+  const int held_fd = messages_fd >= 0 ? dup(messages_fd) : -1;
+  std::FILE* holder = held_fd >= 0 ? fdopen(held_fd, "w") : nullptr;
+  if (held_fd >= 0 && !holder) close(held_fd);
+  std::FILE* const standard_error = stderr;
+  std::fflush(standard_error);
+  if (holder) stderr = holder;
   const int32_t code = LGO(11008, decimal_selector, 0);
-  if (!holding) return code;
-  std::fflush(stderr);
-  dup2(standard_error, STDERR_FILENO);
-  close(standard_error);
+  if (!holder) return code;
+  stderr = standard_error;
+  std::fclose(holder);
   char buffer[4096];
   ssize_t n = 0;
   if (lseek(messages_fd, 0, SEEK_SET) == 0)
@@ -265,19 +287,48 @@ int main(int argc, char** argv) {
                                   " leads elsewhere from the working directory of the engine than from the "
                                   "current folder: its name passes through the current folder of the process, as "
                                   "/proc/self/cwd does; name the file from the root without it");
-  bool any_link = false;
-  for (const std::string& n : names) any_link = any_link || fn_Needs_Link(n);
-  const int messages_fd = any_link ? fn_Open_Unnamed_Working_File(work) : -1;
+  // What the engine writes on standard error is held back while it runs, and passed on after it, when
+  // the engine is given a link name (given back as the user's name) or when standard error is one of
+  // the output files, which the engine opens anew and writes from its start.
+  bool hold_messages = false;
+  struct stat standard_error {};
+  if (Regular_File_At(STDERR_FILENO, standard_error))
+    for (int k = 1; k < 4; ++k) hold_messages = hold_messages || Same_Regular_File(standard_error, names[k]);
+  for (const std::string& n : names) hold_messages = hold_messages || fn_Needs_Link(n);
+  int messages_fd = -1;
+  if (hold_messages) {
+    std::error_code ec;
+    messages_fd = fn_Open_Unnamed_Working_File(work, ec);
+    if (messages_fd < 0)
+      return fail(Exit_Runtime_Error,
+                  "cannot make the file that holds the engine's messages in " + work + ": " + ec.message());
+  }
   const Engine_Names engine = fn_Engine_Names(names, work);
   if (!engine.refusal.empty()) return fail(Exit_Usage, engine.refusal);
   if (!engine.link_fault.empty()) return fail(Exit_Runtime_Error, engine.link_fault);
-  if (!Write_Job_File(work, engine)) return fail(Exit_Runtime_Error, "cannot write NAMES.DAT in " + work);
+  std::error_code job_fault;
+  if (!Write_Job_File(work, engine, job_fault))
+    return fail(Exit_Runtime_Error, "cannot write NAMES.DAT in " + work + ": " + job_fault.message());
   File_Stamp before[3];
   for (int k = 0; k < 3; ++k) before[k] = Stamp_Of(names[k + 1]);
   Remove_Working_Folder_On_Stop();
   std::string held;
   const int32_t code = Call_Engine(c.decimal_selector, messages_fd, held);
   Remove_Working_Folder();
+  // Standard output or standard error that is an output file the engine wrote (through /dev/stdout,
+  // say) still stands where it stood before the run, at the file's start: what tavri-run prints goes
+  // after the engine's text, not over it.
+  bool written[3];
+  for (int k = 0; k < 3; ++k) written[k] = Written_By_Run(before[k], Stamp_Of(names[k + 1]));
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat st {};
+    if (!Regular_File_At(fd, st)) continue;
+    for (int k = 0; k < 3; ++k)
+      if (written[k] && Same_Regular_File(st, names[k + 1])) {
+        lseek(fd, 0, SEEK_END);
+        break;
+      }
+  }
   // Only now, with the working folder gone: a standard error on a closed pipe may end the process here.
   if (!held.empty()) {
     const std::string shown = fn_With_Names_As_Given(held, engine, names);
@@ -289,6 +340,6 @@ int main(int argc, char** argv) {
   // Only the files the run wrote: a run stopped before its files were opened names none of them.
   const char* labels[3] = {"Report:   ", "Plot:     ", "Messages: "};
   for (int k = 0; k < 3; ++k)
-    if (Written_By_Run(before[k], Stamp_Of(names[k + 1]))) std::printf("%s%s\n", labels[k], names[k + 1].c_str());
+    if (written[k]) std::printf("%s%s\n", labels[k], names[k + 1].c_str());
   return o.exit_status;
 }

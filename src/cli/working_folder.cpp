@@ -1,4 +1,4 @@
-// The private working folder of tavri-run and its removal on SIGHUP, SIGINT and SIGTERM.
+// The private working folder of tavri-run and its removal on SIGHUP, SIGINT, SIGQUIT and SIGTERM.
 //
 // Everything made in the folder is recorded, in order and by its absolute name, in a fixed table. The
 // signal handler removes the recorded entries in reverse order with unlink() and rmdir() alone, which
@@ -22,9 +22,9 @@ namespace tavri_cli {
 
 namespace {
 
-// SIGHUP: the terminal or remote session of the run closed; SIGINT: interrupted from the keyboard;
-// SIGTERM: asked to end.
-constexpr int Stop_Signals[] = {SIGHUP, SIGINT, SIGTERM};
+// SIGHUP: the terminal or remote session of the run closed; SIGINT: interrupted from the keyboard
+// (Ctrl-C); SIGQUIT: quit from the keyboard (Ctrl-\); SIGTERM: asked to end.
+constexpr int Stop_Signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 constexpr int Stop_Signal_Count = static_cast<int>(std::size(Stop_Signals));
 
 // What is made: the folder, the file of the engine's messages, NAMES.DAT, a link for each of the four
@@ -44,11 +44,17 @@ Working_Entry Entries[Entry_Capacity];
 volatile sig_atomic_t Entry_Count = 0;
 
 // What the stop signals did before Remove_Working_Folder_On_Stop, restored by Remove_Working_Folder;
-// likewise SIGPIPE before Hold_Stop_Signals.
+// likewise the signals of a failed write before Hold_Stop_Signals.
 struct sigaction Previous_Action[Stop_Signal_Count];
 bool Handler_Installed[Stop_Signal_Count] = {};
-struct sigaction Previous_Pipe_Action;
-bool Pipe_Ignored = false;
+
+// SIGPIPE: a write to a pipe that nobody reads; SIGXFSZ: a write beyond the file-size limit of the
+// process (ulimit -f). Ignored while the working folder stands, each write then fails with its
+// reason instead: the engine reports a failed write of a run file as Runtime Error 19.
+constexpr int Write_Failure_Signals[] = {SIGPIPE, SIGXFSZ};
+constexpr int Write_Failure_Signal_Count = static_cast<int>(std::size(Write_Failure_Signals));
+struct sigaction Previous_Write_Failure_Action[Write_Failure_Signal_Count];
+bool Write_Failure_Ignored[Write_Failure_Signal_Count] = {};
 
 sigset_t Stop_Signal_Set() {
   sigset_t set;
@@ -101,20 +107,33 @@ bool Made(int result, std::error_code& ec) {
   return false;
 }
 
-// The folder in which the working folder is made, by its absolute name: TMPDIR, or /tmp when TMPDIR is
-// unset or empty, as mktemp takes it; a relative TMPDIR is taken from the current folder. Empty when
-// that folder cannot be found, with why.
-std::string Temporary_Folder(std::string& why) {
+// The folder in which the working folder is made: TMPDIR, or /tmp when TMPDIR is unset or empty, as
+// mktemp takes it, a relative TMPDIR taken from the current folder. `shown` is its absolute name as
+// given, for the messages; the folder is made by its real name, every symbolic link resolved, so that
+// a TMPDIR that leads through the current folder of the process (/proc/self/cwd) names the same
+// folder still once the process stands in the working folder. False when the folder cannot be
+// found, with why.
+bool Temporary_Folder(std::string& shown, std::string& real_name, std::string& why) {
   const char* set = std::getenv("TMPDIR");
-  const std::string folder = set && *set ? set : "/tmp";
-  if (folder.front() == '/') return folder;
-  char here[PATH_MAX];
-  if (!getcwd(here, sizeof here)) {
-    why = "cannot create a working directory in the temporary folder " + folder +
-          " (TMPDIR): it is named from the current folder, which cannot be found (" + std::strerror(errno) + ")";
-    return {};
+  shown = set && *set ? set : "/tmp";
+  if (shown.front() != '/') {
+    char here[PATH_MAX];
+    if (!getcwd(here, sizeof here)) {
+      why = "cannot create a working directory in the temporary folder " + shown +
+            " (TMPDIR): it is named from the current folder, which cannot be found (" + std::strerror(errno) + ")";
+      return false;
+    }
+    shown = std::string(here) + (here[1] == '\0' ? "" : "/") + shown;
   }
-  return std::string(here) + (here[1] == '\0' ? "" : "/") + folder;
+  char* real = realpath(shown.c_str(), nullptr);
+  if (!real) {
+    why = "cannot create a working directory in the temporary folder " + shown + ": " + std::strerror(errno) +
+          "; set TMPDIR to a folder that can be written";
+    return false;
+  }
+  real_name = real;
+  std::free(real);
+  return true;
 }
 
 }  // namespace
@@ -124,19 +143,20 @@ void Hold_Stop_Signals() {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  Pipe_Ignored = sigaction(SIGPIPE, &ignore, &Previous_Pipe_Action) == 0;
+  for (int k = 0; k < Write_Failure_Signal_Count; ++k)
+    Write_Failure_Ignored[k] = sigaction(Write_Failure_Signals[k], &ignore, &Previous_Write_Failure_Action[k]) == 0;
 }
 
 std::string fn_Make_Working_Folder(std::string& why) {
-  const std::string folder = Temporary_Folder(why);
-  if (folder.empty()) return {};
+  std::string shown, folder;
+  if (!Temporary_Folder(shown, folder, why)) return {};
   std::string name = folder + (folder.back() == '/' ? "" : "/") + "tavri-run-XXXXXX";
   std::error_code ec;
   if (name.size() >= Path_Capacity) ec = std::make_error_code(std::errc::filename_too_long);
   else if (!mkdtemp(name.data())) ec = std::error_code(errno, std::generic_category());
   else if (!Record(name, true, ec)) rmdir(name.c_str());
   if (!ec) return name;
-  why = "cannot create a working directory in the temporary folder " + folder + ": " + ec.message() +
+  why = "cannot create a working directory in the temporary folder " + shown + ": " + ec.message() +
         "; set TMPDIR to a folder that can be written";
   return {};
 }
@@ -155,12 +175,12 @@ bool fn_Make_Working_File(const std::string& path, std::error_code& ec) {
   return Made(fd < 0 ? -1 : close(fd), ec);
 }
 
-int fn_Open_Unnamed_Working_File(const std::string& folder) {
-  std::error_code ec;
+int fn_Open_Unnamed_Working_File(const std::string& folder, std::error_code& ec) {
   const std::string path = folder + "/engine-messages";
   if (!Record(path, false, ec)) return -1;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd >= 0) unlink(path.c_str());
+  if (fd < 0) ec = std::error_code(errno, std::generic_category());
+  else unlink(path.c_str());
   return fd;
 }
 
@@ -181,7 +201,8 @@ void Remove_Working_Folder() {
   Remove_Entries();
   for (int k = 0; k < Stop_Signal_Count; ++k)
     if (Handler_Installed[k]) sigaction(Stop_Signals[k], &Previous_Action[k], nullptr);
-  if (Pipe_Ignored) sigaction(SIGPIPE, &Previous_Pipe_Action, nullptr);
+  for (int k = 0; k < Write_Failure_Signal_Count; ++k)
+    if (Write_Failure_Ignored[k]) sigaction(Write_Failure_Signals[k], &Previous_Write_Failure_Action[k], nullptr);
   Mask_Stop_Signals(SIG_UNBLOCK);
 }
 

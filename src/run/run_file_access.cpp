@@ -155,7 +155,7 @@ Opened_File fn_Open_Regular_For_Reading(const char* path) {
   return out;
 }
 
-Opened_File fn_Open_For_Writing(const char* path) {
+Opened_File fn_Open_Output_Unchanged(const char* path) {
   Opened_File out;
   // A named pipe or socket that already stands at the path is refused before open() is tried, so the
   // message names what it is rather than the error of a writer without a reader.
@@ -164,8 +164,13 @@ Opened_File fn_Open_For_Writing(const char* path) {
     out.kind = Kind_Of(st.st_mode);
     if (out.kind != File_Kind::Regular && out.kind != File_Kind::Character_Device) return out;
   }
-  // No O_TRUNC: a regular file is truncated only once it is known to be one.
-  int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  // No O_TRUNC: a file is truncated only once it is known to be a regular file that is none of the
+  // other run files. O_EXCL first tells a file made by this opening from one that was there; it fails
+  // on anything at the name, a link that leads nowhere yet included, which the second open() follows.
+  const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path, flags | O_EXCL, 0666);
+  out.created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = open(path, flags, 0666);
   if (fd < 0) {
     out.error_number = errno;
     return out;
@@ -175,14 +180,28 @@ Opened_File fn_Open_For_Writing(const char* path) {
     close(fd);
     return out;
   }
-  if (out.kind == File_Kind::Regular && ftruncate(fd, 0) != 0) {
-    out.error_number = errno;
-    close(fd);
-    return out;
-  }
-  out.size = 0;
-  Attach_Stream(fd, "w", out);
+  out.fd = fd;
   return out;
+}
+
+bool fn_Start_Writing(Opened_File& file) {
+  const int fd = file.fd;
+  file.fd = -1;
+  if (file.kind == File_Kind::Regular && ftruncate(fd, 0) != 0) {
+    file.error_number = errno;
+    close(fd);
+    return false;
+  }
+  file.size = 0;
+  return Attach_Stream(fd, "w", file);
+}
+
+void Discard_Output(Opened_File& file, const char* path) {
+  if (file.fd < 0) return;
+  struct stat st {};
+  if (file.created && stat(path, &st) == 0 && st.st_dev == file.device && st.st_ino == file.inode) unlink(path);
+  close(file.fd);
+  file.fd = -1;
 }
 
 File_Identity fn_File_Identity(const char* path) {

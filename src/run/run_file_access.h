@@ -18,6 +18,8 @@ enum class File_Kind { Missing, Regular, Character_Device, Directory, Named_Pipe
 
 struct Opened_File {
   std::FILE* f = nullptr;
+  int fd = -1;                          // an output opened but not yet written: its descriptor, else -1
+  bool created = false;                 // the opening created the file at that very name
   File_Kind kind = File_Kind::Missing;  // what was found at the path
   int error_number = 0;                 // errno of a failed system call, 0 when the kind was refused
   long long size = 0;                   // size in bytes of a regular file
@@ -29,10 +31,21 @@ struct Opened_File {
 // refused with f null and its kind set.
 [[nodiscard]] Opened_File fn_Open_Regular_For_Reading(const char* path);
 
-// Opens an output file: created when missing, rewritten from its start when it is a regular file,
-// written as it is when it is a character device (/dev/null). Anything else is refused with f null,
-// before it is truncated or written.
-[[nodiscard]] Opened_File fn_Open_For_Writing(const char* path);
+// Opens an output file without changing what it holds: created when missing, else opened as it is, so
+// that its identity (device and inode of the file actually opened) can be compared with the other run
+// files before anything is written. A regular file or a character device (/dev/null) is kept open in
+// fd; anything else is refused with fd -1, before it is truncated or written.
+[[nodiscard]] Opened_File fn_Open_Output_Unchanged(const char* path);
+
+// Starts writing an output opened by fn_Open_Output_Unchanged: a regular file is rewritten from its
+// start, a device written as it is. False with error_number set (and the descriptor closed) when the
+// file cannot be truncated or given a stream.
+[[nodiscard]] bool fn_Start_Writing(Opened_File& file);
+
+// Closes an output opened by fn_Open_Output_Unchanged that is not to be written, and removes it when
+// the opening created it at `path` (and `path` still names it), so that a refused run leaves behind
+// no file it made.
+void Discard_Output(Opened_File& file, const char* path);
 
 // The identity of a file for the same-file test. An existing file is known by its device and inode.
 // A missing file is known by where opening it for writing would create it: the device and inode of

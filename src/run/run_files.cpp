@@ -138,6 +138,40 @@ void Raise_Write_Failure(const std::vector<std::string>& failures) {
   Set_Error_Status(fn_Error_Identifier('R', Write_Failure_Error, id), 200 + Write_Failure_Error);
 }
 
+// The run file that output k (1 report, 2 plot file, 3 message file) is the same file as: the job
+// file, the input (0) or an earlier output (1, 2); No_Earlier_File when it is none of them. ids holds
+// the input and the outputs in the order of the job file.
+constexpr int Job_File_Index = -1, No_Earlier_File = -2;
+
+int Same_As_Earlier(const File_Identity (&ids)[4], const File_Identity& job, int k) {
+  if (fn_Same_File(ids[k], job)) return Job_File_Index;
+  for (int m = 0; m < k; ++m)
+    if (fn_Same_File(ids[k], ids[m])) return m;
+  return No_Earlier_File;
+}
+
+// Runtime Error 21 for output k, which is the same file as `other` (Same_As_Earlier).
+void Raise_Same_File(int k, int other) {
+  const std::array<Written_File, 3> outputs = Written_Files();
+  const Written_File& w = outputs[k - 1];
+  const std::string problem_head = "Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) + " is the same file as ";
+  if (other == Job_File_Index) {
+    Raise_Runtime_Error(Same_File_Error,
+                        {problem_head + "the job file " + Job_File_Name + ".",
+                         "Solution:  Give each output file a name of its own, different from the job file " +
+                             std::string(Job_File_Name) + "."});
+    return;
+  }
+  const char* other_what = other == 0 ? "input data file" : outputs[other - 1].what;
+  const Fixed_Text<Name_Length>& other_name = other == 0 ? Job_Texts.InputDataFileName : *outputs[other - 1].name;
+  Raise_Runtime_Error(Same_File_Error,
+                      {problem_head + "the " + other_what + " " + Quoted(other_name) + ".",
+                       other == 0 ? "Solution:  Give each output file a name of its own, different from the "
+                                    "input data file."
+                                  : "Solution:  Give each output file a name of its own, different from the "
+                                    "other output files."});
+}
+
 }  // namespace
 
 void Read_Job_File() {
@@ -220,8 +254,10 @@ void Open_Run_Files() {
   }
 
   // An output that is the input, the job file or another output would destroy what the run reads or
-  // writes, or the job that named it: tested on every pair before any output is opened (and so
-  // truncated).
+  // writes, or the job that named it: tested on every pair by name before any output is opened (and
+  // so created), and again by the files actually opened before any of them is truncated, since a name
+  // can lead to a run file in ways no reading of the name foresees (a descriptor of the process, a
+  // folder deeper than a path can spell).
   const std::array<Written_File, 3> outputs = Written_Files();
   std::string names[3];
   File_Identity ids[4];
@@ -232,43 +268,48 @@ void Open_Run_Files() {
   }
   const File_Identity job = fn_File_Identity(Job_File_Name);
   for (int k = 1; k <= 3; ++k) {
-    if (fn_Same_File(ids[k], job)) {
-      const Written_File& w = outputs[k - 1];
-      Raise_Runtime_Error(Same_File_Error,
-                          {"Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) +
-                               " is the same file as the job file " + Job_File_Name + ".",
-                           "Solution:  Give each output file a name of its own, different from the job file " +
-                               std::string(Job_File_Name) + "."});
-      return;
-    }
-    for (int m = 0; m < k; ++m) {
-      if (!fn_Same_File(ids[k], ids[m])) continue;
-      const Written_File& w = outputs[k - 1];
-      const char* other_what = m == 0 ? "input data file" : outputs[m - 1].what;
-      const Fixed_Text<Name_Length>& other_name = m == 0 ? j.InputDataFileName : *outputs[m - 1].name;
-      const std::string problem = "Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) +
-                                  " is the same file as the " + other_what + " " + Quoted(other_name) + ".";
-      Raise_Runtime_Error(Same_File_Error,
-                          {problem, m == 0 ? "Solution:  Give each output file a name of its own, different from the "
-                                             "input data file."
-                                           : "Solution:  Give each output file a name of its own, different from the "
-                                             "other output files."});
+    const int other = Same_As_Earlier(ids, job, k);
+    if (other != No_Earlier_File) {
+      Raise_Same_File(k, other);
       return;
     }
   }
 
+  Opened_File opened[3];
+  // The outputs opened so far are written from here on: each is truncated and given its sink. False
+  // when one cannot be, after Runtime Error 18.
+  const auto start_writing = [&](int count) {
+    for (int k = 0; k < count; ++k) {
+      const Written_File& w = outputs[k];
+      if (!fn_Start_Writing(opened[k])) {
+        for (int m = k + 1; m < count; ++m) Discard_Output(opened[m], names[m].c_str());
+        Open_Failed(w.what, *w.name, opened[k], true);
+        return false;
+      }
+      Sink_Close(*w.sink);
+      *w.sink = Output_Sink{};
+      w.sink->decimal = w.sink == &Plot_Output_File ? '.' : decimal;
+      w.sink->f = opened[k].f;
+    }
+    return true;
+  };
   for (int k = 0; k < 3; ++k) {
-    const Written_File& w = outputs[k];
-    Opened_File out = fn_Open_For_Writing(names[k].c_str());
-    if (!out.f) {
-      Open_Failed(w.what, *w.name, out, true);
+    opened[k] = fn_Open_Output_Unchanged(names[k].c_str());
+    if (opened[k].fd < 0) {
+      // The outputs before it are written as usual, so that they carry the error.
+      if (start_writing(k)) Open_Failed(outputs[k].what, *outputs[k].name, opened[k], true);
       return;
     }
-    Sink_Close(*w.sink);
-    *w.sink = Output_Sink{};
-    w.sink->decimal = w.sink == &Plot_Output_File ? '.' : decimal;
-    w.sink->f = out.f;
+    ids[k + 1] = fn_File_Identity(opened[k]);
+    const int other = Same_As_Earlier(ids, job, k + 1);
+    if (other != No_Earlier_File) {
+      // Nothing is written: the files that were there are left as they were, those made here removed.
+      for (int m = k; m >= 0; --m) Discard_Output(opened[m], names[m].c_str());
+      Raise_Same_File(k + 1, other);
+      return;
+    }
   }
+  if (!start_writing(3)) return;
   if (input.size <= 0) {
     Write_Message_Lines({"", "**** Input Data Error No. 25 ****",
                          "Size of the input data file is 0 bytes. No analysis could be performed.", ""},

@@ -1,10 +1,10 @@
 // Helpers of the tests of the front end tavri-run run as a program.
 #include "cli/front_end_support.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +14,33 @@ namespace fs = std::filesystem;
 
 namespace tavri_test {
 
+namespace {
+
+// tavri-run and the engine library copied into a folder every user can read, for runs that drop to an
+// unprivileged user: the build may stand in a folder only its owner can enter. The copy finds the
+// library through LD_LIBRARY_PATH.
+const fs::path& Unprivileged_Copy() {
+  static Scratch_Dir copy;
+  static const bool made = [] {
+    const fs::path binary(TAVRI_RUN_BINARY);
+    fs::copy_file(binary, copy.Path() / "tavri-run");
+    fs::copy_file(binary.parent_path() / "libtavri.so", copy.Path() / "libtavri.so");
+    fs::permissions(copy.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    return true;
+  }();
+  (void)made;
+  return copy.Path();
+}
+
+}  // namespace
+
 Front_End_Run Start_Front_End(const Front_End_Start& start, const fs::path& capture) {
   const fs::path out = capture / "stdout", err = capture / "stderr";
+  const bool drop = start.unprivileged && geteuid() == 0;
+  const fs::path binary = drop ? Unprivileged_Copy() / "tavri-run" : fs::path(TAVRI_RUN_BINARY);
   std::vector<std::string> copies(start.args);
-  copies.insert(copies.begin(), TAVRI_RUN_BINARY);
+  copies.insert(copies.begin(), binary.string());
   std::vector<char*> argv;
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -25,16 +48,25 @@ Front_End_Run Start_Front_End(const Front_End_Start& start, const fs::path& capt
   run.capture = capture;
   run.pid = fork();
   if (run.pid == 0) {
-    for (int s : {SIGHUP, SIGINT, SIGTERM, SIGPIPE}) std::signal(s, SIG_DFL);
+    for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGXFSZ}) std::signal(s, SIG_DFL);
     for (int s : start.ignored_signals) std::signal(s, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const struct rlimit no_core = {0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    if (start.file_size_limit >= 0) {
+      const rlim_t limit = static_cast<rlim_t>(start.file_size_limit);
+      const struct rlimit file_size = {limit, limit};
+      if (setrlimit(RLIMIT_FSIZE, &file_size) != 0) _exit(126);
+    }
+    int o = start.standard_output >= 0 ? start.standard_output : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int e = start.standard_error >= 0 ? start.standard_error : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(start.dir.c_str()) != 0) _exit(126);
     if (start.remove_dir && rmdir(start.dir.c_str()) != 0) _exit(126);
     if (start.set_tmpdir && setenv("TMPDIR", start.tmpdir.c_str(), 1) != 0) _exit(126);
+    if (drop && (setenv("LD_LIBRARY_PATH", binary.parent_path().c_str(), 1) != 0 || !Drop_To_Unprivileged_User()))
+      _exit(126);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -70,19 +102,6 @@ Front_End_Result Run_Front_End(const fs::path& dir, const std::vector<std::strin
                                const fs::path& temporary_folder) {
   Scratch_Dir capture;
   return Finish_Front_End(Start_Front_End(dir, args, capture.Path(), temporary_folder));
-}
-
-std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value) {
-  for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
-}
-
-std::vector<std::string> Entries_Of(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 fs::path Deep_Folder(const fs::path& base, char letter) {

@@ -22,9 +22,9 @@ struct Front_End_Run {
 };
 
 // How a run of tavri-run is started: what a test does not set is as a careful caller has it. The run
-// gets the default action of every stop signal (SIGHUP, SIGINT, SIGTERM, SIGPIPE) and no blocked signal,
-// whatever the test program inherited from the shell or script that started it, unless the test asks
-// for an ignored one.
+// gets the default action of every stop signal (SIGHUP, SIGINT, SIGQUIT, SIGTERM) and of the signals of
+// a failed write (SIGPIPE, SIGXFSZ), no blocked signal and no core file, whatever the test program
+// inherited from the shell or script that started it, unless the test asks for an ignored signal.
 struct Front_End_Start {
   std::filesystem::path dir{};          // the current folder of the run
   std::vector<std::string> args{};
@@ -32,8 +32,15 @@ struct Front_End_Start {
   std::string tmpdir{};                 // the value of TMPDIR, taken from dir when relative
   std::vector<int> ignored_signals{};   // signals the caller ignores
   int standard_error = -1;              // a descriptor for standard error instead of the capture folder
+  int standard_output = -1;             // a descriptor for standard output instead of the capture folder
   bool remove_dir = false;              // dir is removed once the run stands in it
+  long long file_size_limit = -1;       // the most bytes a file of the run may hold (ulimit -f), -1 none
+  // The run as an ordinary user, to whom a folder's permissions apply: when the test program runs as
+  // root, the run drops to Unprivileged_User, with a copy of tavri-run and the engine that it can
+  // reach wherever the build stands.
+  bool unprivileged = false;
 };
+
 
 // Starts tavri-run; standard output and error go to the capture folder, so that dir holds only what
 // the run leaves there.
@@ -49,12 +56,6 @@ Front_End_Result Finish_Front_End(const Front_End_Run& run);
 Front_End_Result Run_Front_End(const Front_End_Start& start);
 Front_End_Result Run_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
                                const std::filesystem::path& temporary_folder = {});
-
-// The text with every `placeholder` replaced by `value` (a folder that differs from run to run).
-std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value);
-
-// The names of the entries of a folder, sorted.
-std::vector<std::string> Entries_Of(const std::filesystem::path& dir);
 
 // A folder under base whose absolute name is longer than 256 characters, the most the engine reads of
 // a name in its job file: base made canonical, then folders of 60 times the letter.

@@ -42,6 +42,18 @@ TEST(Front_End, Wrong_Usage_Says_What_Is_Wrong_Before_The_Usage) {
   }
 }
 
+TEST(Front_End, Help_Is_Asked_By_Either_Of_Its_Two_Names_And_Lists_Both) {
+  for (const std::string option : {"--help", "-h"}) {
+    SCOPED_TRACE(option);
+    Scratch_Dir d;
+    Front_End_Result r = Run_Front_End(d.Path(), {option});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Usage: tavri-run [options] [--] INPUT");
+    EXPECT_TRUE(Contains(r.out, "\n  -h, --help        show this text\n")) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+}
+
 TEST(Front_End, A_Path_With_A_Line_Break_Or_Other_Control_Character_Is_Refused) {
   const std::vector<std::vector<std::string>> cases = {
       {"in\n.lp"},
@@ -179,6 +191,31 @@ TEST(Front_End, A_Name_The_Engine_Cannot_Take_Is_Refused_With_The_Reason) {
     EXPECT_TRUE(Contains(r.err, c.reason)) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(Entries_Of(d.Path()), (std::vector<std::string>{"in.lp", "in.lp "}));  // nothing written
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
+TEST(Front_End, An_Output_Named_Longer_Than_A_File_Name_May_Be_Is_Refused_Before_The_Run) {
+  // The plot file goes beside the input, named after it: from an input whose file name is 254
+  // characters long, a plot file name of 256, one more than a file name may have (on the file
+  // systems of Linux), which no link can carry to the engine; from one of 253, a name of 255.
+  for (std::size_t length : {std::size_t{253}, std::size_t{254}}) {
+    SCOPED_TRACE("input file name of " + std::to_string(length) + " characters");
+    Scratch_Dir d, temporary;
+    const std::string input = std::string(length - 3, 'i') + ".lp";
+    Write_File(d.Path() / input, Example_Text);
+    Front_End_Result r = Run_Front_End(d.Path(), {input}, temporary.Path());
+    if (length == 253) {
+      EXPECT_EQ(r.exit_code, 0) << r.err;
+      EXPECT_EQ(Entries_Of(d.Path()).size(), 4u);
+    } else {
+      EXPECT_EQ(r.exit_code, 64);
+      EXPECT_EQ(r.out, "");
+      EXPECT_TRUE(Contains(r.err, "its file name is 256 characters long, more than the 255 characters a file name "
+                                  "may have"))
+          << r.err;
+      EXPECT_EQ(Entries_Of(d.Path()), std::vector<std::string>{input});
+    }
     EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
   }
 }

@@ -233,6 +233,25 @@ TEST(Front_End_Names, Only_The_Names_The_Engine_Quotes_Are_Given_Back_Not_Part_O
   EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
 }
 
+TEST(Front_End_Names, A_Quoted_Link_Name_That_Begins_As_Another_Is_Given_Back_Whole) {
+  // The input reaches the engine by its link in.lp, the report by its link in.lp"x, which is a link of
+  // the user's to the input: the engine quotes the report as "in.lp"x", which begins as the quoted
+  // input does. The longer name is the one quoted there.
+  Scratch_Dir d, temporary;
+  const fs::path a = Deep_Folder(d.Path(), 'a'), b = Deep_Folder(d.Path(), 'b');
+  Write_File(a / "in.lp", Front_End_Example());
+  fs::create_symlink(a / "in.lp", b / "in.lp\"x");
+  const std::string report = (b / "in.lp\"x").string();
+  Front_End_Result r = Run_Front_End(a, {"--report", report, "in.lp"}, temporary.Path());
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
+  EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"" + report +
+                                  "\" is the same file as the input data file \"" + (a / "in.lp").string() + "\"."))
+      << r.err;
+  EXPECT_TRUE(Read_File(a / "in.lp") == Front_End_Example()) << "the input was changed";
+  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+}
+
 // ---- every run file through a link -------------------------------------------------------------------
 
 TEST(Front_End_Names, Four_Long_Names_With_One_File_Name_Each_Get_A_Link_Of_Their_Own) {

@@ -39,6 +39,10 @@ TEST(Front_End_Setup, Options_Stand_Before_Or_After_The_Input_And_Double_Dash_En
        "--help",
        {"--report", "r.txt", "--", "--help"},
        {"--help", "--help.msg", "--help.plot", "r.txt"}},
+      {"an input called as the option of the decimal comma, after --",
+       "--decimal-comma",
+       {"--", "--decimal-comma"},
+       {"--decimal-comma", "--decimal-comma.msg", "--decimal-comma.out", "--decimal-comma.plot"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +66,10 @@ TEST(Front_End_Setup, The_Temporary_Folder_Is_Tmpdir_Or_Tmp_And_A_Failure_Names_
   const std::vector<Case> cases = {
       {"TMPDIR empty is /tmp, as for mktemp", "", 0, ""},
       {"TMPDIR named from the current folder", "t", 0, ""},
+      // The folder is taken by its real name before the process leaves the current folder for it.
+      {"TMPDIR the current folder of the process", "/proc/self/cwd", 0, ""},
+      {"TMPDIR a folder below the current folder of the process", "/proc/self/cwd/t", 0, ""},
+      {"TMPDIR a link to the current folder of the process", "<dir>/here", 0, ""},
       {"TMPDIR missing", "<dir>/missing", 2,
        "tavri-run: cannot create a working directory in the temporary folder <dir>/missing: No such file or "
        "directory; set TMPDIR to a folder that can be written\n"},
@@ -75,35 +83,78 @@ TEST(Front_End_Setup, The_Temporary_Folder_Is_Tmpdir_Or_Tmp_And_A_Failure_Names_
     const std::string dir = fs::canonical(d.Path()).string();
     auto with_dir = [&dir](const std::string& text) { return With_Placeholder(text, "<dir>", dir); };
     Write_File(d.Path() / "in.lp", Front_End_Example());
-    if (c.tmpdir == "t") fs::create_directory(d.Path() / "t");
+    fs::create_directory(d.Path() / "t");
+    fs::create_directory_symlink("/proc/self/cwd", d.Path() / "here");
     Front_End_Result r =
         Run_Front_End({.dir = d.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = with_dir(c.tmpdir)});
     EXPECT_EQ(r.exit_code, c.exit_code) << r.err;
+    EXPECT_TRUE(Entries_Of(d.Path() / "t").empty());
     if (c.exit_code == 0) {
       EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "LGO returned 0: normal end");
-      if (c.tmpdir == "t") {
-        EXPECT_TRUE(Entries_Of(d.Path() / "t").empty());
-      }
+      EXPECT_EQ(Entries_Of(d.Path()), (Entries{"here", "in.lp", "in.msg", "in.out", "in.plot", "t"}));
     } else {
       EXPECT_EQ(r.err, with_dir(c.problem));
       EXPECT_EQ(r.out, "");
-      EXPECT_EQ(Entries_Of(d.Path()), Entries{"in.lp"});
+      EXPECT_EQ(Entries_Of(d.Path()), (Entries{"here", "in.lp", "t"}));
     }
   }
 }
 
+TEST(Front_End_Setup, A_Temporary_Folder_Too_Deep_For_The_Job_File_Is_Named_With_The_Reason) {
+  // TMPDIR of 4 070 characters: the working folder can be made in it, but NAMES.DAT in the working
+  // folder has a name longer than a path may be.
+  Scratch_Dir d, run;
+  fs::path tmp = fs::canonical(d.Path());
+  while (tmp.string().size() + 201 < 4070) tmp /= std::string(200, 'd');
+  tmp /= std::string(4070 - tmp.string().size() - 1, 'e');
+  ASSERT_EQ(tmp.string().size(), 4070u);
+  fs::create_directories(tmp);
+  Write_File(run.Path() / "in.lp", Front_End_Example());
+  Front_End_Result r =
+      Run_Front_End({.dir = run.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = tmp.string()});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err.substr(0, 37), "tavri-run: cannot write NAMES.DAT in ");
+  EXPECT_TRUE(Contains(r.err, "/tavri-run-")) << r.err;
+  const std::string reason = ": File name too long\n";
+  ASSERT_GT(r.err.size(), reason.size());
+  EXPECT_EQ(r.err.substr(r.err.size() - reason.size()), reason);
+  EXPECT_TRUE(Entries_Of(tmp).empty());
+  EXPECT_EQ(Entries_Of(run.Path()), Entries{"in.lp"});
+}
+
 TEST(Front_End_Setup, A_Temporary_Folder_That_Cannot_Be_Written_Is_Named_With_The_Reason) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: every folder can be written";
+  // As an ordinary user, to whom the folder's permissions apply (the run drops to one when the tests
+  // run as root).
   Scratch_Dir d;
   const fs::path locked = fs::canonical(d.Path()) / "locked";
   fs::create_directory(locked);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   Write_File(d.Path() / "in.lp", Front_End_Example());
-  Front_End_Result r =
-      Run_Front_End({.dir = d.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = locked.string()});
+  Hand_To_Unprivileged_User(d.Path());
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  Front_End_Result r = Run_Front_End(
+      {.dir = d.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = locked.string(), .unprivileged = true});
   fs::permissions(locked, fs::perms::owner_all);
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_TRUE(Contains(r.err, "in the temporary folder " + locked.string() + ": Permission denied")) << r.err;
+  EXPECT_EQ(Entries_Of(d.Path()), (Entries{"in.lp", "locked"}));
+}
+
+TEST(Front_End_Setup, An_Empty_Tmpdir_Is_Tmp_Not_The_Current_Folder) {
+  // From a folder the user cannot write, with the input and its outputs elsewhere: the working folder
+  // goes to /tmp.
+  Scratch_Dir here, in;
+  const fs::path input = fs::canonical(in.Path()) / "in.lp";
+  Write_File(input, Front_End_Example());
+  Hand_To_Unprivileged_User(in.Path());
+  fs::permissions(here.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                   fs::perms::others_exec);
+  Front_End_Result r = Run_Front_End(
+      {.dir = here.Path(), .args = {input.string()}, .set_tmpdir = true, .tmpdir = "", .unprivileged = true});
+  fs::permissions(here.Path(), fs::perms::owner_all);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "LGO returned 0: normal end");
+  EXPECT_TRUE(Entries_Of(here.Path()).empty());
+  EXPECT_EQ(Entries_Of(in.Path()), (Entries{"in.lp", "in.msg", "in.out", "in.plot"}));
 }
 
 TEST(Front_End_Setup, From_A_Removed_Current_Folder_Absolute_Names_Run_And_Relative_Ones_Are_Refused) {

@@ -1,7 +1,8 @@
-// A run of the front end stopped by SIGHUP, SIGINT or SIGTERM: the private working folder (NAMES.DAT
-// and the links to long names) is removed and the process ends with the status of the signal. A stop
-// signal the caller ignores stays ignored, and a standard error on a closed pipe ends nothing before
-// the folder is gone.
+// A run of the front end stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM: the private working folder
+// (NAMES.DAT and the links to long names) is removed and the process ends with the status of the
+// signal, at once, not after the analysis. A stop signal the caller ignores stays ignored, and neither
+// a standard error on a closed pipe nor a write beyond the file-size limit ends anything before the
+// folder is gone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,7 +49,12 @@ bool Stop_A_Run(const Front_End_Start& start, const fs::path& message_file, int 
 }
 
 const char* Signal_Name(int signal_number) {
-  return signal_number == SIGHUP ? "SIGHUP" : signal_number == SIGINT ? "SIGINT" : "SIGTERM";
+  switch (signal_number) {
+    case SIGHUP: return "SIGHUP";
+    case SIGINT: return "SIGINT";
+    case SIGQUIT: return "SIGQUIT";
+    default: return "SIGTERM";
+  }
 }
 
 TEST(Front_End_Signals, A_Stopped_Run_Leaves_No_Working_Folder_And_Ends_With_The_Signal) {
@@ -59,7 +65,8 @@ TEST(Front_End_Signals, A_Stopped_Run_Leaves_No_Working_Folder_And_Ends_With_The
   };
   const Case cases[] = {{SIGTERM, false, false}, {SIGTERM, true, false}, {SIGINT, false, false},
                         {SIGINT, true, false},   {SIGHUP, false, false}, {SIGHUP, true, false},
-                        {SIGTERM, true, true},   {SIGINT, false, true},  {SIGHUP, true, true}};
+                        {SIGQUIT, false, false}, {SIGQUIT, true, false}, {SIGTERM, true, true},
+                        {SIGINT, false, true},   {SIGHUP, true, true},   {SIGQUIT, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Signal_Name(c.signal_number)) +
                  (c.deep ? ", files reached through links" : ", short names") +
@@ -76,6 +83,8 @@ TEST(Front_End_Signals, A_Stopped_Run_Leaves_No_Working_Folder_And_Ends_With_The
     ASSERT_TRUE(Stop_A_Run(start, dir / "in.msg", c.signal_number, r)) << "every run ended before the signal came";
     EXPECT_EQ(r.stop_signal, c.signal_number);
     EXPECT_EQ(r.exit_code, -1);
+    // The signal came while the first load cases ran: the run ended there, not after the analysis.
+    EXPECT_FALSE(Contains(Read_File(dir / "in.msg"), "Total runtime for analysis")) << "the stop waited for the run";
     EXPECT_TRUE(Entries_Of(tmp).empty());
     std::vector<std::string> expected = {"in.lp", "in.msg", "in.out", "in.plot"};
     if (c.relative_tmp) expected.push_back("t");
@@ -84,7 +93,7 @@ TEST(Front_End_Signals, A_Stopped_Run_Leaves_No_Working_Folder_And_Ends_With_The
 }
 
 TEST(Front_End_Signals, A_Stop_Signal_The_Caller_Ignores_Stays_Ignored) {
-  for (int signal_number : {SIGHUP, SIGINT, SIGTERM}) {
+  for (int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
     SCOPED_TRACE(Signal_Name(signal_number));
     Scratch_Dir d, temporary;
     const fs::path dir = fs::canonical(d.Path());
@@ -127,7 +136,30 @@ TEST(Front_End_Signals, A_Standard_Error_On_A_Closed_Pipe_Ends_Nothing_Before_Th
       // Nothing was held: the run ends as it would with a standard error that can be read.
       EXPECT_EQ(r.exit_code, 2);
       EXPECT_EQ(r.out, "LGO returned 218: runtime error No. 18\n");
+    } else {
+      // The held messages are passed on after the clean-up, with SIGPIPE back at its default action: the
+      // broken pipe ends the process then, as it would end any program that writes there.
+      EXPECT_EQ(r.stop_signal, SIGPIPE);
+      EXPECT_EQ(r.out, "");
     }
+  }
+}
+
+TEST(Front_End_Signals, A_Write_Beyond_The_File_Size_Limit_Is_Runtime_Error_19_And_The_Folder_Is_Removed) {
+  // The report of the example is some 75 kB: a limit of 20 000 bytes stops its writes half way.
+  for (bool deep : {false, true}) {
+    SCOPED_TRACE(deep ? "files reached through links" : "short names");
+    Scratch_Dir d, temporary;
+    const fs::path dir = deep ? Deep_Folder(d.Path(), 'a') : fs::canonical(d.Path());
+    Write_File(dir / "in.lp", Front_End_Example());
+    Front_End_Start start{.dir = dir, .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = temporary.Path().string()};
+    start.file_size_limit = 20000;
+    const Front_End_Result r = Run_Front_End(start);
+    EXPECT_EQ(r.stop_signal, 0) << "ended by the signal of the file-size limit";
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "LGO returned 219: runtime error No. 19");
+    EXPECT_TRUE(Contains(Read_File(dir / "in.msg"), "(File too large).")) << Read_File(dir / "in.msg");
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty()) << "the working folder was left";
   }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/output.h"
@@ -326,13 +327,26 @@ TEST(Run_Files, Runtime_Error_18_Gives_The_Reason_Once_On_Standard_Error) {
 }
 
 TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: every file can be read, no permission is refused";
+  // LGO in a child process of an ordinary user, to whom the permission applies (the child drops to one
+  // when the tests run as root); the child ends with the return code less 200.
   Scratch_Dir d;
   Write_File(d.Path() / "run.in", "header\nEND\n");
+  Write_File(d.Path() / "NAMES.DAT", Job_File("run.in", "run.out", "run.plot", "run.msg"));
+  Hand_To_Unprivileged_User(d.Path());
   fs::permissions(d.Path() / "run.in", fs::perms::none);
-  Call_Result r = Call_With_Job_File(d.Path(), Job_File("run.in", "run.out", "run.plot", "run.msg"));
-  EXPECT_EQ(r.code, 218);
-  EXPECT_TRUE(Contains(r.stderr_text, "The input data file \"run.in\" cannot be opened: Permission denied."));
+  const fs::path err = d.Path() / "stderr.txt";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (e < 0 || dup2(e, STDERR_FILENO) < 0 || !Drop_To_Unprivileged_User()) _exit(1);
+    _exit(Call_LGO_In(d.Path()) - 200);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 18);
+  EXPECT_TRUE(Contains(Read_File(err), "The input data file \"run.in\" cannot be opened: Permission denied."))
+      << Read_File(err);
 }
 
 }  // namespace
