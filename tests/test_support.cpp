@@ -8,6 +8,7 @@
 #include <regex>
 #include <grp.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/output.h"
@@ -57,6 +58,14 @@ void Hand_To_Unprivileged_User(const fs::path& folder) {
 bool Drop_To_Unprivileged_User() {
   if (geteuid() != 0) return true;
   return setgroups(0, nullptr) == 0 && setgid(Unprivileged_User) == 0 && setuid(Unprivileged_User) == 0;
+}
+
+bool Unprivileged_User_Reaches(const fs::path& folder) {
+  if (geteuid() != 0) return true;
+  const pid_t child = fork();
+  if (child == 0) _exit(Drop_To_Unprivileged_User() && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string With_Placeholder(std::string text, const std::string& placeholder, const std::string& value) {

@@ -46,6 +46,10 @@ void Hand_To_Unprivileged_User(const std::filesystem::path& folder);
 // the change failed.
 [[nodiscard]] bool Drop_To_Unprivileged_User();
 
+// True when the user of the child processes that drop to Unprivileged_User can enter the folder (it and
+// each folder above it can be searched): not so under a temporary folder of root's own.
+[[nodiscard]] bool Unprivileged_User_Reaches(const std::filesystem::path& folder);
+
 // ---- Inputs edited by line ----
 
 // The path of an input file of the examples folder.

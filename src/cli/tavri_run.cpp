@@ -182,13 +182,33 @@ bool Write_Job_File(const std::string& work, const Engine_Names& engine, std::er
   return written || failed(write_error);
 }
 
-// The identity of a descriptor of the process when it is a regular file, for the tests whether
-// standard output or standard error is one of the run's output files; none (false) otherwise.
-bool Regular_File_At(int fd, struct stat& st) { return fstat(fd, &st) == 0 && S_ISREG(st.st_mode); }
+// True when descriptor fd is a regular file that `path` also names (through /dev/stdout, say, or by
+// the file's own name).
+bool Descriptor_Is_File(int fd, const std::string& path) {
+  struct stat a {}, b {};
+  return fstat(fd, &a) == 0 && S_ISREG(a.st_mode) && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
 
-bool Same_Regular_File(const struct stat& a, const std::string& path) {
-  struct stat b {};
-  return stat(path.c_str(), &b) == 0 && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// What the engine writes on standard error is held back while it runs, and passed on after it, when
+// the engine is given a link name (given back as the user's name) or when standard error is one of
+// the output files, which the engine opens anew and writes from its start.
+bool Holds_Engine_Messages(const std::string (&names)[4]) {
+  for (int k = 0; k < 4; ++k)
+    if (fn_Needs_Link(names[k]) || (k > 0 && Descriptor_Is_File(STDERR_FILENO, names[k]))) return true;
+  return false;
+}
+
+// Standard output or standard error that is an output file the run wrote still stands where it stood
+// before the run, at the file's start: it is moved to the end of the file, so that what tavri-run
+// prints goes after the engine's text, not over it.
+void Follow_Written_Outputs(const std::string (&names)[4], const bool (&written)[3]) {
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO})
+    for (int k = 0; k < 3; ++k)
+      if (written[k] && Descriptor_Is_File(fd, names[k + 1])) {
+        lseek(fd, 0, SEEK_END);
+        break;
+      }
 }
 
 // Calls LGO. With a file to hold them (messages_fd), what the engine writes on standard error is held
@@ -287,16 +307,8 @@ int main(int argc, char** argv) {
                                   " leads elsewhere from the working directory of the engine than from the "
                                   "current folder: its name passes through the current folder of the process, as "
                                   "/proc/self/cwd does; name the file from the root without it");
-  // What the engine writes on standard error is held back while it runs, and passed on after it, when
-  // the engine is given a link name (given back as the user's name) or when standard error is one of
-  // the output files, which the engine opens anew and writes from its start.
-  bool hold_messages = false;
-  struct stat standard_error {};
-  if (Regular_File_At(STDERR_FILENO, standard_error))
-    for (int k = 1; k < 4; ++k) hold_messages = hold_messages || Same_Regular_File(standard_error, names[k]);
-  for (const std::string& n : names) hold_messages = hold_messages || fn_Needs_Link(n);
   int messages_fd = -1;
-  if (hold_messages) {
+  if (Holds_Engine_Messages(names)) {
     std::error_code ec;
     messages_fd = fn_Open_Unnamed_Working_File(work, ec);
     if (messages_fd < 0)
@@ -315,20 +327,9 @@ int main(int argc, char** argv) {
   std::string held;
   const int32_t code = Call_Engine(c.decimal_selector, messages_fd, held);
   Remove_Working_Folder();
-  // Standard output or standard error that is an output file the engine wrote (through /dev/stdout,
-  // say) still stands where it stood before the run, at the file's start: what tavri-run prints goes
-  // after the engine's text, not over it.
   bool written[3];
   for (int k = 0; k < 3; ++k) written[k] = Written_By_Run(before[k], Stamp_Of(names[k + 1]));
-  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat st {};
-    if (!Regular_File_At(fd, st)) continue;
-    for (int k = 0; k < 3; ++k)
-      if (written[k] && Same_Regular_File(st, names[k + 1])) {
-        lseek(fd, 0, SEEK_END);
-        break;
-      }
-  }
+  Follow_Written_Outputs(names, written);
   // Only now, with the working folder gone: a standard error on a closed pipe may end the process here.
   if (!held.empty()) {
     const std::string shown = fn_With_Names_As_Given(held, engine, names);

@@ -130,6 +130,7 @@ TEST(Front_End_Setup, A_Temporary_Folder_That_Cannot_Be_Written_Is_Named_With_Th
   fs::create_directory(locked);
   Write_File(d.Path() / "in.lp", Front_End_Example());
   Hand_To_Unprivileged_User(d.Path());
+  if (!Unprivileged_User_Reaches(d.Path())) GTEST_SKIP() << "an ordinary user cannot reach the temporary folder";
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   Front_End_Result r = Run_Front_End(
       {.dir = d.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = locked.string(), .unprivileged = true});
@@ -146,6 +147,7 @@ TEST(Front_End_Setup, An_Empty_Tmpdir_Is_Tmp_Not_The_Current_Folder) {
   const fs::path input = fs::canonical(in.Path()) / "in.lp";
   Write_File(input, Front_End_Example());
   Hand_To_Unprivileged_User(in.Path());
+  if (!Unprivileged_User_Reaches(in.Path())) GTEST_SKIP() << "an ordinary user cannot reach the temporary folder";
   fs::permissions(here.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                    fs::perms::others_exec);
   Front_End_Result r = Run_Front_End(

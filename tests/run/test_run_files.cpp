@@ -333,13 +333,19 @@ TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
   Write_File(d.Path() / "run.in", "header\nEND\n");
   Write_File(d.Path() / "NAMES.DAT", Job_File("run.in", "run.out", "run.plot", "run.msg"));
   Hand_To_Unprivileged_User(d.Path());
+  if (!Unprivileged_User_Reaches(d.Path())) GTEST_SKIP() << "an ordinary user cannot reach the temporary folder";
   fs::permissions(d.Path() / "run.in", fs::perms::none);
   const fs::path err = d.Path() / "stderr.txt";
   const pid_t child = fork();
   if (child == 0) {
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (e < 0 || dup2(e, STDERR_FILENO) < 0 || !Drop_To_Unprivileged_User()) _exit(1);
-    _exit(Call_LGO_In(d.Path()) - 200);
+    // The child never returns to the test program, whatever happens in it.
+    int code = 1;
+    try {
+      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (e >= 0 && dup2(e, STDERR_FILENO) >= 0 && Drop_To_Unprivileged_User()) code = Call_LGO_In(d.Path()) - 200;
+    } catch (...) {
+    }
+    _exit(code);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
