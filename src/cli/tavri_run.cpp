@@ -211,26 +211,25 @@ void Follow_Written_Outputs(const std::string (&names)[4], const bool (&written)
       }
 }
 
-// Calls LGO. With a file to hold them (messages_fd), what the engine writes on standard error is held
-// in that file without a name and returned in held, to be passed on once the working folder is gone.
-// The engine writes its standard error through the C stream stderr, which is swapped for a stream on
-// that file while it runs; descriptor 2 itself is left alone, so that a run file named /dev/stderr is
-// still the standard error the user gave.
-int32_t Call_Engine(int32_t decimal_selector, int messages_fd, std::string& held) {
-  const int held_fd = messages_fd >= 0 ? dup(messages_fd) : -1;
-  std::FILE* holder = held_fd >= 0 ? fdopen(held_fd, "w") : nullptr;
-  if (held_fd >= 0 && !holder) close(held_fd);
+// Calls LGO. With a stream to hold them (holder, on a file without a name), what the engine writes on
+// standard error is held there and returned in held, to be passed on once the working folder is gone.
+// The engine writes its standard error through the C stream stderr, which is swapped for the holder
+// while it runs; descriptor 2 itself is left alone, so that a run file named /dev/stderr is still the
+// standard error the user gave. The holder is closed.
+int32_t Call_Engine(int32_t decimal_selector, std::FILE* holder, std::string& held) {
   std::FILE* const standard_error = stderr;
   std::fflush(standard_error);
   if (holder) stderr = holder;
   const int32_t code = LGO(11008, decimal_selector, 0);
   if (!holder) return code;
   stderr = standard_error;
-  std::fclose(holder);
+  std::fflush(holder);
   char buffer[4096];
   ssize_t n = 0;
-  if (lseek(messages_fd, 0, SEEK_SET) == 0)
-    while ((n = read(messages_fd, buffer, sizeof buffer)) > 0) held.append(buffer, static_cast<std::size_t>(n));
+  const int fd = fileno(holder);
+  if (lseek(fd, 0, SEEK_SET) == 0)
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) held.append(buffer, static_cast<std::size_t>(n));
+  std::fclose(holder);
   return code;
 }
 
@@ -307,13 +306,24 @@ int main(int argc, char** argv) {
                                   " leads elsewhere from the working directory of the engine than from the "
                                   "current folder: its name passes through the current folder of the process, as "
                                   "/proc/self/cwd does; name the file from the root without it");
-  int messages_fd = -1;
+  std::FILE* holder = nullptr;
   if (Holds_Engine_Messages(names)) {
     std::error_code ec;
-    messages_fd = fn_Open_Unnamed_Working_File(work, ec);
-    if (messages_fd < 0)
+    const int messages_fd = fn_Open_Unnamed_Working_File(work, ec);
+    if (messages_fd >= 0 && !(holder = fdopen(messages_fd, "w+"))) {
+      ec = std::error_code(errno, std::generic_category());
+      close(messages_fd);
+    }
+    if (!holder)
       return fail(Exit_Runtime_Error,
                   "cannot make the file that holds the engine's messages in " + work + ": " + ec.message());
+    // That file is open in the process while the engine runs: a run file named by its descriptor
+    // (/dev/fd/3) would be read or written there and lost.
+    for (int k = 0; k < 4; ++k)
+      if (Descriptor_Is_File(fileno(holder), names[k]))
+        return fail(Exit_Usage, "the " + std::string(File_Role[k]) + " " + *given[k] +
+                                    " is the file in which tavri-run holds the engine's messages while it runs, "
+                                    "named by a descriptor of the process; name the file by its own path");
   }
   const Engine_Names engine = fn_Engine_Names(names, work);
   if (!engine.refusal.empty()) return fail(Exit_Usage, engine.refusal);
@@ -325,7 +335,7 @@ int main(int argc, char** argv) {
   for (int k = 0; k < 3; ++k) before[k] = Stamp_Of(names[k + 1]);
   Remove_Working_Folder_On_Stop();
   std::string held;
-  const int32_t code = Call_Engine(c.decimal_selector, messages_fd, held);
+  const int32_t code = Call_Engine(c.decimal_selector, holder, held);
   Remove_Working_Folder();
   bool written[3];
   for (int k = 0; k < 3; ++k) written[k] = Written_By_Run(before[k], Stamp_Of(names[k + 1]));

@@ -63,6 +63,8 @@ Front_End_Run Start_Front_End(const Front_End_Start& start, const fs::path& capt
     int o = start.standard_output >= 0 ? start.standard_output : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int e = start.standard_error >= 0 ? start.standard_error : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(start.dir.c_str()) != 0) _exit(126);
+    // Only the three standard descriptors reach tavri-run, as from a shell.
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
     if (start.remove_dir && rmdir(start.dir.c_str()) != 0) _exit(126);
     if (start.set_tmpdir && setenv("TMPDIR", start.tmpdir.c_str(), 1) != 0) _exit(126);
     if (drop && (setenv("LD_LIBRARY_PATH", binary.parent_path().c_str(), 1) != 0 || !Drop_To_Unprivileged_User()))

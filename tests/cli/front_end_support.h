@@ -23,8 +23,9 @@ struct Front_End_Run {
 
 // How a run of tavri-run is started: what a test does not set is as a careful caller has it. The run
 // gets the default action of every stop signal (SIGHUP, SIGINT, SIGQUIT, SIGTERM) and of the signals of
-// a failed write (SIGPIPE, SIGXFSZ), no blocked signal and no core file, whatever the test program
-// inherited from the shell or script that started it, unless the test asks for an ignored signal.
+// a failed write (SIGPIPE, SIGXFSZ), no blocked signal, no core file and no open descriptor but the three
+// standard ones, whatever the test program inherited from the shell or script that started it, unless
+// the test asks for an ignored signal.
 struct Front_End_Start {
   std::filesystem::path dir{};          // the current folder of the run
   std::vector<std::string> args{};

@@ -252,6 +252,22 @@ TEST(Front_End_Names, A_Quoted_Link_Name_That_Begins_As_Another_Is_Given_Back_Wh
   EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
 }
 
+TEST(Front_End_Names, A_Run_File_Named_By_The_Descriptor_Of_The_Held_Messages_Is_Refused) {
+  // With links, tavri-run holds the engine's standard error in a file of its own, open at descriptor 3
+  // (the first after the standard ones) while the engine runs: a run file named so would be lost there.
+  Scratch_Dir d, temporary;
+  const fs::path a = Deep_Folder(d.Path(), 'a');
+  Write_File(a / "in.lp", Front_End_Example());
+  Front_End_Result r = Run_Front_End(a, {"--plot", "/dev/fd/3", "in.lp"}, temporary.Path());
+  EXPECT_EQ(r.exit_code, 64);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(Contains(r.err, "tavri-run: the plot output file /dev/fd/3 is the file in which tavri-run holds the "
+                              "engine's messages while it runs"))
+      << r.err;
+  EXPECT_EQ(Entries_Of(a), Entries{"in.lp"});
+  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+}
+
 // ---- every run file through a link -------------------------------------------------------------------
 
 TEST(Front_End_Names, Four_Long_Names_With_One_File_Name_Each_Get_A_Link_Of_Their_Own) {
