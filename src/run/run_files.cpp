@@ -154,7 +154,8 @@ int Same_As_Earlier(const File_Identity (&ids)[4], const File_Identity& job, int
 void Raise_Same_File(int k, int other) {
   const std::array<Written_File, 3> outputs = Written_Files();
   const Written_File& w = outputs[k - 1];
-  const std::string problem_head = "Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) + " is the same file as ";
+  const std::string problem_head =
+      "Problem:  The " + std::string(w.what) + " " + Quoted(*w.name) + " is the same file as ";
   if (other == Job_File_Index) {
     Raise_Runtime_Error(Same_File_Error,
                         {problem_head + "the job file " + Job_File_Name + ".",

@@ -214,42 +214,41 @@ TEST(Front_End_Names, Runtime_Errors_18_And_21_Name_Long_Names_As_They_Were_Give
   }
 }
 
-TEST(Front_End_Names, Only_The_Names_The_Engine_Quotes_Are_Given_Back_Not_Part_Of_A_Users_Own_Name) {
-  // The input reaches the engine by its link in.lp. The report is named through a short folder that
-  // holds a link called q"in.lp"q to the input's deep folder, so it is the input: Runtime Error 21
-  // names the report as given, quotes and all, and only the input's link name is given back.
-  Scratch_Dir d, s, temporary;
-  const fs::path a = Deep_Folder(d.Path(), 'a'), short_folder = fs::canonical(s.Path());
-  Write_File(a / "in.lp", Front_End_Example());
-  fs::create_directory_symlink(a, short_folder / "q\"in.lp\"q");
-  const std::string report = (short_folder / "q\"in.lp\"q" / "in.lp").string();
-  Front_End_Result r = Run_Front_End(a, {"--report", report, "in.lp"}, temporary.Path());
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
-  EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"" + report +
-                                  "\" is the same file as the input data file \"" + (a / "in.lp").string() + "\"."))
-      << r.err;
-  EXPECT_TRUE(Read_File(a / "in.lp") == Front_End_Example()) << "the input was changed";
-  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
-}
-
-TEST(Front_End_Names, A_Quoted_Link_Name_That_Begins_As_Another_Is_Given_Back_Whole) {
-  // The input reaches the engine by its link in.lp, the report by its link in.lp"x, which is a link of
-  // the user's to the input: the engine quotes the report as "in.lp"x", which begins as the quoted
-  // input does. The longer name is the one quoted there.
-  Scratch_Dir d, temporary;
-  const fs::path a = Deep_Folder(d.Path(), 'a'), b = Deep_Folder(d.Path(), 'b');
-  Write_File(a / "in.lp", Front_End_Example());
-  fs::create_symlink(a / "in.lp", b / "in.lp\"x");
-  const std::string report = (b / "in.lp\"x").string();
-  Front_End_Result r = Run_Front_End(a, {"--report", report, "in.lp"}, temporary.Path());
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
-  EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"" + report +
-                                  "\" is the same file as the input data file \"" + (a / "in.lp").string() + "\"."))
-      << r.err;
-  EXPECT_TRUE(Read_File(a / "in.lp") == Front_End_Example()) << "the input was changed";
-  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+TEST(Front_End_Names, Only_The_Names_The_Engine_Quotes_Are_Given_Back_Each_Whole) {
+  // The input reaches the engine by its link in.lp. The report is the input again, named through a
+  // link of the user's whose name holds a quote: Runtime Error 21 names the report as given, quotes and
+  // all, and the input as given.
+  struct Case {
+    const char* name;
+    bool deep;         // the user's link stands in a deep folder: the report reaches the engine by a link too
+    const char* link;  // the user's link: to the input's folder when `after` follows it, else to the input
+    const char* after;
+  };
+  const Case cases[] = {
+      // The report's name is short: the quoted input link inside it is part of the user's own name.
+      {"a link to the input's folder called q\"in.lp\"q", false, "q\"in.lp\"q", "/in.lp"},
+      // The engine quotes the report's link as "in.lp"x", which begins as the quoted input link does:
+      // the longer name is the one quoted there.
+      {"a link to the input called in.lp\"x in a deep folder", true, "in.lp\"x", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, s, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a');
+    const fs::path folder = c.deep ? Deep_Folder(d.Path(), 'b') : fs::canonical(s.Path());
+    Write_File(a / "in.lp", Front_End_Example());
+    if (*c.after) fs::create_directory_symlink(a, folder / c.link);
+    else fs::create_symlink(a / "in.lp", folder / c.link);
+    const std::string report = (folder / c.link).string() + c.after;
+    Front_End_Result r = Run_Front_End(a, {"--report", report, "in.lp"}, temporary.Path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n");
+    EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"" + report +
+                                    "\" is the same file as the input data file \"" + (a / "in.lp").string() + "\"."))
+        << r.err;
+    EXPECT_TRUE(Read_File(a / "in.lp") == Front_End_Example()) << "the input was changed";
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
 }
 
 TEST(Front_End_Names, A_Run_File_Named_By_The_Descriptor_Of_The_Held_Messages_Is_Refused) {

@@ -86,7 +86,8 @@ TEST(Front_End_Streams, What_Tavri_Run_Prints_Comes_After_The_Output_File_On_Its
     const std::string ref_folder = fs::canonical(ref_dir.Path()).string();
     std::string printed = c.stream == 1 ? ref.out : ref.err;
     printed = With_Placeholder(printed, ref_folder + "/r.out", args[1]);
-    if (*c.listed_folder) expected = With_Placeholder(expected, Whole_Line(ref_folder + "/"), Whole_Line(c.listed_folder));
+    if (*c.listed_folder)
+      expected = With_Placeholder(expected, Whole_Line(ref_folder + "/"), Whole_Line(c.listed_folder));
     expected = With_Placeholder(expected + printed, ref_folder, dir);
     const std::string held = Read_File(d.Path() / "so.txt");
     EXPECT_TRUE(Without_Date(held) == Without_Date(expected)) << "the file begins:\n"

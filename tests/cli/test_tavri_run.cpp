@@ -31,4 +31,15 @@ TEST(Front_End, Cases_Beyond_The_Buckling_Load_End_The_Run_As_Cases_Without_Solu
   EXPECT_NE(report.find("The analysis ended with one or more load cases with no solution."), std::string::npos);
 }
 
+TEST(Front_End, Scripts_Run_Without_An_Input_Shows_The_Usage_Of_Tavri_Run) {
+  // Before anything is installed or built.
+  Scratch_Dir dir;
+  const std::filesystem::path console = dir.Path() / "console.txt";
+  const std::string command = "'" TAVRI_SOURCE_DIR "/scripts/run' > '" + console.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 64);
+  EXPECT_EQ(Read_File(console), "usage: scripts/run [--report F] [--plot F] [--messages F] [--decimal-comma] [--] INPUT\n");
+}
+
 }  // namespace
