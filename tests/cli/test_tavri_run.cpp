@@ -39,7 +39,8 @@ TEST(Front_End, Scripts_Run_Without_An_Input_Shows_The_Usage_Of_Tavri_Run) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 64);
-  EXPECT_EQ(Read_File(console), "usage: scripts/run [--report F] [--plot F] [--messages F] [--decimal-comma] [--] INPUT\n");
+  EXPECT_EQ(Read_File(console),
+            "usage: scripts/run [--report F] [--plot F] [--messages F] [--decimal-comma] [--] INPUT\n");
 }
 
 }  // namespace
