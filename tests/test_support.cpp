@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <regex>
 #include <grp.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +92,43 @@ std::vector<std::string> Lines_Of(const std::string& text) {
   return lines;
 }
 
+Deep_Chain::Deep_Chain(const fs::path& root) : root_(root) {
+  for (int k = 1; k <= 23; ++k) names_.push_back((k < 10 ? "q0" : "q") + std::to_string(k) + std::string(197, 'q'));
+  fs::create_directory(root / "x");
+  int at = open((root / "x").c_str(), O_RDONLY | O_DIRECTORY);
+  for (const std::string& n : names_) {
+    mkdirat(at, n.c_str(), 0700);
+    const int next = openat(at, n.c_str(), O_RDONLY | O_DIRECTORY);
+    close(at);
+    at = next;
+  }
+  close(at);
+  std::string first = "x", second;
+  for (int k = 0; k < 12; ++k) first += "/" + names_[k];
+  for (int k = 12; k < 23; ++k) second += (second.empty() ? "" : "/") + names_[k];
+  fs::create_directory_symlink(first, root / "deep1");
+  fs::create_directory_symlink(second, root / "deep1" / "deeper");
+}
+
+Deep_Chain::~Deep_Chain() {
+  std::vector<int> at = {open((root_ / "x").c_str(), O_RDONLY | O_DIRECTORY)};
+  for (const std::string& n : names_) at.push_back(openat(at.back(), n.c_str(), O_RDONLY | O_DIRECTORY));
+  // What a test left in the deepest folder.
+  if (DIR* deepest = fdopendir(dup(at.back()))) {
+    std::vector<std::string> left;
+    while (const dirent* e = readdir(deepest))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") left.push_back(e->d_name);
+    closedir(deepest);
+    for (const std::string& n : left) unlinkat(at.back(), n.c_str(), 0);
+  }
+  unlinkat(at[12], "deeper", 0);
+  for (int k = 22; k >= 0; --k) {
+    close(at[k + 1]);
+    unlinkat(at[k], names_[k].c_str(), AT_REMOVEDIR);
+  }
+  close(at[0]);
+}
+
 fs::path Example_File(const std::string& name) { return fs::path(TAVRI_EXAMPLES) / name; }
 
 std::string Edited(const std::string& text, const std::vector<Line_Edit>& edits) {
@@ -151,14 +191,19 @@ double Fixed_Clock() { return 1000.0; }
 tavri::Calendar_Time Fixed_Date() { return {2026, 1, 15, 10, 30, 0}; }
 }  // namespace
 
-int32_t Call_LGO_In(const fs::path& dir, int32_t version, int32_t decimal_selector) {
-  fs::path here = fs::current_path();
-  fs::current_path(dir);
+int32_t Call_LGO_Here(int32_t version, int32_t decimal_selector) {
   tavri::Set_Wall_Clock(&Fixed_Clock);
   tavri::Set_Calendar_Clock(&Fixed_Date);
   int32_t code = tavri::Run_LGO(version, decimal_selector, 0);
   tavri::Set_Wall_Clock(nullptr);
   tavri::Set_Calendar_Clock(nullptr);
+  return code;
+}
+
+int32_t Call_LGO_In(const fs::path& dir, int32_t version, int32_t decimal_selector) {
+  fs::path here = fs::current_path();
+  fs::current_path(dir);
+  const int32_t code = Call_LGO_Here(version, decimal_selector);
   fs::current_path(here);
   return code;
 }

@@ -50,6 +50,25 @@ void Hand_To_Unprivileged_User(const std::filesystem::path& folder);
 // each folder above it can be searched): not so under a temporary folder of root's own.
 [[nodiscard]] bool Unprivileged_User_Reaches(const std::filesystem::path& folder);
 
+// ---- A folder deeper than a path can spell ----
+
+// Under root: x/q01.../q23..., each name 200 characters, so that the real path of the deepest folder is
+// longer than the 4 096 characters of a path; deep1 is a link to x/q01/.../q12 and deep1/deeper one to
+// q13/.../q23, so that root/deep1/deeper is the deepest folder by a short name. The folders are made
+// and removed one at a time from the folder above, which no path of that length needs; files a test
+// left in the deepest folder are removed with it.
+class Deep_Chain {
+ public:
+  explicit Deep_Chain(const std::filesystem::path& root);
+  ~Deep_Chain();
+  Deep_Chain(const Deep_Chain&) = delete;
+  Deep_Chain& operator=(const Deep_Chain&) = delete;
+
+ private:
+  std::filesystem::path root_;
+  std::vector<std::string> names_;
+};
+
 // ---- Inputs edited by line ----
 
 // The path of an input file of the examples folder.
@@ -78,8 +97,12 @@ Run_Result Run_Input(const std::filesystem::path& dir, const std::string& input,
 // The same for an input file given by path (copied into dir).
 Run_Result Run_Input_File(const std::filesystem::path& dir, const std::filesystem::path& input,
                           int32_t decimal_selector = 1);
-// Calls LGO in dir as it is (NAMES.DAT and files written by the test).
+// Calls LGO in dir as it is (NAMES.DAT and files written by the test), then returns to the folder the
+// process stood in.
 int32_t Call_LGO_In(const std::filesystem::path& dir, int32_t version = 11008, int32_t decimal_selector = 1);
+// Calls LGO in the current folder and stays there: for a child process that has dropped to an ordinary
+// user, who may not be able to enter the folder the test program was started in.
+int32_t Call_LGO_Here(int32_t version = 11008, int32_t decimal_selector = 1);
 // Run_Input and Run_Input_File in a scratch directory of their own, removed once the files are read.
 Run_Result Run_Text(const std::string& input, int32_t decimal_selector = 1);
 Run_Result Run_File(const std::filesystem::path& input, int32_t decimal_selector = 1);

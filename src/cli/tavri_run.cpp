@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -28,6 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace tavri_cli;
+
+// The return code of Runtime Error 21 (an output is the input, the job file or another output), which
+// refuses the run before any output is truncated or written.
+constexpr int32_t Code_Same_File = 221;
 
 constexpr int Exit_Normal = 0, Exit_Input_Error = 1, Exit_Runtime_Error = 2, Exit_No_Solution = 3, Exit_Usage = 64;
 
@@ -73,6 +78,25 @@ Outcome Meaning_Of(int32_t code) {
   if (code == -300) return {Exit_Normal, "normal end with more than one kind of warning"};
   if (code < 0) return {Exit_Normal, "normal end with warning No. " + std::to_string(-code)};
   return {Exit_Runtime_Error, "unknown return code"};
+}
+
+// Started with standard input, output or error closed (as some schedulers and service managers start
+// programs), the files the run opens would take those numbers, and what is written on standard output
+// or error would land in them. Each closed one is opened on /dev/null before anything else is opened;
+// false, with the system's reason in errno, when one cannot be.
+bool Standard_Descriptors_Open() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The numbers below fd are open, so the lowest free one is fd itself.
+    const int null = open("/dev/null", O_RDWR);
+    if (null == fd) continue;
+    if (null >= 0) {
+      close(null);
+      errno = EBADF;
+    }
+    return false;
+  }
+  return true;
 }
 
 // A line break in a path would split its record of NAMES.DAT and shift the records after it, so the
@@ -236,6 +260,11 @@ int32_t Call_Engine(int32_t decimal_selector, std::FILE* holder, std::string& he
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!Standard_Descriptors_Open()) {
+    std::fprintf(stderr, "tavri-run: a standard stream is closed and /dev/null cannot be opened in its place: %s\n",
+                 std::strerror(errno));
+    return Exit_Runtime_Error;
+  }
   Command c;
   bool help = false;
   if (!Read_Command(argc, argv, c, help)) {
@@ -338,7 +367,8 @@ int main(int argc, char** argv) {
   const int32_t code = Call_Engine(c.decimal_selector, holder, held);
   Remove_Working_Folder();
   bool written[3];
-  for (int k = 0; k < 3; ++k) written[k] = Written_By_Run(before[k], Stamp_Of(names[k + 1]));
+  for (int k = 0; k < 3; ++k)
+    written[k] = code != Code_Same_File && Written_By_Run(before[k], Stamp_Of(names[k + 1]));
   Follow_Written_Outputs(names, written);
   // Only now, with the working folder gone: a standard error on a closed pipe may end the process here.
   if (!held.empty()) {

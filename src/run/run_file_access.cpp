@@ -34,6 +34,17 @@ bool Attach_Stream(int fd, const char* mode, Opened_File& out) {
   return true;
 }
 
+// A descriptor that open() gave one of the standard numbers (the caller started with that stream
+// closed) is moved to the lowest free number above them; -1 with errno set when it cannot be.
+int Above_Standard_Descriptors(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error_number = errno;
+  close(fd);
+  errno = error_number;
+  return moved;
+}
+
 // open() follows at most this many symbolic links while it resolves one name, in its folders and at
 // its end together; one more and it fails with "Too many levels of symbolic links".
 constexpr int Symbolic_Link_Limit = 40;
@@ -122,6 +133,26 @@ bool Find_Creation_Place(const std::string& path, std::string& folder, std::stri
   return placed;
 }
 
+// Opens an output whose name stands already (O_EXCL failed): a file, or a symbolic link. A link that
+// leads nowhere yet would create its file where it leads: that place is found as open() finds it and
+// the file created there with O_EXCL, so that it is known to be this run's own and can be removed by
+// that name if the run is refused. Where the place cannot be found or opened so (a name longer than a
+// path may be, another process quicker), the name is opened as it is, and the file counts as one
+// that was there.
+int Open_Existing_Output(const char* path, int flags, Opened_File& out) {
+  struct stat st {};
+  std::string folder, name, reached;
+  if (stat(path, &st) != 0 && errno == ENOENT && Find_Creation_Place(path, folder, name, reached)) {
+    const std::string place = (folder == "/" ? folder : folder + "/") + name;
+    const int fd = open(place.c_str(), flags | O_EXCL, 0666);
+    if (fd >= 0) {
+      out.created_name = place;
+      return fd;
+    }
+  }
+  return open(path, flags, 0666);
+}
+
 // Fills kind, size and identity from the open descriptor.
 bool Describe(int fd, Opened_File& out) {
   struct stat st {};
@@ -141,7 +172,7 @@ bool Describe(int fd, Opened_File& out) {
 
 Opened_File fn_Open_Regular_For_Reading(const char* path) {
   Opened_File out;
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = Above_Standard_Descriptors(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd < 0) {
     out.error_number = errno;
     return out;
@@ -166,13 +197,15 @@ Opened_File fn_Open_Output_Unchanged(const char* path) {
   }
   // No O_TRUNC: a file is truncated only once it is known to be a regular file that is none of the
   // other run files. O_EXCL first tells a file made by this opening from one that was there; it fails
-  // on anything at the name, a link that leads nowhere yet included, which the second open() follows.
+  // on anything at the name, a link that leads nowhere yet included.
   const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
   int fd = open(path, flags | O_EXCL, 0666);
-  out.created = fd >= 0;
-  if (fd < 0 && errno == EEXIST) fd = open(path, flags, 0666);
+  if (fd >= 0) out.created_name = path;
+  else if (errno == EEXIST) fd = Open_Existing_Output(path, flags, out);
+  fd = Above_Standard_Descriptors(fd);
   if (fd < 0) {
     out.error_number = errno;
+    if (!out.created_name.empty()) unlink(out.created_name.c_str());  // made, but it cannot be kept open
     return out;
   }
   if (!Describe(fd, out)) return out;
@@ -196,10 +229,11 @@ bool fn_Start_Writing(Opened_File& file) {
   return Attach_Stream(fd, "w", file);
 }
 
-void Discard_Output(Opened_File& file, const char* path) {
+void Discard_Output(Opened_File& file) {
   if (file.fd < 0) return;
   struct stat st {};
-  if (file.created && stat(path, &st) == 0 && st.st_dev == file.device && st.st_ino == file.inode) unlink(path);
+  const char* made = file.created_name.c_str();
+  if (*made && stat(made, &st) == 0 && st.st_dev == file.device && st.st_ino == file.inode) unlink(made);
   close(file.fd);
   file.fd = -1;
 }

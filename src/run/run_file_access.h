@@ -3,7 +3,9 @@
 //
 // open() is called with O_NONBLOCK, so a named pipe without a writer (or without a reader) is seen at
 // once and refused instead of holding the run for ever; the flag is cleared again before the stream
-// is used, so reads and writes of the accepted files behave as usual.
+// is used, so reads and writes of the accepted files behave as usual. No run file is ever given
+// descriptor 0, 1 or 2, so that what the process writes on standard output or error never lands in
+// one, also when the caller started with a standard stream closed.
 #pragma once
 
 #include <cstdio>
@@ -19,7 +21,7 @@ enum class File_Kind { Missing, Regular, Character_Device, Directory, Named_Pipe
 struct Opened_File {
   std::FILE* f = nullptr;
   int fd = -1;                          // an output opened but not yet written: its descriptor, else -1
-  bool created = false;                 // the opening created the file at that very name
+  std::string created_name;             // the name by which the opening created the file, empty when it was there
   File_Kind kind = File_Kind::Missing;  // what was found at the path
   int error_number = 0;                 // errno of a failed system call, 0 when the kind was refused
   long long size = 0;                   // size in bytes of a regular file
@@ -34,7 +36,8 @@ struct Opened_File {
 // Opens an output file without changing what it holds: created when missing, else opened as it is, so
 // that its identity (device and inode of the file actually opened) can be compared with the other run
 // files before anything is written. A regular file or a character device (/dev/null) is kept open in
-// fd; anything else is refused with fd -1, before it is truncated or written.
+// fd; anything else is refused with fd -1, before it is truncated or written. A file created through
+// a symbolic link that led nowhere is created where the link leads, under that name.
 [[nodiscard]] Opened_File fn_Open_Output_Unchanged(const char* path);
 
 // Starts writing an output opened by fn_Open_Output_Unchanged: a regular file is rewritten from its
@@ -43,9 +46,9 @@ struct Opened_File {
 [[nodiscard]] bool fn_Start_Writing(Opened_File& file);
 
 // Closes an output opened by fn_Open_Output_Unchanged that is not to be written, and removes it when
-// the opening created it at `path` (and `path` still names it), so that a refused run leaves behind
-// no file it made.
-void Discard_Output(Opened_File& file, const char* path);
+// the opening created it (and its created_name still names it), so that a refused run leaves behind
+// no file it made and never one that was there.
+void Discard_Output(Opened_File& file);
 
 // The identity of a file for the same-file test. An existing file is known by its device and inode.
 // A missing file is known by where opening it for writing would create it: the device and inode of

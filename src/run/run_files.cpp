@@ -283,7 +283,7 @@ void Open_Run_Files() {
     for (int k = 0; k < count; ++k) {
       const Written_File& w = outputs[k];
       if (!fn_Start_Writing(opened[k])) {
-        for (int m = k + 1; m < count; ++m) Discard_Output(opened[m], names[m].c_str());
+        for (int m = k + 1; m < count; ++m) Discard_Output(opened[m]);
         Open_Failed(w.what, *w.name, opened[k], true);
         return false;
       }
@@ -305,7 +305,7 @@ void Open_Run_Files() {
     const int other = Same_As_Earlier(ids, job, k + 1);
     if (other != No_Earlier_File) {
       // Nothing is written: the files that were there are left as they were, those made here removed.
-      for (int m = k; m >= 0; --m) Discard_Output(opened[m], names[m].c_str());
+      for (int m = k; m >= 0; --m) Discard_Output(opened[m]);
       Raise_Same_File(k + 1, other);
       return;
     }

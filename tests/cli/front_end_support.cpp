@@ -46,6 +46,8 @@ Front_End_Run Start_Front_End(const Front_End_Start& start, const fs::path& capt
   argv.push_back(nullptr);
   Front_End_Run run;
   run.capture = capture;
+  int pipe_ends[2] = {-1, -1};
+  if (start.pipe_stream != 0 && pipe(pipe_ends) != 0) return run;
   run.pid = fork();
   if (run.pid == 0) {
     for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGXFSZ}) std::signal(s, SIG_DFL);
@@ -62,15 +64,31 @@ Front_End_Run Start_Front_End(const Front_End_Start& start, const fs::path& capt
     }
     int o = start.standard_output >= 0 ? start.standard_output : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int e = start.standard_error >= 0 ? start.standard_error : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (start.pipe_stream == 1) o = pipe_ends[1];
+    if (start.pipe_stream == 2) e = pipe_ends[1];
     if (o < 0 || e < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 || chdir(start.dir.c_str()) != 0) _exit(126);
-    // Only the three standard descriptors reach tavri-run, as from a shell.
+    // Only the three standard descriptors reach tavri-run, as from a shell, less those to be closed.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
+    for (int fd : start.closed_streams) close(fd);
+    for (const auto& [name, value] : start.environment)
+      if (setenv(name.c_str(), value.c_str(), 1) != 0) _exit(126);
     if (start.remove_dir && rmdir(start.dir.c_str()) != 0) _exit(126);
     if (start.set_tmpdir && setenv("TMPDIR", start.tmpdir.c_str(), 1) != 0) _exit(126);
     if (drop && (setenv("LD_LIBRARY_PATH", binary.parent_path().c_str(), 1) != 0 || !Drop_To_Unprivileged_User()))
       _exit(126);
+    // Last, so that nothing above needs a descriptor the limit may refuse.
+    if (start.open_file_limit >= 0) {
+      const rlim_t limit = static_cast<rlim_t>(start.open_file_limit);
+      const struct rlimit open_files = {limit, limit};
+      if (setrlimit(RLIMIT_NOFILE, &open_files) != 0) _exit(126);
+    }
     execv(argv[0], argv.data());
     _exit(127);
+  }
+  if (start.pipe_stream != 0) {
+    close(pipe_ends[1]);
+    run.pipe_stream = start.pipe_stream;
+    run.pipe_end = pipe_ends[0];
   }
   return run;
 }
@@ -85,13 +103,20 @@ Front_End_Run Start_Front_End(const fs::path& dir, const std::vector<std::string
 
 Front_End_Result Finish_Front_End(const Front_End_Run& run) {
   Front_End_Result r;
+  std::string piped;
+  if (run.pipe_end >= 0) {
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(run.pipe_end, buffer, sizeof buffer)) > 0) piped.append(buffer, static_cast<std::size_t>(n));
+    close(run.pipe_end);
+  }
   int status = 0;
   if (run.pid > 0 && waitpid(run.pid, &status, 0) == run.pid) {
     if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.stop_signal = WTERMSIG(status);
   }
-  r.out = Read_File(run.capture / "stdout");
-  r.err = Read_File(run.capture / "stderr");
+  r.out = run.pipe_stream == 1 ? piped : Read_File(run.capture / "stdout");
+  r.err = run.pipe_stream == 2 ? piped : Read_File(run.capture / "stderr");
   return r;
 }
 

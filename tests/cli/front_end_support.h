@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace tavri_test {
@@ -19,6 +20,8 @@ struct Front_End_Result {
 struct Front_End_Run {
   pid_t pid = -1;
   std::filesystem::path capture;  // the folder of its standard output and error
+  int pipe_stream = 0;            // the stream read from a pipe (1 or 2), 0 when none
+  int pipe_end = -1;              // the end of that pipe the test reads
 };
 
 // How a run of tavri-run is started: what a test does not set is as a careful caller has it. The run
@@ -36,6 +39,10 @@ struct Front_End_Start {
   int standard_output = -1;             // a descriptor for standard output instead of the capture folder
   bool remove_dir = false;              // dir is removed once the run stands in it
   long long file_size_limit = -1;       // the most bytes a file of the run may hold (ulimit -f), -1 none
+  long long open_file_limit = -1;       // the most descriptors the run may hold open (ulimit -n), -1 as inherited
+  std::vector<int> closed_streams{};    // standard descriptors (0, 1, 2) closed when the run starts
+  int pipe_stream = 0;                  // 1 or 2: that stream on a pipe the test reads to its end, 0 none
+  std::vector<std::pair<std::string, std::string>> environment{};  // variables set for the run
   // The run as an ordinary user, to whom a folder's permissions apply: when the test program runs as
   // root, the run drops to Unprivileged_User, with a copy of tavri-run and the engine that it can
   // reach wherever the build stands.
@@ -51,7 +58,7 @@ Front_End_Run Start_Front_End(const Front_End_Start& start, const std::filesyste
 Front_End_Run Start_Front_End(const std::filesystem::path& dir, const std::vector<std::string>& args,
                               const std::filesystem::path& capture,
                               const std::filesystem::path& temporary_folder = {});
-// Waits for the run and reads what it printed.
+// Waits for the run and reads what it printed (a stream on a pipe is read to its end first).
 Front_End_Result Finish_Front_End(const Front_End_Run& run);
 // Start_Front_End and Finish_Front_End with a capture folder of its own.
 Front_End_Result Run_Front_End(const Front_End_Start& start);

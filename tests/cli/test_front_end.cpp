@@ -196,16 +196,33 @@ TEST(Front_End, A_Name_The_Engine_Cannot_Take_Is_Refused_With_The_Reason) {
 }
 
 TEST(Front_End, An_Output_Named_Longer_Than_A_File_Name_May_Be_Is_Refused_Before_The_Run) {
-  // The plot file goes beside the input, named after it: from an input whose file name is 254
-  // characters long, a plot file name of 256, one more than a file name may have (on the file
-  // systems of Linux), which no link can carry to the engine; from one of 253, a name of 255.
-  for (std::size_t length : {std::size_t{253}, std::size_t{254}}) {
-    SCOPED_TRACE("input file name of " + std::to_string(length) + " characters");
+  // A file name of 256 characters is one more than a file name may have (on the file systems of
+  // Linux), and no link can carry it to the engine: the plot file named after an input whose file name
+  // is 254 characters long, or a report or message file named so. One character less runs.
+  struct Case {
+    const char* name;
+    std::size_t input_length;  // of the input's file name
+    const char* option;        // an output named by this option with a file name of `length`; "" none
+    std::size_t length;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the plot file named after an input of 253 characters", 253, "", 0, false},
+      {"the plot file named after an input of 254 characters", 254, "", 0, true},
+      {"a report of 255 characters", 10, "--report", 255, false},
+      {"a report of 256 characters", 10, "--report", 256, true},
+      {"a message file of 256 characters", 10, "--messages", 256, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Scratch_Dir d, temporary;
-    const std::string input = std::string(length - 3, 'i') + ".lp";
+    const std::string input = std::string(c.input_length - 3, 'i') + ".lp";
     Write_File(d.Path() / input, Example_Text);
-    Front_End_Result r = Run_Front_End(d.Path(), {input}, temporary.Path());
-    if (length == 253) {
+    std::vector<std::string> args;
+    if (*c.option) args = {c.option, (fs::canonical(d.Path()) / std::string(c.length, 'o')).string()};
+    args.push_back(input);
+    Front_End_Result r = Run_Front_End(d.Path(), args, temporary.Path());
+    if (!c.refused) {
       EXPECT_EQ(r.exit_code, 0) << r.err;
       EXPECT_EQ(Entries_Of(d.Path()).size(), 4u);
     } else {

@@ -106,6 +106,70 @@ TEST(Front_End_Names, An_Output_Named_By_A_Link_To_The_Name_Of_Another_Output_Is
   }
 }
 
+// ---- a run refused when its outputs are opened -------------------------------------------------------
+
+TEST(Front_End_Names, A_Run_Refused_When_Its_Outputs_Are_Opened_Leaves_And_Lists_No_File_It_Made) {
+  // The plot file is named by the descriptor the engine gives the report: 4 after the input (3), or 5
+  // when tavri-run holds the engine's messages at 3 because a name goes through a link. The report is
+  // created when it is opened, before the two are compared, and must be gone again after the refusal,
+  // wherever it was created; a file that was there stays as it was. Where the link leads into a folder
+  // deeper than a path can spell, the report cannot be found again by a name, and is left, empty; but
+  // no refused run lists a file as written.
+  struct Case {
+    const char* name;
+    const char* link_target;  // the report is dl, a link to this (CHAIN: a folder deeper than a path); "" none
+    bool earlier;             // the link leads to the report of an earlier run
+    bool deep;                // the report is r.out in a deep folder, given through the front end's link
+    const char* plot;
+    Entries left;  // the folder of the run afterwards (sub stays empty)
+  };
+  const Case cases[] = {
+      {"a report through a link that leads nowhere yet", "target.out", false, false, "/dev/fd/4",
+       {"dl", "in.lp", "sub"}},
+      {"a report through a link to a folder's file that is not there yet", "sub/target.out", false, false,
+       "/dev/fd/4", {"dl", "in.lp", "sub"}},
+      {"a report through a link to the report of an earlier run", "target.out", true, false, "/dev/fd/4",
+       {"dl", "in.lp", "sub", "target.out"}},
+      {"a report with a long name, through the front end's own link", "", false, true, "/dev/fd/5",
+       {"in.lp", "sub"}},
+      {"a report through a link into a folder deeper than a path can spell", "CHAIN/t.out", false, false,
+       "/dev/fd/4", {"dl", "in.lp", "sub"}},
+  };
+  const std::string earlier = "the report of an earlier run\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, temporary;
+    const fs::path dir = fs::canonical(d.Path()) / "run";
+    fs::create_directories(dir / "sub");
+    Write_File(dir / "in.lp", Front_End_Example());
+    const Deep_Chain chain(d.Path());
+    std::string report = (dir / "dl").string();
+    fs::path deep;
+    if (c.deep) {
+      deep = Deep_Folder(d.Path(), 'b');
+      report = (deep / "r.out").string();
+    } else {
+      fs::create_symlink(With_Placeholder(c.link_target, "CHAIN", (d.Path() / "deep1" / "deeper").string()),
+                         dir / "dl");
+    }
+    if (c.earlier) Write_File(dir / c.link_target, earlier);
+    const Front_End_Result r = Run_Front_End(dir, {"--report", report, "--plot", c.plot, "in.lp"}, temporary.Path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "LGO returned 221: runtime error No. 21\n") << "a refused run lists a file as written";
+    EXPECT_TRUE(Contains(r.err, "Problem:  The plot output file \"" + std::string(c.plot) +
+                                    "\" is the same file as the output report file \"" + report + "\"."))
+        << r.err;
+    Expect_Folders(dir, {{".", c.left}, {"sub", {}}});
+    if (c.deep) {
+      EXPECT_TRUE(Entries_Of(deep).empty()) << "the report was left in the deep folder";
+    }
+    if (c.earlier) {
+      EXPECT_TRUE(Read_File(dir / c.link_target) == earlier) << "a refused run changed a file";
+    }
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
+}
+
 // ---- links of long names that share a file name ------------------------------------------------------
 
 // Under the scratch folder, two deep folders: A (the current folder of the run) and B. Names of
@@ -251,20 +315,31 @@ TEST(Front_End_Names, Only_The_Names_The_Engine_Quotes_Are_Given_Back_Each_Whole
   }
 }
 
-TEST(Front_End_Names, A_Run_File_Named_By_The_Descriptor_Of_The_Held_Messages_Is_Refused) {
+TEST(Front_End_Names, A_Run_File_Named_By_The_Descriptor_Of_The_Held_Messages_Is_Refused_In_Every_Role) {
   // With links, tavri-run holds the engine's standard error in a file of its own, open at descriptor 3
-  // (the first after the standard ones) while the engine runs: a run file named so would be lost there.
-  Scratch_Dir d, temporary;
-  const fs::path a = Deep_Folder(d.Path(), 'a');
-  Write_File(a / "in.lp", Front_End_Example());
-  Front_End_Result r = Run_Front_End(a, {"--plot", "/dev/fd/3", "in.lp"}, temporary.Path());
-  EXPECT_EQ(r.exit_code, 64);
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(Contains(r.err, "tavri-run: the plot output file /dev/fd/3 is the file in which tavri-run holds the "
-                              "engine's messages while it runs"))
-      << r.err;
-  EXPECT_EQ(Entries_Of(a), Entries{"in.lp"});
-  EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  // (the first after the standard ones) while the engine runs: a run file named so would be read or
+  // written there and lost. The other names are in a deep folder, so that they go through links.
+  for (int role = 0; role < 4; ++role) {
+    const char* const roles[4] = {"input data file", "output report file", "plot output file",
+                                  "runtime message file"};
+    SCOPED_TRACE(roles[role]);
+    Scratch_Dir d, temporary;
+    const fs::path a = Deep_Folder(d.Path(), 'a');
+    Write_File(a / "in.lp", Front_End_Example());
+    std::vector<std::string> names = {"in.lp", (a / "r.out").string(), (a / "r.plot").string(),
+                                      (a / "r.msg").string()};
+    names[role] = "/dev/fd/3";
+    const Front_End_Result r = Run_Front_End(
+        a, {"--report", names[1], "--plot", names[2], "--messages", names[3], names[0]}, temporary.Path());
+    EXPECT_EQ(r.exit_code, 64);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Contains(r.err, "tavri-run: the " + std::string(roles[role]) +
+                                    " /dev/fd/3 is the file in which tavri-run holds the engine's messages while "
+                                    "it runs"))
+        << r.err;
+    EXPECT_EQ(Entries_Of(a), Entries{"in.lp"});
+    EXPECT_TRUE(Entries_Of(temporary.Path()).empty());
+  }
 }
 
 // ---- every run file through a link -------------------------------------------------------------------

@@ -122,6 +122,70 @@ TEST(Front_End_Setup, A_Temporary_Folder_Too_Deep_For_The_Job_File_Is_Named_With
   EXPECT_EQ(Entries_Of(run.Path()), Entries{"in.lp"});
 }
 
+TEST(Front_End_Setup, A_Job_File_Or_Held_Messages_File_That_Cannot_Be_Made_Or_Written_Is_Named_With_The_Reason) {
+  // Standard error is a pipe the test reads, so that the reason reaches it under a file-size limit of 0
+  // too. The signal of the file-size limit is ignored from the start of the set-up, so the write fails
+  // with its reason instead of ending the run before its working folder is removed.
+  struct Case {
+    const char* name;
+    long long file_size_limit;  // -1 none
+    long long open_file_limit;  // -1 as inherited
+    std::string user;           // USER for the run, "" as inherited
+    bool long_name;             // the report is in a deep folder, so tavri-run holds the engine's messages
+    bool deep_tmpdir;           // TMPDIR of 4 070 characters
+    std::string failure;        // the start of standard error after "tavri-run: "
+    std::string reason;         // its end
+  };
+  const Case cases[] = {
+      // NAMES.DAT is written when it is closed: its lines are lost there.
+      {"NAMES.DAT under a file-size limit of 0", 0, -1, "", false, false, "cannot write NAMES.DAT in ",
+       ": File too large\n"},
+      // A user name longer than the buffer of the stream is written before the file is closed.
+      {"NAMES.DAT under a file-size limit of 0, with a long user name", 0, -1, std::string(9000, 'u'), false, false,
+       "cannot write NAMES.DAT in ", ": File too large\n"},
+      // The held-messages file takes the one descriptor a limit of 4 leaves; none is left for NAMES.DAT.
+      {"NAMES.DAT with no descriptor left", -1, 4, "", true, false, "cannot write NAMES.DAT in ",
+       ": Too many open files\n"},
+      {"the held-messages file in a temporary folder too deep for it", -1, -1, "", true, true,
+       "cannot make the file that holds the engine's messages in ", ": File name too long\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d, run, deep_base;
+    fs::path tmp = fs::canonical(d.Path());
+    if (c.deep_tmpdir) {
+      while (tmp.string().size() + 201 < 4070) tmp /= std::string(200, 'd');
+      tmp /= std::string(4070 - tmp.string().size() - 1, 'e');
+      fs::create_directories(tmp);
+    }
+    Write_File(run.Path() / "in.lp", Front_End_Example());
+    std::vector<std::string> args = {"in.lp"};
+    fs::path deep;
+    if (c.long_name) {
+      deep = Deep_Folder(deep_base.Path(), 'r');
+      args = {"--report", (deep / "r.out").string(), "in.lp"};
+    }
+    Front_End_Start start{.dir = run.Path(), .args = args, .set_tmpdir = true, .tmpdir = tmp.string()};
+    start.file_size_limit = c.file_size_limit;
+    start.open_file_limit = c.open_file_limit;
+    start.pipe_stream = 2;
+    if (!c.user.empty()) start.environment = {{"USER", c.user}};
+    const Front_End_Result r = Run_Front_End(start);
+    EXPECT_EQ(r.stop_signal, 0) << "ended by a signal";
+    EXPECT_EQ(r.exit_code, 2) << r.err;
+    const std::string failure = "tavri-run: " + c.failure + tmp.string() + "/tavri-run-";
+    EXPECT_EQ(r.err.substr(0, failure.size()), failure) << r.err;
+    ASSERT_GT(r.err.size(), c.reason.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - c.reason.size()), c.reason) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Entries_Of(tmp).empty()) << "the working folder was left";
+    EXPECT_EQ(Entries_Of(run.Path()), Entries{"in.lp"});
+    if (c.long_name) {
+      EXPECT_TRUE(Entries_Of(deep).empty());
+    }
+  }
+}
+
 TEST(Front_End_Setup, A_Temporary_Folder_That_Cannot_Be_Written_Is_Named_With_The_Reason) {
   // As an ordinary user, to whom the folder's permissions apply (the run drops to one when the tests
   // run as root).

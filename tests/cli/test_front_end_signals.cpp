@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -161,6 +162,28 @@ TEST(Front_End_Signals, A_Write_Beyond_The_File_Size_Limit_Is_Runtime_Error_19_A
     EXPECT_TRUE(Contains(Read_File(dir / "in.msg"), "(File too large).")) << Read_File(dir / "in.msg");
     EXPECT_TRUE(Entries_Of(temporary.Path()).empty()) << "the working folder was left";
   }
+}
+
+TEST(Front_End_Signals, The_File_Size_Limit_Ends_A_Write_Of_Tavri_Run_Again_Once_The_Folder_Is_Removed) {
+  // Standard output is a file already beyond the limit, opened for appending: the run's own files stay
+  // below it, and what tavri-run prints after the clean-up is a write beyond it, which ends the process
+  // with the signal of the limit, as it would end any program, instead of a summary lost with exit 0.
+  Scratch_Dir d, temporary, out;
+  const fs::path dir = fs::canonical(d.Path());
+  Write_File(dir / "in.lp", Front_End_Example());
+  const fs::path so = out.Path() / "so.txt";
+  Write_File(so, std::string(300000, 'x'));
+  const int appending = open(so.c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(appending, 0);
+  Front_End_Start start{.dir = dir, .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = temporary.Path().string()};
+  start.standard_output = appending;
+  start.file_size_limit = 200000;
+  const Front_End_Result r = Run_Front_End(start);
+  close(appending);
+  EXPECT_EQ(r.stop_signal, SIGXFSZ) << "exit " << r.exit_code;
+  EXPECT_EQ(fs::file_size(so), 300000u);
+  EXPECT_TRUE(Contains(Read_File(dir / "in.msg"), "The analysis ended normally."));
+  EXPECT_TRUE(Entries_Of(temporary.Path()).empty()) << "the working folder was left";
 }
 
 }  // namespace

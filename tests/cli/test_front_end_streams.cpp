@@ -1,8 +1,10 @@
 // Standard output or standard error as an output file of the run (/dev/stdout, or the file they are
 // redirected to, by its name): the engine opens the file anew and writes it from its start, and what
-// tavri-run prints itself comes after what the engine wrote, never over it.
+// tavri-run prints itself comes after what the engine wrote, never over it. A pipe is refused as an
+// output, and a run started with standard streams closed writes each output as with open ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -94,6 +96,75 @@ TEST(Front_End_Streams, What_Tavri_Run_Prints_Comes_After_The_Output_File_On_Its
                                                               << held.substr(0, 300) << "\nwhere it should begin:\n"
                                                               << expected.substr(0, 300);
   }
+}
+
+// ---- a run started with standard streams closed ------------------------------------------------------
+
+// As some schedulers and service managers start programs. The files of the run would take the numbers
+// of the closed streams, and what the engine writes on standard error would land in them: each output
+// must hold what it holds after the same run with every stream open.
+struct Closed_Case {
+  const char* name;
+  std::vector<int> closed;
+  std::vector<std::string> args;            // the input in.lp follows
+  std::vector<std::string> reference_args;  // the same run with every stream open
+  int exit_code;
+  std::vector<std::string> compared;  // the files of the folder compared with the reference's
+  const char* listed_name = "";       // the report's name as the message file lists it, for the reference's
+};
+
+const Closed_Case Closed_Cases[] = {
+    {"standard output and error closed, a plot file that cannot be opened", {1, 2}, {"--plot", "nosuch/p.plot"},
+     {"--plot", "nosuch/p.plot"}, 2, {"in.out"}},
+    {"all three closed, a message file that cannot be opened", {0, 1, 2}, {"--messages", "nosuch/m.msg"},
+     {"--messages", "nosuch/m.msg"}, 2, {"in.out", "in.plot"}},
+    {"all three closed, a run that ends normally", {0, 1, 2}, {}, {}, 0, {"in.out", "in.plot", "in.msg"}},
+    // Standard output is /dev/null then, and so is the report named after it.
+    {"standard output closed, the report on standard output", {1}, {"--report", "/dev/stdout"},
+     {"--report", "/dev/null"}, 0, {"in.plot", "in.msg"}, "stdout"},
+};
+
+TEST(Front_End_Streams, A_Run_Started_With_Closed_Standard_Streams_Writes_Each_Output_As_With_Open_Ones) {
+  for (const Closed_Case& c : Closed_Cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir ref_dir, d;
+    const std::string ref_folder = fs::canonical(ref_dir.Path()).string(), dir = fs::canonical(d.Path()).string();
+    std::vector<std::string> ref_args(c.reference_args), args(c.args);
+    ref_args.push_back("in.lp");
+    args.push_back("in.lp");
+    Write_File(ref_dir.Path() / "in.lp", Front_End_Example());
+    Write_File(d.Path() / "in.lp", Front_End_Example());
+    const Front_End_Result ref = Run_Front_End(ref_dir.Path(), ref_args);
+    ASSERT_EQ(ref.exit_code, c.exit_code) << ref.err;
+    const Front_End_Result r = Run_Front_End({.dir = d.Path(), .args = args, .closed_streams = c.closed});
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    std::vector<std::string> left = {"in.lp"};
+    left.insert(left.end(), c.compared.begin(), c.compared.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Entries_Of(d.Path()), left);
+    for (const std::string& f : c.compared) {
+      std::string expected = With_Placeholder(Read_File(ref_dir.Path() / f), ref_folder, dir);
+      if (*c.listed_name) expected = With_Placeholder(expected, Whole_Line("null"), Whole_Line(c.listed_name));
+      const std::string held = Read_File(d.Path() / f);
+      EXPECT_TRUE(Without_Date(held) == Without_Date(expected)) << f << " holds:\n" << held.substr(0, 600);
+    }
+  }
+}
+
+// ---- an output on a pipe -----------------------------------------------------------------------------
+
+TEST(Front_End_Streams, An_Output_On_A_Pipe_Is_Refused_Without_Waiting_On_A_Reader) {
+  // tavri-run --report /dev/stdout in.lp | less: the report would be a pipe.
+  Scratch_Dir d;
+  Write_File(d.Path() / "in.lp", Front_End_Example());
+  const Front_End_Result r =
+      Run_Front_End({.dir = d.Path(), .args = {"--report", "/dev/stdout", "in.lp"}, .pipe_stream = 1});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "LGO returned 218: runtime error No. 18\n");
+  EXPECT_TRUE(Contains(r.err, "Problem:  The output report file \"/dev/stdout\" cannot be opened: it is a named "
+                              "pipe, not a regular file or a device."))
+      << r.err;
+  EXPECT_EQ(Entries_Of(d.Path()), (std::vector<std::string>{"in.lp"}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // are not the same file however alike they read.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -69,29 +68,57 @@ struct Descriptor_Case {
   const char* report;
   const char* plot;
   const char* messages;
-  bool earlier_report;  // run.out holds the report of an earlier run, which must survive a refusal
+  const char* earlier;  // a file that holds the report of an earlier run, which must survive a refusal
   int32_t expected;
   const char* problem;
   std::vector<std::string> left;  // the folder afterwards
 };
 
+// Every pair of an output and a run file opened before it, named by that file's descriptor. The job
+// file is closed before the run files are opened (the input takes its number), so it is named by its
+// own name elsewhere. The report is sometimes a symbolic link made for the case: dl leads nowhere yet
+// (to target.out), sub/dl into a folder (to sub/target.out), kept to the file kept.out, which holds an
+// earlier report.
 const Descriptor_Case Descriptor_Cases[] = {
-    {"the plot file is the descriptor of the report", "run.out", "/dev/fd/<report>", "run.msg", false, 221,
+    {"the plot file is the descriptor of the report", "run.out", "/dev/fd/<report>", "run.msg", "", 221,
      "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"run.out\".",
-     {"NAMES.DAT", "run.in"}},
-    {"the same, with the report of an earlier run", "run.out", "/dev/fd/<report>", "run.msg", true, 221,
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the same, with the report of an earlier run", "run.out", "/dev/fd/<report>", "run.msg", "run.out", 221,
      "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"run.out\".",
-     {"NAMES.DAT", "run.in", "run.out"}},
-    {"the message file is the descriptor of the plot file", "run.out", "run.plot", "/proc/self/fd/<plot>", false, 221,
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "run.out", "sub"}},
+    {"the message file is the descriptor of the plot file", "run.out", "run.plot", "/proc/self/fd/<plot>", "", 221,
      "Problem:  The runtime message file \"/proc/self/fd/<plot>\" is the same file as the plot output file "
      "\"run.plot\".",
-     {"NAMES.DAT", "run.in"}},
-    {"the report is the descriptor of the input", "/dev/fd/<input>", "run.plot", "run.msg", false, 221,
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the message file is the descriptor of the report", "run.out", "run.plot", "/dev/fd/<report>", "", 221,
+     "Problem:  The runtime message file \"/dev/fd/<report>\" is the same file as the output report file "
+     "\"run.out\".",
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the report is the descriptor of the input", "/dev/fd/<input>", "run.plot", "run.msg", "", 221,
      "Problem:  The output report file \"/dev/fd/<input>\" is the same file as the input data file \"run.in\".",
-     {"NAMES.DAT", "run.in"}},
-    {"the plot file is a descriptor that is not open", "run.out", "/dev/fd/999", "run.msg", false, 218,
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the plot file is the descriptor of the input", "run.out", "/dev/fd/<input>", "run.msg", "", 221,
+     "Problem:  The plot output file \"/dev/fd/<input>\" is the same file as the input data file \"run.in\".",
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the message file is the descriptor of the input", "run.out", "run.plot", "/proc/self/fd/<input>", "", 221,
+     "Problem:  The runtime message file \"/proc/self/fd/<input>\" is the same file as the input data file "
+     "\"run.in\".",
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the plot file is a descriptor that is not open", "run.out", "/dev/fd/999", "run.msg", "", 218,
      "Problem:  The plot output file \"/dev/fd/999\" cannot be opened: No such file or directory.",
-     {"NAMES.DAT", "run.in", "run.out"}},
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "run.out", "sub"}},
+    // The report made where a link that led nowhere leads is the run's own: it is removed.
+    {"the report a link that leads nowhere yet", "dl", "/dev/fd/<report>", "run.msg", "", 221,
+     "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"dl\".",
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    {"the report a link into a folder that leads nowhere yet", "sub/dl", "run.plot", "/dev/fd/<report>", "", 221,
+     "Problem:  The runtime message file \"/dev/fd/<report>\" is the same file as the output report file "
+     "\"sub/dl\".",
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+    // A file that was there is never removed, whatever name leads to it.
+    {"the report a link to the report of an earlier run", "kept", "/dev/fd/<report>", "run.msg", "kept.out", 221,
+     "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"kept\".",
+     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
 };
 
 TEST(Run_File_Identity, An_Output_Named_By_A_Descriptor_Of_A_Run_File_Is_Runtime_Error_21_And_Nothing_Is_Written) {
@@ -100,61 +127,26 @@ TEST(Run_File_Identity, An_Output_Named_By_A_Descriptor_Of_A_Run_File_Is_Runtime
     SCOPED_TRACE(c.name);
     Scratch_Dir d;
     Write_File(d.Path() / "run.in", Input_Text());
-    if (c.earlier_report) Write_File(d.Path() / "run.out", earlier);
+    fs::create_directory(d.Path() / "sub");
+    fs::create_symlink("target.out", d.Path() / "dl");
+    fs::create_symlink("target.out", d.Path() / "sub" / "dl");
+    fs::create_symlink("kept.out", d.Path() / "kept");
+    Write_File(d.Path() / "kept.out", earlier);
+    if (*c.earlier) Write_File(d.Path() / c.earlier, earlier);
     Descriptors fds;
     const Call_Result r = Call_With_Outputs(d.Path(), c.report, c.plot, c.messages, &fds);
     EXPECT_EQ(r.code, c.expected);
     EXPECT_TRUE(Contains(r.stderr_text, With_Descriptors(c.problem, fds))) << r.stderr_text;
     EXPECT_EQ(Entries_Of(d.Path()), c.left);
+    EXPECT_EQ(Entries_Of(d.Path() / "sub"), std::vector<std::string>{"dl"}) << "an output was left in sub";
     EXPECT_TRUE(Read_File(d.Path() / "run.in") == Input_Text()) << "the input was changed";
-    if (c.earlier_report) {
-      EXPECT_TRUE(Read_File(d.Path() / "run.out") == earlier) << "a refused run changed a file that was there";
+    if (*c.earlier) {
+      EXPECT_TRUE(Read_File(d.Path() / c.earlier) == earlier) << "a refused run changed a file that was there";
     }
   }
 }
 
 // ---- a folder deeper than a path can spell ----------------------------------------------------------
-
-// x/q01.../q23..., each name 200 characters, so that the real path of the deepest folder is longer than
-// the 4 096 characters of a path; deep1 is a link to x/q01/.../q12 and deep1/deeper one to q13/.../q23.
-// The folders are made and removed one at a time from the folder above, which no path of that length
-// needs.
-class Deep_Chain {
- public:
-  explicit Deep_Chain(const fs::path& root) : root_(root) {
-    for (int k = 1; k <= 23; ++k) names_.push_back((k < 10 ? "q0" : "q") + std::to_string(k) + std::string(197, 'q'));
-    fs::create_directory(root / "x");
-    int at = open((root / "x").c_str(), O_RDONLY | O_DIRECTORY);
-    for (const std::string& n : names_) {
-      mkdirat(at, n.c_str(), 0700);
-      const int next = openat(at, n.c_str(), O_RDONLY | O_DIRECTORY);
-      close(at);
-      at = next;
-    }
-    close(at);
-    std::string first = "x", second;
-    for (int k = 0; k < 12; ++k) first += "/" + names_[k];
-    for (int k = 12; k < 23; ++k) second += (second.empty() ? "" : "/") + names_[k];
-    fs::create_directory_symlink(first, root / "deep1");
-    fs::create_directory_symlink(second, root / "deep1" / "deeper");
-  }
-  ~Deep_Chain() {
-    std::vector<int> at = {open((root_ / "x").c_str(), O_RDONLY | O_DIRECTORY)};
-    for (const std::string& n : names_) at.push_back(openat(at.back(), n.c_str(), O_RDONLY | O_DIRECTORY));
-    unlinkat(at[12], "deeper", 0);
-    for (int k = 22; k >= 0; --k) {
-      close(at[k + 1]);
-      unlinkat(at[k], names_[k].c_str(), AT_REMOVEDIR);
-    }
-    close(at[0]);
-  }
-  Deep_Chain(const Deep_Chain&) = delete;
-  Deep_Chain& operator=(const Deep_Chain&) = delete;
-
- private:
-  fs::path root_;
-  std::vector<std::string> names_;
-};
 
 TEST(Run_File_Identity, A_Report_That_Climbs_Back_Out_Of_A_Folder_Deeper_Than_A_Path_Is_Still_Compared) {
   Scratch_Dir d;

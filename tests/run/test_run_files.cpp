@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/output.h"
 #include "engine/state/job_texts.h"
@@ -328,7 +329,9 @@ TEST(Run_Files, Runtime_Error_18_Gives_The_Reason_Once_On_Standard_Error) {
 
 TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
   // LGO in a child process of an ordinary user, to whom the permission applies (the child drops to one
-  // when the tests run as root); the child ends with the return code less 200.
+  // when the tests run as root); the child ends with the return code less 200. The child enters the
+  // run's folder before it drops and never goes back: the test program may stand in a folder that only
+  // its owner can enter (root's home folder, a build folder below it).
   Scratch_Dir d;
   Write_File(d.Path() / "run.in", "header\nEND\n");
   Write_File(d.Path() / "NAMES.DAT", Job_File("run.in", "run.out", "run.plot", "run.msg"));
@@ -342,7 +345,8 @@ TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
     int code = 1;
     try {
       const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (e >= 0 && dup2(e, STDERR_FILENO) >= 0 && Drop_To_Unprivileged_User()) code = Call_LGO_In(d.Path()) - 200;
+      if (e >= 0 && dup2(e, STDERR_FILENO) >= 0 && chdir(d.Path().c_str()) == 0 && Drop_To_Unprivileged_User())
+        code = Call_LGO_Here() - 200;
     } catch (...) {
     }
     _exit(code);
@@ -353,6 +357,52 @@ TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
   EXPECT_EQ(WEXITSTATUS(status), 18);
   EXPECT_TRUE(Contains(Read_File(err), "The input data file \"run.in\" cannot be opened: Permission denied."))
       << Read_File(err);
+}
+
+// ---- a caller started with its standard streams closed ---------------------------------------------
+
+TEST(Run_Files, No_Run_File_Takes_A_Standard_Descriptor_Of_A_Caller_That_Closed_Them) {
+  // LGO in a child process that closed standard output and error, or all three standard streams: the
+  // run files would take their descriptors, and the copy of Runtime Error 18 that the engine writes on
+  // standard error would land in one of them. Each output must hold its own text alone: the report the error once, the plot
+  // file (not yet written when the error ends the run) nothing.
+  struct Case {
+    const char* name;
+    std::vector<int> closed;
+    const char* plot;
+    const char* messages;
+  };
+  const Case cases[] = {
+      {"output and error closed, a plot file that cannot be opened", {1, 2}, "absent/run.plot", "run.msg"},
+      {"all three closed, a message file that cannot be opened", {0, 1, 2}, "run.plot", "absent/run.msg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scratch_Dir d;
+    Write_File(d.Path() / "run.in", Read_File(Elastic_Example));
+    Write_File(d.Path() / "NAMES.DAT", Job_File("run.in", "run.out", c.plot, c.messages));
+    const pid_t child = fork();
+    if (child == 0) {
+      // The child never returns to the test program; it ends with the return code less 200.
+      int code = 1;
+      try {
+        if (chdir(d.Path().c_str()) == 0) {
+          for (int fd : c.closed) close(fd);
+          code = Call_LGO_Here() - 200;
+        }
+      } catch (...) {
+      }
+      _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 18);
+    EXPECT_EQ(Count_Of(Read_File(d.Path() / "run.out"), "**** Runtime Error No. 18 ****"), 1);
+    if (fs::exists(d.Path() / "run.plot")) {
+      EXPECT_EQ(Read_File(d.Path() / "run.plot"), "");
+    }
+  }
 }
 
 }  // namespace
