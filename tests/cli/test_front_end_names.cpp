@@ -1,6 +1,7 @@
 // The front end tavri-run opens exactly the files it is named: ".." after a link to a folder, outputs
-// named by links that lead nowhere yet, links of long names that share a file name, the names in the
-// engine's messages, and names at the 256 characters the engine reads of a name.
+// named by links that lead nowhere yet, what a run refused when its outputs are opened leaves and lists,
+// links of long names that share a file name, the names in the engine's messages, and names at the 256
+// characters the engine reads of a name.
 #include <gtest/gtest.h>
 
 #include <filesystem>

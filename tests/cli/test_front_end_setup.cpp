@@ -1,6 +1,7 @@
 // How tavri-run reads its command line and sets up its working directory: options before or after the
-// input and "--", the temporary folder TMPDIR names, a current folder that was removed, and names that
-// pass through the current folder of the process.
+// input and "--", the temporary folder TMPDIR names, NAMES.DAT and the file of the held messages that
+// cannot be made or written (each named with the system's reason), a current folder that was removed,
+// and names that pass through the current folder of the process.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // (NAMES.DAT and the links to long names) is removed and the process ends with the status of the
 // signal, at once, not after the analysis. A stop signal the caller ignores stays ignored, and neither
 // a standard error on a closed pipe nor a write beyond the file-size limit ends anything before the
-// folder is gone.
+// folder is gone; after it, the signal of the file-size limit has its former action again.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // Which file a run-file name leads to: outputs compared by the files actually opened (a descriptor of
-// the process, a folder deeper than a path can spell), and names that lead to different places, which
-// are not the same file however alike they read.
+// the process, a folder deeper than a path can spell), a refused run that removes what it created, and
+// names that lead to different places, which are not the same file however alike they read.
 #include <gtest/gtest.h>
 
 #include <filesystem>

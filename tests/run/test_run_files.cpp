@@ -1,5 +1,6 @@
 // The run files on a hostile or unlucky file system: writes that fail, outputs that are the input or
-// each other, named pipes and other special files, and the reasons given when a file cannot be opened.
+// each other, named pipes and other special files, the reasons given when a file cannot be opened, and
+// a caller that closed its standard streams.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -327,11 +328,31 @@ TEST(Run_Files, Runtime_Error_18_Gives_The_Reason_Once_On_Standard_Error) {
   EXPECT_EQ(Count_Of(Read_File(d.Path() / "run.out"), "**** Runtime Error No. 18 ****"), 1);
 }
 
+// LGO in a child process that never returns to the test program, whatever happens in it: the child
+// enters dir, then `prepare` may change what the process is (drop to an ordinary user, close
+// descriptors), and the child ends with the return code of LGO less 200, or 1 when anything failed
+// before the call. The child never goes back to the folder the test program stands in, which may be
+// one that only its owner can enter (root's home folder, a build folder below it). Returns the exit
+// status of the child, -1 when it did not exit.
+template <typename Prepare>
+int LGO_In_A_Child(const fs::path& dir, Prepare prepare) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int code = 1;
+    try {
+      if (chdir(dir.c_str()) == 0 && prepare()) code = Call_LGO_Here() - 200;
+    } catch (...) {
+    }
+    _exit(code);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
-  // LGO in a child process of an ordinary user, to whom the permission applies (the child drops to one
-  // when the tests run as root); the child ends with the return code less 200. The child enters the
-  // run's folder before it drops and never goes back: the test program may stand in a folder that only
-  // its owner can enter (root's home folder, a build folder below it).
+  // As an ordinary user, to whom the permission applies (the child drops to one when the tests run as
+  // root).
   Scratch_Dir d;
   Write_File(d.Path() / "run.in", "header\nEND\n");
   Write_File(d.Path() / "NAMES.DAT", Job_File("run.in", "run.out", "run.plot", "run.msg"));
@@ -339,22 +360,11 @@ TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
   if (!Unprivileged_User_Reaches(d.Path())) GTEST_SKIP() << "an ordinary user cannot reach the temporary folder";
   fs::permissions(d.Path() / "run.in", fs::perms::none);
   const fs::path err = d.Path() / "stderr.txt";
-  const pid_t child = fork();
-  if (child == 0) {
-    // The child never returns to the test program, whatever happens in it.
-    int code = 1;
-    try {
-      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (e >= 0 && dup2(e, STDERR_FILENO) >= 0 && chdir(d.Path().c_str()) == 0 && Drop_To_Unprivileged_User())
-        code = Call_LGO_Here() - 200;
-    } catch (...) {
-    }
-    _exit(code);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 18);
+  const int status = LGO_In_A_Child(d.Path(), [&err] {
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return e >= 0 && dup2(e, STDERR_FILENO) >= 0 && Drop_To_Unprivileged_User();
+  });
+  EXPECT_EQ(status, 18);
   EXPECT_TRUE(Contains(Read_File(err), "The input data file \"run.in\" cannot be opened: Permission denied."))
       << Read_File(err);
 }
@@ -364,8 +374,8 @@ TEST(Run_Files, Runtime_Error_18_Names_A_Refused_Permission) {
 TEST(Run_Files, No_Run_File_Takes_A_Standard_Descriptor_Of_A_Caller_That_Closed_Them) {
   // LGO in a child process that closed standard output and error, or all three standard streams: the
   // run files would take their descriptors, and the copy of Runtime Error 18 that the engine writes on
-  // standard error would land in one of them. Each output must hold its own text alone: the report the error once, the plot
-  // file (not yet written when the error ends the run) nothing.
+  // standard error would land in one of them. Each output must hold its own text alone: the report the
+  // error once, the plot file (not yet written when the error ends the run) nothing.
   struct Case {
     const char* name;
     std::vector<int> closed;
@@ -381,23 +391,11 @@ TEST(Run_Files, No_Run_File_Takes_A_Standard_Descriptor_Of_A_Caller_That_Closed_
     Scratch_Dir d;
     Write_File(d.Path() / "run.in", Read_File(Elastic_Example));
     Write_File(d.Path() / "NAMES.DAT", Job_File("run.in", "run.out", c.plot, c.messages));
-    const pid_t child = fork();
-    if (child == 0) {
-      // The child never returns to the test program; it ends with the return code less 200.
-      int code = 1;
-      try {
-        if (chdir(d.Path().c_str()) == 0) {
-          for (int fd : c.closed) close(fd);
-          code = Call_LGO_Here() - 200;
-        }
-      } catch (...) {
-      }
-      _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 18);
+    const int status = LGO_In_A_Child(d.Path(), [&c] {
+      for (int fd : c.closed) close(fd);
+      return true;
+    });
+    EXPECT_EQ(status, 18);
     EXPECT_EQ(Count_Of(Read_File(d.Path() / "run.out"), "**** Runtime Error No. 18 ****"), 1);
     if (fs::exists(d.Path() / "run.plot")) {
       EXPECT_EQ(Read_File(d.Path() / "run.plot"), "");
