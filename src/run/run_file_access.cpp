@@ -136,18 +136,24 @@ bool Find_Creation_Place(const std::string& path, std::string& folder, std::stri
 // Opens an output whose name stands already (O_EXCL failed): a file, or a symbolic link. A link that
 // leads nowhere yet would create its file where it leads: that place is found as open() finds it and
 // the file created there with O_EXCL, so that it is known to be this run's own and can be removed by
-// that name if the run is refused. Where the place cannot be found or opened so (a name longer than a
-// path may be, another process quicker), the name is opened as it is, and the file counts as one
-// that was there.
+// that name if the run is refused; the name given must then lead to it. Where the place cannot be
+// found or opened so (a name longer than a path may be, another process quicker), the name is opened
+// as it is, and the file counts as one that was there.
 int Open_Existing_Output(const char* path, int flags, Opened_File& out) {
   struct stat st {};
   std::string folder, name, reached;
   if (stat(path, &st) != 0 && errno == ENOENT && Find_Creation_Place(path, folder, name, reached)) {
     const std::string place = (folder == "/" ? folder : folder + "/") + name;
     const int fd = open(place.c_str(), flags | O_EXCL, 0666);
-    if (fd >= 0) {
+    struct stat made {};
+    if (fd >= 0 && fstat(fd, &made) == 0 && stat(path, &st) == 0 && made.st_dev == st.st_dev &&
+        made.st_ino == st.st_ino) {
       out.created_name = place;
       return fd;
+    }
+    if (fd >= 0) {
+      close(fd);
+      unlink(place.c_str());
     }
   }
   return open(path, flags, 0666);
