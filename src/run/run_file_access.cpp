@@ -133,21 +133,20 @@ bool Find_Creation_Place(const std::string& path, std::string& folder, std::stri
   return placed;
 }
 
-// Opens an output whose name stands already (O_EXCL failed): a file, or a symbolic link. A link that
-// leads nowhere yet would create its file where it leads: that place is found as open() finds it and
-// the file created there with O_EXCL, so that it is known to be this run's own and can be removed by
-// that name if the run is refused; the name given must then lead to it. Where the place cannot be
-// found or opened so (a name longer than a path may be, another process quicker), the name is opened
-// as it is, and the file counts as one that was there.
-int Open_Existing_Output(const char* path, int flags, Opened_File& out) {
-  struct stat st {};
+// Opens an output whose name is taken by a symbolic link that leads nowhere yet, which would create
+// its file where it leads: that place is found as open() finds it and the file created there with
+// O_EXCL, so that it is known to be this run's own and can be removed by that name if the run is
+// refused; the name given must then lead to it. Where the place cannot be found or opened so (a name
+// longer than a path may be, another process quicker), the name is opened as it is, and the file
+// counts as one that was there.
+int Open_Where_Link_Leads(const char* path, int flags, Opened_File& out) {
   std::string folder, name, reached;
-  if (stat(path, &st) != 0 && errno == ENOENT && Find_Creation_Place(path, folder, name, reached)) {
+  if (Find_Creation_Place(path, folder, name, reached)) {
     const std::string place = (folder == "/" ? folder : folder + "/") + name;
     const int fd = open(place.c_str(), flags | O_EXCL, 0666);
-    struct stat made {};
-    if (fd >= 0 && fstat(fd, &made) == 0 && stat(path, &st) == 0 && made.st_dev == st.st_dev &&
-        made.st_ino == st.st_ino) {
+    struct stat made {}, named {};
+    if (fd >= 0 && fstat(fd, &made) == 0 && stat(path, &named) == 0 && made.st_dev == named.st_dev &&
+        made.st_ino == named.st_ino) {
       out.created_name = place;
       return fd;
     }
@@ -197,17 +196,20 @@ Opened_File fn_Open_Output_Unchanged(const char* path) {
   // A named pipe or socket that already stands at the path is refused before open() is tried, so the
   // message names what it is rather than the error of a writer without a reader.
   struct stat st {};
-  if (stat(path, &st) == 0) {
+  const bool found = stat(path, &st) == 0;
+  if (found) {
     out.kind = Kind_Of(st.st_mode);
     if (out.kind != File_Kind::Regular && out.kind != File_Kind::Character_Device) return out;
   }
   // No O_TRUNC: a file is truncated only once it is known to be a regular file that is none of the
   // other run files. O_EXCL first tells a file made by this opening from one that was there; it fails
-  // on anything at the name, a link that leads nowhere yet included.
+  // on anything at the name, a link that leads nowhere yet included: a name that is taken although
+  // nothing was found through it.
   const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
   int fd = open(path, flags | O_EXCL, 0666);
   if (fd >= 0) out.created_name = path;
-  else if (errno == EEXIST) fd = Open_Existing_Output(path, flags, out);
+  else if (errno == EEXIST && !found) fd = Open_Where_Link_Leads(path, flags, out);
+  else if (errno == EEXIST) fd = open(path, flags, 0666);
   fd = Above_Standard_Descriptors(fd);
   if (fd < 0) {
     out.error_number = errno;

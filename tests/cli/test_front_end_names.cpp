@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,8 @@ TEST(Front_End_Names, A_Run_Refused_When_Its_Outputs_Are_Opened_Leaves_And_Lists
     const fs::path dir = fs::canonical(d.Path()) / "run";
     fs::create_directories(dir / "sub");
     Write_File(dir / "in.lp", Front_End_Example());
-    const Deep_Chain chain(d.Path());
+    std::optional<Deep_Chain> chain;
+    if (Contains(c.link_target, "CHAIN")) chain.emplace(d.Path());
     std::string report = (dir / "dl").string();
     fs::path deep;
     if (c.deep) {

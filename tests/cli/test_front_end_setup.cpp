@@ -19,6 +19,17 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
+// A folder under base whose absolute name is 4 070 characters long: the working folder can be made in
+// it, but NAMES.DAT and the file of the held messages in the working folder have names longer than a
+// path may be.
+fs::path Temporary_Folder_Of_4070_Characters(const fs::path& base) {
+  fs::path tmp = fs::canonical(base);
+  while (tmp.string().size() + 201 < 4070) tmp /= std::string(200, 'd');
+  tmp /= std::string(4070 - tmp.string().size() - 1, 'e');
+  fs::create_directories(tmp);
+  return tmp;
+}
+
 TEST(Front_End_Setup, Options_Stand_Before_Or_After_The_Input_And_Double_Dash_Ends_Them) {
   struct Case {
     const char* name;
@@ -105,11 +116,8 @@ TEST(Front_End_Setup, A_Temporary_Folder_Too_Deep_For_The_Job_File_Is_Named_With
   // TMPDIR of 4 070 characters: the working folder can be made in it, but NAMES.DAT in the working
   // folder has a name longer than a path may be.
   Scratch_Dir d, run;
-  fs::path tmp = fs::canonical(d.Path());
-  while (tmp.string().size() + 201 < 4070) tmp /= std::string(200, 'd');
-  tmp /= std::string(4070 - tmp.string().size() - 1, 'e');
+  const fs::path tmp = Temporary_Folder_Of_4070_Characters(d.Path());
   ASSERT_EQ(tmp.string().size(), 4070u);
-  fs::create_directories(tmp);
   Write_File(run.Path() / "in.lp", Front_End_Example());
   Front_End_Result r =
       Run_Front_End({.dir = run.Path(), .args = {"in.lp"}, .set_tmpdir = true, .tmpdir = tmp.string()});
@@ -153,12 +161,7 @@ TEST(Front_End_Setup, A_Job_File_Or_Held_Messages_File_That_Cannot_Be_Made_Or_Wr
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scratch_Dir d, run, deep_base;
-    fs::path tmp = fs::canonical(d.Path());
-    if (c.deep_tmpdir) {
-      while (tmp.string().size() + 201 < 4070) tmp /= std::string(200, 'd');
-      tmp /= std::string(4070 - tmp.string().size() - 1, 'e');
-      fs::create_directories(tmp);
-    }
+    const fs::path tmp = c.deep_tmpdir ? Temporary_Folder_Of_4070_Characters(d.Path()) : fs::canonical(d.Path());
     Write_File(run.Path() / "in.lp", Front_End_Example());
     std::vector<std::string> args = {"in.lp"};
     fs::path deep;

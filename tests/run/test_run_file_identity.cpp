@@ -3,6 +3,7 @@
 // names that lead to different places, which are not the same file however alike they read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -71,7 +72,7 @@ struct Descriptor_Case {
   const char* earlier;  // a file that holds the report of an earlier run, which must survive a refusal
   int32_t expected;
   const char* problem;
-  std::vector<std::string> left;  // the folder afterwards
+  const char* also_left;  // a file left beside those made for the case (the input, NAMES.DAT, the links)
 };
 
 // Every pair of an output and a run file opened before it, named by that file's descriptor. The job
@@ -82,43 +83,43 @@ struct Descriptor_Case {
 const Descriptor_Case Descriptor_Cases[] = {
     {"the plot file is the descriptor of the report", "run.out", "/dev/fd/<report>", "run.msg", "", 221,
      "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"run.out\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the same, with the report of an earlier run", "run.out", "/dev/fd/<report>", "run.msg", "run.out", 221,
      "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"run.out\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "run.out", "sub"}},
+     "run.out"},
     {"the message file is the descriptor of the plot file", "run.out", "run.plot", "/proc/self/fd/<plot>", "", 221,
      "Problem:  The runtime message file \"/proc/self/fd/<plot>\" is the same file as the plot output file "
      "\"run.plot\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the message file is the descriptor of the report", "run.out", "run.plot", "/dev/fd/<report>", "", 221,
      "Problem:  The runtime message file \"/dev/fd/<report>\" is the same file as the output report file "
      "\"run.out\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the report is the descriptor of the input", "/dev/fd/<input>", "run.plot", "run.msg", "", 221,
      "Problem:  The output report file \"/dev/fd/<input>\" is the same file as the input data file \"run.in\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the plot file is the descriptor of the input", "run.out", "/dev/fd/<input>", "run.msg", "", 221,
      "Problem:  The plot output file \"/dev/fd/<input>\" is the same file as the input data file \"run.in\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the message file is the descriptor of the input", "run.out", "run.plot", "/proc/self/fd/<input>", "", 221,
      "Problem:  The runtime message file \"/proc/self/fd/<input>\" is the same file as the input data file "
      "\"run.in\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the plot file is a descriptor that is not open", "run.out", "/dev/fd/999", "run.msg", "", 218,
      "Problem:  The plot output file \"/dev/fd/999\" cannot be opened: No such file or directory.",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "run.out", "sub"}},
+     "run.out"},
     // The report made where a link that led nowhere leads is the run's own: it is removed.
     {"the report a link that leads nowhere yet", "dl", "/dev/fd/<report>", "run.msg", "", 221,
      "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"dl\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     {"the report a link into a folder that leads nowhere yet", "sub/dl", "run.plot", "/dev/fd/<report>", "", 221,
      "Problem:  The runtime message file \"/dev/fd/<report>\" is the same file as the output report file "
      "\"sub/dl\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
     // A file that was there is never removed, whatever name leads to it.
     {"the report a link to the report of an earlier run", "kept", "/dev/fd/<report>", "run.msg", "kept.out", 221,
      "Problem:  The plot output file \"/dev/fd/<report>\" is the same file as the output report file \"kept\".",
-     {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"}},
+     ""},
 };
 
 TEST(Run_File_Identity, An_Output_Named_By_A_Descriptor_Of_A_Run_File_Is_Runtime_Error_21_And_Nothing_Is_Written) {
@@ -137,7 +138,10 @@ TEST(Run_File_Identity, An_Output_Named_By_A_Descriptor_Of_A_Run_File_Is_Runtime
     const Call_Result r = Call_With_Outputs(d.Path(), c.report, c.plot, c.messages, &fds);
     EXPECT_EQ(r.code, c.expected);
     EXPECT_TRUE(Contains(r.stderr_text, With_Descriptors(c.problem, fds))) << r.stderr_text;
-    EXPECT_EQ(Entries_Of(d.Path()), c.left);
+    std::vector<std::string> left = {"NAMES.DAT", "dl", "kept", "kept.out", "run.in", "sub"};
+    if (*c.also_left) left.push_back(c.also_left);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Entries_Of(d.Path()), left);
     EXPECT_EQ(Entries_Of(d.Path() / "sub"), std::vector<std::string>{"dl"}) << "an output was left in sub";
     EXPECT_TRUE(Read_File(d.Path() / "run.in") == Input_Text()) << "the input was changed";
     if (*c.earlier) {
